@@ -1,0 +1,3 @@
+// Sound services of the layer (declarations to come).
+#pragma once
+#include "platform/types.h"
