@@ -11,8 +11,8 @@ typedef uint32_t DWORD;
 typedef int32_t LONG;
 typedef unsigned int UINT;
 typedef UINT WPARAM;       // a 16-bit word parameter in the original; wide enough here
-typedef LONG LPARAM;
-typedef LONG LRESULT;
+typedef intptr_t LPARAM;   // pointer-wide, so messages can carry text pointers on any host
+typedef intptr_t LRESULT;
 typedef DWORD COLORREF;
 typedef char* LPSTR;
 typedef const char* LPCSTR;

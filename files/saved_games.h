@@ -1,0 +1,63 @@
+// Saved games: the File commands, the window title that names the current file, the save
+// question, loading and saving the record as a ".QUB" file, and the two file dialogs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/files.h"
+#include "platform/types.h"
+
+// The File menu's command codes, and the initialisation the main window asks for at creation.
+enum : int16_t {
+    FILE_NEW = 101,
+    FILE_OPEN = 102,
+    FILE_CLOSE = 103,
+    FILE_SAVE = 104,
+    FILE_SAVE_AS = 105,
+    FILE_QUIT = 107,
+    FILE_INIT = 108,
+};
+
+// The name box of the dialogs takes at most this many characters.
+constexpr int FILE_NAME_LIMIT = 80;
+// A typed pattern, a directory and the default pattern fit whole.
+constexpr int FILE_PATTERN_SIZE = OFS_MAXPATHNAME;
+constexpr int CURRENT_FILE_NAME_SIZE = 128;
+constexpr int DIALOG_FILE_NAME_SIZE = OFS_MAXPATHNAME;
+
+// Run-time globals (not saved).
+extern char currentFileName[CURRENT_FILE_NAME_SIZE];  // bare name of the last opened/saved game
+extern int16_t hasFileName;                           // 1 once opened from or saved to a file
+extern char filePattern[FILE_PATTERN_SIZE];           // what the dialogs list, "*.QUB" at first
+extern char defaultExtension[8];                      // ".QUB"
+extern char dialogFileName[DIALOG_FILE_NAME_SIZE];    // the name a dialog returns
+extern int16_t fileExisted;                           // the save dialog found the file already there
+
+// Runs one File command; returns 0, except for Quit: 1 when the program shall end, 0 on Cancel.
+int16_t fileCommand(int16_t code, HINSTANCE instance, HWND window);
+// "Quberon - <name>", or "Quberon - (Untitled)" for an empty name.
+void setFileTitle(HWND window, const char* name);
+// "Save current changes: <name>"; Yes saves (command 104) first. Returns IDYES, IDNO or IDCANCEL.
+int askSaveChanges(HINSTANCE instance, HWND window, const char* name);
+
+// Load and save through an open-file record; `name` receives the chosen bare name (it holds
+// DIALOG_FILE_NAME_SIZE bytes). Each returns 1 on success, 0 otherwise.
+int16_t loadGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, int16_t withDialog);
+int16_t saveGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, int16_t withDialog);
+
+// The two dialogs: 1 for a chosen file (its bare name copied into `name`, its full path in the
+// record), 0 for Cancel.
+int16_t runOpenDialog(HINSTANCE instance, HWND owner, const char* pattern, const char* extension,
+                      OFSTRUCT* record, char* name, UINT kinds);
+int16_t runSaveDialog(HINSTANCE instance, HWND owner, const char* pattern, const char* extension,
+                      OFSTRUCT* record, char* name, int16_t* existed);
+BOOL FILEOPENDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL FILESAVEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Formats `format` with `name` and shows it with the exclamation mark, captioned "Quberon".
+void showFileError(HWND window, const char* format, const char* name);
+
+// First and last occurrence of a character, stepping whole (UTF-8) characters; nullptr if absent.
+const char* findChar(const char* text, char wanted);
+const char* findLastChar(const char* text, char wanted);

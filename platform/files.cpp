@@ -1,0 +1,265 @@
+// OpenFile and the low-level reads and writes of the layer over POSIX files, and the safe write
+// that replaces a file only once its new contents are whole on disk.
+#include "platform/files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/files_internal.h"
+
+namespace {
+
+// Open handles: the file descriptor of handle h is openFiles[h - 1], -1 once closed.
+std::vector<int> openFiles;
+
+// The injected failure: how many more bytes writes may put on disk; negative means no limit.
+long writeBudget = -1;
+bool renameFails = false;
+
+HFILE addHandle(int fd) {
+    for (size_t i = 0; i < openFiles.size(); ++i) {
+        if (openFiles[i] < 0) {
+            openFiles[i] = fd;
+            return (HFILE)(i + 1);
+        }
+    }
+    openFiles.push_back(fd);
+    return (HFILE)openFiles.size();
+}
+
+int descriptorOf(HFILE file) {
+    if (file < 1 || (size_t)file > openFiles.size()) return -1;
+    return openFiles[(size_t)file - 1];
+}
+
+HFILE failed(OFSTRUCT* record, int error) {
+    record->nErrCode = (WORD)error;
+    return HFILE_ERROR;
+}
+
+bool isRegularFile(const char* path) {
+    struct stat info;
+    return stat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Opens a path for reading without ever blocking on a pipe or device, and keeps it only when it
+// is a regular file.
+int openRegular(const char* path, int flags) {
+    int fd = open(path, flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        errno = EISDIR;
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+int accessFlags(UINT mode) {
+    if (mode & OF_READWRITE) return O_RDWR;
+    if (mode & OF_WRITE) return O_WRONLY;
+    return O_RDONLY;
+}
+
+HFILE openRecordPath(OFSTRUCT* record, UINT mode) {
+    const char* path = record->szPathName;
+    int fd;
+    if (mode & OF_CREATE) {
+        struct stat info;
+        if (stat(path, &info) == 0 && !S_ISREG(info.st_mode)) return failed(record, EISDIR);
+        int flags = (mode & (OF_WRITE | OF_READWRITE)) ? accessFlags(mode) : O_RDWR;
+        fd = open(path, flags | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    } else {
+        fd = openRegular(path, accessFlags(mode));
+    }
+    if (fd < 0) return failed(record, errno);
+    if (mode & OF_EXIST) {
+        close(fd);
+        return 0;
+    }
+    return addHandle(fd);
+}
+
+// How many of `count` bytes the injected failure lets through, and uses them up.
+size_t allowedBytes(size_t count) {
+    if (writeBudget < 0) return count;
+    size_t allowed = count < (size_t)writeBudget ? count : (size_t)writeBudget;
+    writeBudget -= (long)allowed;
+    return allowed;
+}
+
+// Writes everything or reports failure; a failure part-way leaves `written` at what got out.
+bool writeAll(int fd, const void* data, size_t size, size_t* written) {
+    size_t allowed = allowedBytes(size);
+    const char* bytes = (const char*)data;
+    size_t done = 0;
+    while (done < allowed) {
+        ssize_t n = write(fd, bytes + done, allowed - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        done += (size_t)n;
+    }
+    if (written) *written = done;
+    if (done < size && allowed < size) errno = ENOSPC;
+    return done == size;
+}
+
+std::string directoryOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+}  // namespace
+
+bool resolveFilePath(const char* name, std::string& out) {
+    if (!name || !*name) return false;
+    std::string path;
+    if (name[0] == '/') {
+        path = name;
+    } else {
+        path = currentDirectoryPath();
+        if (path.empty()) return false;
+        path += '/';
+        path += name;
+    }
+    out = normalizePath(path);
+    return true;
+}
+
+std::string currentDirectoryPath() {
+    std::vector<char> buffer(4096);
+    while (!getcwd(buffer.data(), buffer.size())) {
+        if (errno != ERANGE || buffer.size() > (1u << 20)) return std::string();
+        buffer.resize(buffer.size() * 2);
+    }
+    return std::string(buffer.data());
+}
+
+// Lexical clean-up of an absolute path: no ".", no empty parts, ".." takes the part before it.
+std::string normalizePath(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        std::string part = path.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    std::string result;
+    for (const std::string& part : parts) result += "/" + part;
+    return result.empty() ? "/" : result;
+}
+
+HFILE OpenFile(LPCSTR fileName, OFSTRUCT* record, UINT mode) {
+    if (!record) return HFILE_ERROR;
+    record->cBytes = (BYTE)sizeof(OFSTRUCT);
+    record->fFixedDisk = 1;
+    record->nErrCode = 0;
+    if (!(mode & OF_REOPEN)) {
+        size_t length = fileName ? std::strlen(fileName) : 0;
+        std::string path;
+        if (length == 0 || fileName[length - 1] == '/' || !resolveFilePath(fileName, path) ||
+            path.size() >= sizeof(record->szPathName)) {
+            record->szPathName[0] = 0;
+            return failed(record, ENOENT);
+        }
+        std::memcpy(record->szPathName, path.c_str(), path.size() + 1);
+    }
+    if (!record->szPathName[0]) return failed(record, ENOENT);
+    if (mode & OF_PARSE) return 0;
+    if (mode & OF_DELETE) {
+        if (!isRegularFile(record->szPathName) || unlink(record->szPathName) != 0)
+            return failed(record, errno ? errno : ENOENT);
+        return 0;
+    }
+    if ((mode & OF_EXIST) && !(mode & OF_CREATE) && !(mode & (OF_WRITE | OF_READWRITE))) {
+        if (!isRegularFile(record->szPathName)) return failed(record, ENOENT);
+        return 0;
+    }
+    return openRecordPath(record, mode);
+}
+
+UINT _lread(HFILE file, void* buffer, UINT count) {
+    int fd = descriptorOf(file);
+    if (fd < 0 || !buffer) return (UINT)HFILE_ERROR;
+    size_t done = 0;
+    while (done < count) {
+        ssize_t n = read(fd, (char*)buffer + done, count - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (done == 0) return (UINT)HFILE_ERROR;
+            break;
+        }
+        if (n == 0) break;
+        done += (size_t)n;
+    }
+    return (UINT)done;
+}
+
+UINT _lwrite(HFILE file, const void* buffer, UINT count) {
+    int fd = descriptorOf(file);
+    if (fd < 0 || (!buffer && count)) return (UINT)HFILE_ERROR;
+    size_t written = 0;
+    if (!writeAll(fd, buffer, count, &written) && written == 0 && count) return (UINT)HFILE_ERROR;
+    return (UINT)written;
+}
+
+HFILE _lclose(HFILE file) {
+    int fd = descriptorOf(file);
+    if (fd < 0) return HFILE_ERROR;
+    openFiles[(size_t)file - 1] = -1;
+    return close(fd) == 0 ? 0 : HFILE_ERROR;
+}
+
+bool writeFileReplacing(const char* path, const void* data, size_t size) {
+    std::string target;
+    if (!path || !resolveFilePath(path, target)) return false;
+    struct stat info;
+    bool exists = stat(target.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode)) return false;
+
+    size_t slash = target.rfind('/');
+    std::string temp = directoryOf(target) + "/." + target.substr(slash + 1) + ".XXXXXX";
+    std::vector<char> tempName(temp.begin(), temp.end());
+    tempName.push_back(0);
+    int fd = mkostemp(tempName.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+
+    mode_t mask = umask(0);
+    umask(mask);
+    bool ok = fchmod(fd, exists ? (info.st_mode & 07777) : (0666 & ~mask)) == 0;
+    ok = ok && writeAll(fd, data, size, nullptr);
+    ok = ok && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    ok = ok && !renameFails && rename(tempName.data(), target.c_str()) == 0;
+    if (!ok) {
+        unlink(tempName.data());
+        return false;
+    }
+    int dir = open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);  // the rename itself reaches the disk; a failure here loses nothing
+        close(dir);
+    }
+    return true;
+}
+
+void filesFailWritesAfter(long bytes) { writeBudget = bytes < 0 ? -1 : bytes; }
+void filesFailRename(bool fail) { renameFails = fail; }

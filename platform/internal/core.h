@@ -1,0 +1,142 @@
+// What the other parts of the layer (dialog manager, controls, menus, message boxes, sound, files)
+// need from the core: the window object and its framebuffer, message fetching for modal loops,
+// holding, the non-client strip hook for the menu bar, and notices to the test harness.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/user.h"
+#include "platform/internal/region.h"
+
+// A framebuffer of palette indices, one byte a pixel, row by row.
+struct Surface {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+    void resize(int w, int h, uint8_t fill = 0);
+    uint8_t* row(int y) { return pixels.data() + (size_t)y * width; }
+};
+
+// Data another part of the layer hangs on a window (a dialog's state, a control's state). The
+// core deletes it after WM_NCDESTROY.
+struct WindowExtension {
+    virtual ~WindowExtension() = default;
+};
+
+struct WindowClassInfo;
+
+struct Window {
+    HWND hwnd = 0;
+    const WindowClassInfo* windowClass = nullptr;
+    WNDPROC_FN proc = nullptr;
+    DWORD style = 0, exStyle = 0;
+    std::string title;
+    HWND parent = 0;  // child windows
+    HWND owner = 0;   // top-level windows
+    int id = 0;       // child windows: the control id
+    HMENU menu = 0;   // top-level windows: for the menu code
+    HINSTANCE instance = 0;
+    // A child's rectangle is in its parent's client pixels; a top-level window's in screen pixels
+    // (its outer size: non-client strip plus client area).
+    int x = 0, y = 0, width = 0, height = 0;
+    // Non-client insets of a top-level window (the menu bar is the top one).
+    int ncLeft = 0, ncTop = 0, ncRight = 0, ncBottom = 0;
+    std::vector<HWND> children;  // creation order; later ones lie on top
+    Region update;               // client pixels
+    bool updateErase = false;
+    bool visible = false;
+    bool enabled = true;
+    bool destroying = false;
+    std::vector<uint8_t> extraBytes;
+    LONG userData = 0;
+    std::unique_ptr<WindowExtension> extension;
+    std::string templateName;  // set by the dialog manager
+    // Top-level windows only:
+    std::unique_ptr<Surface> surface;
+    bool surfaceDirty = false;
+    bool openedNotified = false;
+    size_t presentCount = 0;
+    void* native = nullptr;  // the backend's window
+
+    bool isChild() const { return (style & WS_CHILD) != 0; }
+    int clientWidth() const { return isChild() ? width : width - ncLeft - ncRight; }
+    int clientHeight() const { return isChild() ? height : height - ncTop - ncBottom; }
+};
+
+// nullptr for a handle that was never made or whose window is gone.
+Window* windowFromHandle(HWND hwnd);
+Window* topLevelOf(Window* window);
+std::vector<HWND> allTopLevelWindows();  // creation order
+// Where the client area's (0, 0) lies in the top-level framebuffer.
+POINT clientOriginInSurface(Window* window);
+// The client area in framebuffer pixels, cut to every ancestor's client area.
+Region visibleClientRegion(Window* window);
+void markSurfaceDirty(Window* top);
+
+// ---- Messages for modal loops (dialogs, message boxes, menus).
+// Fetches the next message as GetMessage does, waiting when nothing is ready. WM_QUIT is never
+// returned here and stays pending for the program's own loop.
+void fetchMessage(MSG* msg);
+// Runs messages (translate + dispatch, after `filter` when given: a filter answering true has
+// handled the message) until `done` holds; `done` is checked before each message. Nests freely:
+// timers and paints of every window keep being dispatched. WM_QUIT stays pending (see
+// quitPending) and does not end the loop on its own.
+void runModalLoop(const std::function<bool()>& done,
+                  const std::function<bool(MSG&)>& filter = nullptr);
+bool quitPending();
+int quitExitCode();
+
+// Presents what has been drawn, then waits ms milliseconds without spinning (virtual time in the
+// headless backend). Messages are not dispatched meanwhile; input that arrives is kept.
+void platformHold(DWORD ms);
+// Presents every window drawn into since it was last presented.
+void presentDirtyWindows();
+
+// ---- The non-client strip of top-level windows (the menu bar lives in it). One table for the
+// whole layer, set by the menu code.
+struct NonClientHooks {
+    // A top-level window was made: `menu` is the menu handle given to CreateWindow, `classMenu`
+    // the class's menu name (either may be 0). Called before WM_NCCREATE; the hook may call
+    // setNonClientTop so that WM_CREATE already sees the final client size.
+    void (*created)(HWND hwnd, HMENU menu, LPCSTR classMenu) = nullptr;
+    // Paints the strip: hdc covers the whole window (GetWindowDC), the strip is y < ncTop.
+    void (*paint)(HWND hwnd, HDC windowDC) = nullptr;
+    // WM_NCMOUSEMOVE, WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_NCLBUTTONDBLCLK at window pixels.
+    void (*mouse)(HWND hwnd, UINT message, int x, int y) = nullptr;
+    // WM_SYSKEYDOWN, WM_SYSKEYUP, WM_SYSCHAR reaching DefWindowProc of a top-level window (Alt
+    // combinations and F10). Answer true when handled.
+    bool (*key)(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) = nullptr;
+    // The harness chooses a menu command; answer false when it cannot be chosen (grey, absent).
+    bool (*command)(HWND hwnd, UINT id) = nullptr;
+    // The window is being destroyed (after WM_DESTROY).
+    void (*destroyed)(HWND hwnd) = nullptr;
+};
+void setNonClientHooks(const NonClientHooks& hooks);
+const NonClientHooks& nonClientHooks();
+// Sets the height of the strip above the client area; the outer size stays, the client area
+// changes (WM_SIZE is sent) and the whole window is repainted.
+void setNonClientTop(HWND hwnd, int pixels);
+void setNonClientInsets(HWND hwnd, int left, int top, int right, int bottom);
+void redrawNonClient(HWND hwnd);  // sends WM_NCPAINT now
+
+// ---- The test harness.
+// Records the template a dialog was made from, so scripts can name it.
+void setWindowTemplateName(HWND hwnd, const char* name);
+// Tells the harness a window is open and ready for input (the dialog manager calls it after
+// WM_INITDIALOG, message boxes once built). The core calls it itself for other top-level windows
+// the first time they are shown.
+void notifyWindowOpened(HWND hwnd);
+// Functions the headless reset calls (after all windows are gone), so every part of the layer can
+// drop its state between tests.
+void addResetHook(void (*fn)());
+
+// ---- Classes.
+struct WindowClassInfo {
+    std::string name;
+    WNDCLASS wc{};
+    std::string menuName;  // copy of wc.lpszMenuName when it is a name
+};
+const WindowClassInfo* findWindowClass(LPCSTR name);

@@ -1,0 +1,108 @@
+// Text through SDL2_ttf's solid (unsmoothed) renderer; fonts are opened once per face and size.
+#include "text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <map>
+#include <utility>
+
+namespace {
+std::string fontFolder;
+std::map<std::pair<int, int>, TTF_Font*> openedFonts;
+
+const char* fileOf(Face face) {
+    switch (face) {
+    case SANS: return "LiberationSans-Regular.ttf";
+    case SANS_BOLD: return "LiberationSans-Bold.ttf";
+    case SANS_ITALIC: return "LiberationSans-Italic.ttf";
+    case SERIF: return "LiberationSerif-Regular.ttf";
+    case SERIF_BOLD: return "LiberationSerif-Bold.ttf";
+    case SERIF_ITALIC: return "LiberationSerif-Italic.ttf";
+    case SERIF_BOLD_ITALIC: return "LiberationSerif-BoldItalic.ttf";
+    case MONO: return "LiberationMono-Regular.ttf";
+    }
+    return "LiberationSans-Regular.ttf";
+}
+
+TTF_Font* font(Face face, int size) {
+    auto key = std::make_pair(int(face), size);
+    auto it = openedFonts.find(key);
+    if (it != openedFonts.end()) return it->second;
+    std::string path = fontFolder + "/" + fileOf(face);
+    TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+    if (!f) {
+        std::fprintf(stderr, "art: cannot open font %s: %s\n", path.c_str(), TTF_GetError());
+        std::exit(1);
+    }
+    TTF_SetFontHinting(f, TTF_HINTING_MONO);
+    openedFonts[key] = f;
+    return f;
+}
+}  // namespace
+
+bool openFonts(const std::string& folder) {
+    fontFolder = folder;
+    if (TTF_Init() != 0) return false;
+    std::string probe = folder + "/" + fileOf(SANS);
+    if (FILE* f = std::fopen(probe.c_str(), "rb")) {
+        std::fclose(f);
+        return true;
+    }
+    return false;
+}
+
+void closeFonts() {
+    for (auto& [key, f] : openedFonts) TTF_CloseFont(f);
+    openedFonts.clear();
+    TTF_Quit();
+}
+
+int textWidth(const std::string& s, Face face, int size) {
+    int w = 0, h = 0;
+    if (s.empty()) return 0;
+    TTF_SizeUTF8(font(face, size), s.c_str(), &w, &h);
+    return w;
+}
+
+int textHeight(Face face, int size) { return TTF_FontHeight(font(face, size)); }
+
+Canvas textCanvas(const std::string& s, Face face, int size, uint8_t colour, uint8_t key) {
+    if (s.empty()) return Canvas(0, 0, key);
+    SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Solid(font(face, size), s.c_str(), white);
+    if (!surface) return Canvas(0, 0, key);
+    Canvas out(surface->w, surface->h, key);
+    SDL_LockSurface(surface);
+    const uint8_t* base = static_cast<const uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x)
+            if (base[y * surface->pitch + x] != 0) out.set(x, y, colour);
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return out;
+}
+
+int drawText(Canvas& c, int x, int y, const std::string& s, Face face, int size, uint8_t colour) {
+    uint8_t key = colour == MAGENTA ? CYAN : MAGENTA;
+    Canvas t = textCanvas(s, face, size, colour, key);
+    c.blit(t, x, y, key);
+    return t.width;
+}
+
+void drawTextCentred(Canvas& c, int centreX, int y, const std::string& s, Face face, int size, uint8_t colour) {
+    drawText(c, centreX - textWidth(s, face, size) / 2, y, s, face, size, colour);
+}
+
+void drawTextRight(Canvas& c, int rightX, int y, const std::string& s, Face face, int size, uint8_t colour) {
+    drawText(c, rightX - textWidth(s, face, size), y, s, face, size, colour);
+}
+
+void drawTextOutlined(Canvas& c, int x, int y, const std::string& s, Face face, int size, uint8_t colour,
+                      uint8_t outline) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx || dy) drawText(c, x + dx, y + dy, s, face, size, outline);
+    drawText(c, x, y, s, face, size, colour);
+}
