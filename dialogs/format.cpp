@@ -1,11 +1,12 @@
-// The number formats of the dialogs and the main window. Rounding is printf's ("%.0f", ties to
-// even on the exact binary value), which the displays of the original relied on.
+// The number formats of the dialogs and the main window. Rounding is printf's "%.0f": the exact
+// binary value rounded to the nearest whole number, ties to even.
 #include "dialogs/format.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include "platform/win16.h"
 
 namespace {
 
@@ -68,4 +69,16 @@ void formatDollars(int32_t value, char* buffer) {
     if (negative) amount = -amount;
     const std::string digits = std::to_string(amount);
     copyOut(signedMoney(negative, true, withCommas(digits)), buffer, DOLLARS_TEXT_SIZE);
+}
+
+void formatThousands(float value, HWND dialog, int itemId, int16_t dollarFlag) {
+    char text[THOUSANDS_TEXT_SIZE];
+    thousandsText(value, dollarFlag, text);
+    SetDlgItemText(dialog, itemId, text);
+}
+
+void formatWhole(float value, HWND dialog, int itemId) {
+    char text[WHOLE_TEXT_SIZE];
+    wholeText(value, text);
+    SetDlgItemText(dialog, itemId, text);
 }

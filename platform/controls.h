@@ -35,8 +35,8 @@ enum : UINT {
     BM_SETSTYLE = 0x00F4,  // wParam the new BS_* type, lParam TRUE to redraw
     BM_CLICK = 0x00F5
 };
-enum : UINT { BST_UNCHECKED = 0, BST_CHECKED = 1, BST_INDETERMINATE = 2, BST_PUSHED = 4,
-              BST_FOCUS = 8 };
+constexpr UINT BST_UNCHECKED = 0, BST_CHECKED = 1, BST_INDETERMINATE = 2, BST_PUSHED = 4,
+               BST_FOCUS = 8;
 enum : WORD { BN_CLICKED = 0, BN_PAINT = 1, BN_HILITE = 2, BN_UNHILITE = 3, BN_DISABLE = 4,
               BN_DOUBLECLICKED = 5 };
 

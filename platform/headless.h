@@ -30,6 +30,9 @@ DWORD headlessNow();
 void headlessSetClock(DWORD ms);
 void headlessAdvance(DWORD ms);  // moves the clock on without running anything
 
+// ---- The calendar time calendarSeconds reports (default: 1 January 1990, 00:00 UTC).
+void headlessSetCalendar(DWORD secondsSince1970);
+
 // ---- The free-memory figure GetFreeSpace reports (default: 8 MB).
 void headlessSetFreeMemory(DWORD bytes);
 

@@ -13,6 +13,10 @@
 DWORD GetTickCount();
 DWORD GetCurrentTime();
 
+// Seconds since 1970 by the calendar: the real clock in the SDL backend; in the headless backend a
+// fixed figure a test may set (headlessSetCalendar).
+DWORD calendarSeconds();
+
 // Free global memory in bytes: the machine's available memory (a test may set the figure through
 // the headless harness). The flag is accepted and ignored.
 DWORD GetFreeSpace(UINT flags);

@@ -3,9 +3,10 @@
 // separators. A chosen item reaches the window procedure as WM_COMMAND with wParam its id and
 // lParam 0; a grey item cannot be chosen.
 //
-// While a popup is open the window's timers keep firing: the menu is not a modal loop of its own
-// but a state of the window, and the popup is drawn as its own little top-level window above the
-// owner, so the owner's drawing never overwrites it.
+// While a menu is open its window's timers keep firing and every message goes on being
+// dispatched: the menu's loop only takes the keyboard and mouse for itself. The open popup is drawn
+// over the window's client area and drawn again after each message, so drawing by the window
+// (a timer tick, a paint) never hides it.
 #pragma once
 
 #include "platform/types.h"
@@ -43,12 +44,17 @@ int GetMenuItemCount(HMENU menu);
 UINT GetMenuItemID(HMENU menu, int position);  // -1 (as UINT) for popups and bad positions
 int GetMenuString(HMENU menu, UINT item, LPSTR buffer, int size, UINT flags);
 
-// ---- For the layer and the test harness.
-// The open popup's own window, 0 when no menu is open.
-HWND openMenuPopupWindow();
-// The bar title `position` in the window's own pixels (menu strip at the top, y from 0), or FALSE.
+// ---- For the layer and the test harness. Rectangles are in the window's client pixels, so the
+// bar lies at negative y, as the harness addresses it.
+// The window whose menu is open, 0 when no menu is open.
+HWND menuOpenWindow();
+// The bar title at `position`, or FALSE.
 BOOL getMenuBarItemRect(HWND hwnd, int position, RECT* rect);
-// The rectangle of item `id` inside the open popup's window, or FALSE when it is not shown.
+// Item `id` of the open popup, or FALSE when it is not shown.
 BOOL getOpenMenuItemRect(UINT id, RECT* rect);
+// The open popup's rectangle, or FALSE.
+BOOL getOpenMenuRect(RECT* rect);
 // Closes an open menu without choosing anything.
 void closeMenus();
+// The height of the menu bar strip.
+enum { MENU_BAR_HEIGHT = 20 };

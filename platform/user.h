@@ -254,7 +254,7 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT flags
 void WaitMessage();
 BOOL TranslateMessage(const MSG* msg);  // adds WM_CHAR for Enter, Escape, Backspace, Tab and
                                         // Ctrl+letter; typed characters arrive as WM_CHAR
-LONG DispatchMessage(const MSG* msg);
+LRESULT DispatchMessage(const MSG* msg);
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);  // hwnd 0: the queue
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);

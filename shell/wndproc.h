@@ -18,6 +18,8 @@ void startHeartbeat();
 
 // One heartbeat: the simulation and animation steps, then the waiting notices.
 void heartbeatTick(HWND window);
+// How many heartbeat ticks have run since the main window was created.
+extern uint32_t heartbeatTicksRun;
 
 // Clears the check marks of the four speed items, checks `commandId` and stores `speed` in
 // `speedLevel`.

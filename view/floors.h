@@ -5,9 +5,8 @@
 #include <cstdint>
 
 #include "platform/types.h"
+#include "sim/game_state.h"
 
-constexpr int FLOOR_COUNT = 18;
-constexpr int SLOTS_PER_FLOOR = 16;
 constexpr int TOP_FLOOR_MAX = FLOOR_COUNT - 1;
 
 // Moves the view by `delta` floors: sets the elevator ride pending, moves the floor marker,

@@ -133,7 +133,8 @@ void notifyWindowOpened(HWND hwnd);
 // drop its state between tests.
 void addResetHook(void (*fn)());
 
-// ---- Classes.
+// ---- Classes. Classes registered with CS_GLOBALCLASS (the layer's controls and dialogs) survive
+// a headless reset; the others are removed with the windows.
 struct WindowClassInfo {
     std::string name;
     WNDCLASS wc{};

@@ -1,5 +1,5 @@
-// Regions as rows of sorted, disjoint pixel spans: the form in which update areas and clipping
-// are kept, combined and tested.
+// Regions as bands: runs of pixel rows that share the same sorted, disjoint spans. The form in
+// which update areas and clipping are kept, combined and tested; a rectangle is one band.
 #pragma once
 
 #include <cstdint>
@@ -9,23 +9,28 @@
 
 struct Span {
     int x0, x1;  // [x0, x1)
+    bool operator==(const Span& o) const { return x0 == o.x0 && x1 == o.x1; }
+};
+
+struct Band {
+    int y0, y1;  // rows [y0, y1)
+    std::vector<Span> spans;
 };
 
 struct Region {
-    int top = 0;                         // y of rows[0]
-    std::vector<std::vector<Span>> rows; // one entry per pixel row, top to bottom
+    std::vector<Band> bands;  // top to bottom, not overlapping, no empty bands
 
     static Region rect(int left, int top, int right, int bottom);
     // Pixels whose centres lie inside the polygon, with the alternate or winding rule.
     static Region polygon(const POINT* points, int count, bool winding);
 
-    bool empty() const;
+    bool empty() const { return bands.empty(); }
     RECT box() const;  // (0,0,0,0) when empty
     bool contains(int x, int y) const;
     bool intersectsRect(int left, int top, int right, int bottom) const;
     int kind() const;  // NULLREGION, SIMPLEREGION or COMPLEXREGION
     void offset(int dx, int dy);
-    void clear();
+    void clear() { bands.clear(); }
     bool operator==(const Region& other) const;
 
     Region united(const Region& other) const;
@@ -33,5 +38,14 @@ struct Region {
     Region subtracted(const Region& other) const;
     Region xored(const Region& other) const;
     Region intersectedRect(int left, int top, int right, int bottom) const;
-    void normalize();  // drops empty rows at both ends
+
+    // Calls fn(y0, y1, spans) for each band cut to the rows [top, bottom).
+    template <typename Fn>
+    void forEachBand(int top, int bottom, Fn fn) const {
+        for (const Band& b : bands) {
+            if (b.y1 <= top) continue;
+            if (b.y0 >= bottom) break;
+            fn(b.y0 < top ? top : b.y0, b.y1 > bottom ? bottom : b.y1, b.spans);
+        }
+    }
 };

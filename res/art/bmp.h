@@ -2,6 +2,7 @@
 // rows padded to 4 bytes, the standard palette), the format the game's resources hold.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

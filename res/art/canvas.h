@@ -2,6 +2,7 @@
 // palette of a 16-colour display, so what is drawn here is exactly what the game's screen shows.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -1,0 +1,86 @@
+// The department memos: a fixed series of checks on stock, orders, wages, strikes and cash, each
+// of which, when it holds, shows one memo from the department concerned.
+#include "dialogs/memos.h"
+
+#include "dialogs/finance.h"
+#include "dialogs/run_dialog.h"
+#include "platform/win16.h"
+#include "sim/game_state.h"
+
+char memoSender[MEMO_SENDER_SIZE] = "";
+char memoMessage[MEMO_MESSAGE_SIZE] = "";
+
+namespace {
+
+constexpr UINT MEMO_TIMER = 1;
+constexpr UINT MEMO_CLOSE_MS = 20000;
+
+struct MemoCheck {
+    bool (*holds)();
+    int sender;
+    int message;
+};
+
+bool shortOfStock() { return game.inventory + game.production - game.orders < 0; }
+bool shortOfShipping() { return game.shippingCapacity < game.orders; }
+bool stockForAYear() { return game.orders * 4 < game.inventory; }
+bool sellersOverrun() { return game.rawDemand > game.orders; }
+bool managersUnhappy() { return payPressure() - game.managementPay > 35; }
+bool sellersUnhappy() { return payPressure() - game.skilledPay > 35; }
+bool workersThreaten() { return payPressure() - game.unskilledPay > 35 && game.workersOnJob != 0; }
+bool workersOnStrike() { return game.workersOnJob == 0; }
+
+// The checks before the cash check, in the order their memos come.
+const MemoCheck CHECKS[] = {
+    {shortOfStock, 3, 346},    {shortOfShipping, 4, 348}, {stockForAYear, 4, 347},
+    {sellersOverrun, 5, 349},  {managersUnhappy, 2, 345}, {sellersUnhappy, 2, 342},
+    {workersThreaten, 2, 343}, {workersOnStrike, 2, 344},
+};
+constexpr int CASH_SENDER = 1, CASH_MESSAGE = 341;
+
+void showMemo(HINSTANCE instance, HWND owner, int sender, int message) {
+    LoadString(instance, UINT(sender), memoSender, MEMO_SENDER_SIZE);
+    LoadString(instance, UINT(message), memoMessage, MEMO_MESSAGE_SIZE);
+    runDialog("DIALOG_MEMO", owner, MEMOPROC);
+}
+
+}  // namespace
+
+// Computed in single precision, as the record holds its figures: a margin of exactly 40 less a
+// pay of 5 is 35, which is not above 35.
+float payPressure() {
+    if (game.salesYtd == 0) return 0;
+    float margin = game.profitYtd / game.salesYtd * 100.0f;
+    return margin - float(game.benefits);
+}
+
+int pendingMemos(MemoId out[8]) {
+    int count = 0;
+    for (const MemoCheck& check : CHECKS)
+        if (check.holds()) out[count++] = {check.sender, check.message};
+    return count;
+}
+
+void runMemoChecks(HINSTANCE instance, HWND owner) {
+    for (const MemoCheck& check : CHECKS)
+        if (check.holds()) showMemo(instance, owner, check.sender, check.message);
+    refreshBalanceSheet();
+    if (game.salesYtd / 25 > game.cash) showMemo(instance, owner, CASH_SENDER, CASH_MESSAGE);
+}
+
+BOOL MEMOPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        SetTimer(dialog, MEMO_TIMER, MEMO_CLOSE_MS, nullptr);
+        SetDlgItemText(dialog, 2, memoSender);
+        SetDlgItemText(dialog, 3, memoMessage);
+        return TRUE;
+    case WM_TIMER:
+    case WM_LBUTTONDOWN:
+        KillTimer(dialog, MEMO_TIMER);
+        EndDialog(dialog, 1);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}

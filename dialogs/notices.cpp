@@ -1,0 +1,93 @@
+// The notices the simulation raises and the heartbeat shows: the newspaper headline, the strike
+// and bankruptcy pictures, the tax audit with its verdict, and the terrorist's arrival.
+#include "dialogs/memos.h"
+#include "dialogs/plans.h"
+#include "dialogs/run_dialog.h"
+#include "platform/win16.h"
+#include "shell/wndproc.h"
+#include "sim/events.h"
+#include "sim/runtime.h"
+#include "sound/effects.h"
+
+namespace {
+
+constexpr UINT NOTICE_TIMER = 1;
+constexpr UINT HEADLINE_CLOSE_MS = 10000;
+
+void startTerroristAttack() {
+    playTerrorist();
+    // HOOK(terrorist scene): call terroristAttack() here instead once the terrorist's walk through
+    // the current floor exists; until then the attack happens to the company without the walk.
+    terroristAttackCompany();
+}
+
+}  // namespace
+
+void showHeadlineNotice(HWND owner) { runDialog("DLG_HEADLINES", owner, TIMESPROC); }
+
+void showStrikeNotice(HWND owner) { runDialog("DIALOG_STRIKE", owner, STARTUPPROC); }
+
+void showBankruptcyNotice(HWND owner) {
+    playBankruptcy();
+    runDialog("DIALOG_BANKRUPT", owner, STARTUPPROC);
+    releaseProgramResources();
+    KillTimer(owner, HEARTBEAT_TIMER);
+    PostQuitMessage(0);
+}
+
+// After the notice the tax office's verdict: payroll taxes above 5 bankrupt the company on the
+// next tick.
+void showAuditNotice(HWND owner) {
+    playAudit();
+    runDialog("DIALOG_AUDIT", owner, AUDITPROC);
+    taxAuditVerdict();
+}
+
+void showPendingNotices(HWND window) {
+    if (headlinesPending) {
+        headlinesPending = 0;
+        showHeadlineNotice(window);
+    }
+    if (strikePending) {
+        strikePending = 0;
+        showStrikeNotice(window);
+    }
+    if (bankruptPending) {
+        bankruptPending = 0;
+        showBankruptcyNotice(window);
+    }
+    if (auditPending) {
+        auditPending = 0;
+        showAuditNotice(window);
+    }
+    if (terroristPending) {
+        startTerroristAttack();
+        terroristPending = 0;
+    }
+}
+
+BOOL TIMESPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        SetDlgItemText(dialog, 2, headlineText);
+        SetTimer(dialog, NOTICE_TIMER, HEADLINE_CLOSE_MS, nullptr);
+        return TRUE;
+    case WM_TIMER:
+    case WM_LBUTTONDOWN:
+        KillTimer(dialog, NOTICE_TIMER);
+        EndDialog(dialog, 1);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+// The audit waits for the player: only its button (or Enter, or Escape) closes it.
+BOOL AUDITPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) return TRUE;
+    if (message == WM_COMMAND && (wParam == 1 || wParam == 2 || wParam == 3)) {
+        EndDialog(dialog, 1);
+        return TRUE;
+    }
+    return FALSE;
+}

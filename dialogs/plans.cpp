@@ -1,0 +1,209 @@
+// The three plan dialogs. Each control edits one 16-bit plan field of the record in place; the
+// tables below tie a control id to its field and its range, so a control the tables do not know
+// touches nothing.
+#include "dialogs/plans.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
+#include "platform/win16.h"
+#include "sim/game_state.h"
+
+namespace {
+
+enum class PlanControl { BAR, RADIO, CHECK };
+
+struct PlanItem {
+    int id;
+    PlanControl kind;
+    int16_t GameState::*field;
+    int minimum, maximum;
+    int radioFirst, radioLast;  // the radio group a radio button belongs to
+};
+
+struct Plan {
+    const PlanItem* items;
+    size_t count;
+};
+
+const PlanItem businessItems[] = {
+    {2, PlanControl::BAR, &GameState::ageRangeLow, 1, 100, 0, 0},
+    {3, PlanControl::BAR, &GameState::ageRangeHigh, 1, 100, 0, 0},
+    {4, PlanControl::BAR, &GameState::incomeLevel, 1, 100, 0, 0},
+    {5, PlanControl::BAR, &GameState::educationLevel, 0, 16, 0, 0},
+    {6, PlanControl::BAR, &GameState::laborShare, 1, 100, 0, 0},
+    {7, PlanControl::BAR, &GameState::technology, 1, 100, 0, 0},
+    {8, PlanControl::BAR, &GameState::materialsShare, 1, 100, 0, 0},
+    {9, PlanControl::BAR, &GameState::research, 1, 100, 0, 0},
+    {10, PlanControl::BAR, &GameState::recessionSensitivity, -10, 10, 0, 0},
+    {11, PlanControl::BAR, &GameState::boomSensitivity, -10, 10, 0, 0},
+    {12, PlanControl::BAR, &GameState::warSensitivity, -10, 10, 0, 0},
+    {13, PlanControl::BAR, &GameState::inflationSensitivity, -10, 10, 0, 0},
+};
+
+const PlanItem marketingItems[] = {
+    {2, PlanControl::BAR, &GameState::salesEffort, 1, 100, 0, 0},
+    {3, PlanControl::BAR, &GameState::publicRelations, 1, 100, 0, 0},
+    {4, PlanControl::BAR, &GameState::marketResearch, 1, 100, 0, 0},
+    {5, PlanControl::BAR, &GameState::advertising, 1, 100, 0, 0},
+    {6, PlanControl::RADIO, &GameState::channelMailOrder, 0, 1, 6, 8},
+    {7, PlanControl::RADIO, &GameState::channelDealer, 0, 1, 6, 8},
+    {8, PlanControl::RADIO, &GameState::channelOutside, 0, 1, 6, 8},
+    {9, PlanControl::RADIO, &GameState::positionQuality, 0, 1, 9, 12},
+    {10, PlanControl::RADIO, &GameState::positionPrice, 0, 1, 9, 12},
+    {11, PlanControl::RADIO, &GameState::positionService, 0, 1, 9, 12},
+    {12, PlanControl::RADIO, &GameState::positionFeatures, 0, 1, 9, 12},
+    {13, PlanControl::CHECK, &GameState::adRadio, 0, 1, 0, 0},
+    {14, PlanControl::CHECK, &GameState::adTelevision, 0, 1, 0, 0},
+    {15, PlanControl::CHECK, &GameState::adPrintMedia, 0, 1, 0, 0},
+    {16, PlanControl::CHECK, &GameState::adDirectMail, 0, 1, 0, 0},
+};
+
+const PlanItem financialItems[] = {
+    {2, PlanControl::CHECK, &GameState::liabilityInsurance, 0, 1, 0, 0},
+    {3, PlanControl::CHECK, &GameState::propertyInsurance, 0, 1, 0, 0},
+    {4, PlanControl::CHECK, &GameState::interruptionInsurance, 0, 1, 0, 0},
+    {5, PlanControl::BAR, &GameState::grossMargin, 0, 100, 0, 0},
+    {6, PlanControl::BAR, &GameState::receivablesDays, 1, 200, 0, 0},
+    {7, PlanControl::BAR, &GameState::payablesDays, 1, 200, 0, 0},
+    {8, PlanControl::BAR, &GameState::payrollTaxes, 1, 200, 0, 0},
+    {9, PlanControl::BAR, &GameState::creditLimit, 0, 100, 0, 0},
+    {10, PlanControl::BAR, &GameState::managementPay, -25, 25, 0, 0},
+    {11, PlanControl::BAR, &GameState::skilledPay, -25, 25, 0, 0},
+    {12, PlanControl::BAR, &GameState::unskilledPay, -25, 25, 0, 0},
+    {13, PlanControl::BAR, &GameState::benefits, -25, 25, 0, 0},
+};
+
+const Plan businessPlan = {businessItems, std::size(businessItems)};
+const Plan marketingPlan = {marketingItems, std::size(marketingItems)};
+const Plan financialPlan = {financialItems, std::size(financialItems)};
+
+const PlanItem* findItem(const Plan& plan, int id) {
+    for (size_t i = 0; i < plan.count; ++i)
+        if (plan.items[i].id == id) return &plan.items[i];
+    return nullptr;
+}
+
+void initialisePlan(HWND dialog, const Plan& plan) {
+    for (size_t i = 0; i < plan.count; ++i) {
+        const PlanItem& item = plan.items[i];
+        if (item.kind == PlanControl::BAR) {
+            HWND bar = GetDlgItem(dialog, item.id);
+            SetScrollRange(bar, SB_CTL, item.minimum, item.maximum, FALSE);
+            SetScrollPos(bar, SB_CTL, game.*item.field, TRUE);
+        } else {
+            CheckDlgButton(dialog, item.id, game.*item.field != 0 ? 1 : 0);
+        }
+    }
+}
+
+// The new thumb position for a scroll code; the page is a tenth of the range's top.
+int steppedPosition(int code, int position, int thumb, int minimum, int maximum) {
+    const int page = maximum / 10;
+    switch (code) {
+        case SB_LINELEFT: return std::max(position - 1, minimum);
+        case SB_LINERIGHT: return std::min(position + 1, maximum);
+        case SB_PAGELEFT: return std::max(position - page, minimum);
+        case SB_PAGERIGHT: return std::min(position + page, maximum);
+        case SB_THUMBPOSITION: return std::clamp(thumb, minimum, maximum);
+        default: return position;
+    }
+}
+
+// Moving one bar of a coupled pair sets the other to 101 minus it.
+void moveCoupledBar(HWND dialog, const Plan& plan, int partnerId, int position) {
+    const PlanItem* partner = findItem(plan, partnerId);
+    if (partner == nullptr) return;
+    game.*partner->field = static_cast<int16_t>(101 - position);
+    SetScrollPos(GetDlgItem(dialog, partnerId), SB_CTL, game.*partner->field, TRUE);
+}
+
+// WM_HSCROLL carries the scroll code in wParam and MAKELONG(position, bar) in lParam.
+void scrollPlanBar(HWND dialog, const Plan& plan, WPARAM wParam, LPARAM lParam, bool coupled) {
+    HWND bar = static_cast<HWND>(HIWORD(lParam));
+    const int id = GetDlgCtrlID(bar);
+    const PlanItem* item = findItem(plan, id);
+    if (item == nullptr || item->kind != PlanControl::BAR) return;
+    int minimum = 0, maximum = 0;
+    GetScrollRange(bar, SB_CTL, &minimum, &maximum);
+    const int code = LOWORD(wParam);
+    const int thumb = static_cast<int16_t>(LOWORD(lParam));
+    const int position = steppedPosition(code, GetScrollPos(bar, SB_CTL), thumb, minimum, maximum);
+    SetScrollPos(bar, SB_CTL, position, TRUE);
+    game.*item->field = static_cast<int16_t>(position);
+    if (!coupled) return;
+    switch (id) {
+        case 2: moveCoupledBar(dialog, plan, 3, position); break;
+        case 3: moveCoupledBar(dialog, plan, 2, position); break;
+        case 6: moveCoupledBar(dialog, plan, 8, position); break;
+        case 8: moveCoupledBar(dialog, plan, 6, position); break;
+        default: break;
+    }
+}
+
+// Radio buttons are plain buttons: the pressed one is checked and its group's others cleared.
+void pressRadio(HWND dialog, const Plan& plan, const PlanItem& pressed) {
+    for (int id = pressed.radioFirst; id <= pressed.radioLast; ++id) {
+        const PlanItem* member = findItem(plan, id);
+        if (member == nullptr) continue;
+        CheckDlgButton(dialog, id, 0);
+        game.*member->field = 0;
+    }
+    CheckDlgButton(dialog, pressed.id, 1);
+    game.*pressed.field = 1;
+}
+
+void toggleCheck(HWND dialog, const PlanItem& box) {
+    if (IsDlgButtonChecked(dialog, box.id)) {
+        CheckDlgButton(dialog, box.id, 0);
+        game.*box.field = 0;
+    } else {
+        game.*box.field = 1;
+        CheckDlgButton(dialog, box.id, 1);
+    }
+}
+
+// Done ends the dialog; buttons and boxes set their fields; everything else, Escape among it, is
+// ignored.
+void planCommand(HWND dialog, const Plan& plan, int id) {
+    if (id == IDOK) {
+        EndDialog(dialog, 1);
+        return;
+    }
+    const PlanItem* item = findItem(plan, id);
+    if (item == nullptr) return;
+    if (item->kind == PlanControl::RADIO) pressRadio(dialog, plan, *item);
+    if (item->kind == PlanControl::CHECK) toggleCheck(dialog, *item);
+}
+
+BOOL planProcedure(const Plan& plan, bool coupled, HWND dialog, UINT message, WPARAM wParam,
+                   LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG:
+            initialisePlan(dialog, plan);
+            return TRUE;
+        case WM_HSCROLL:
+            scrollPlanBar(dialog, plan, wParam, lParam, coupled);
+            return TRUE;
+        case WM_COMMAND:
+            planCommand(dialog, plan, LOWORD(wParam));
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+}  // namespace
+
+BOOL BUSINESSPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return planProcedure(businessPlan, true, dialog, message, wParam, lParam);
+}
+
+BOOL MARKETINGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return planProcedure(marketingPlan, false, dialog, message, wParam, lParam);
+}
+
+BOOL FINANCIALPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return planProcedure(financialPlan, false, dialog, message, wParam, lParam);
+}

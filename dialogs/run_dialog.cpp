@@ -1,0 +1,13 @@
+// Running a dialog: a procedure instance for the call, the custom-control library's modal entry,
+// and the instance freed again.
+#include "dialogs/run_dialog.h"
+
+#include "platform/win16.h"
+#include "shell/globals.h"
+
+int16_t runDialog(const char* templateName, HWND owner, DLGPROC_FN procedure) {
+    FARPROC instance = MakeProcInstance(reinterpret_cast<FARPROC>(procedure), appInstance);
+    const int result = BWCCDialogBox(appInstance, templateName, owner, instance);
+    FreeProcInstance(instance);
+    return static_cast<int16_t>(result);
+}

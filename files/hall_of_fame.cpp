@@ -1,0 +1,71 @@
+// Showing the hall of fame: entering the running company, the dialog that shows the twenty rows
+// in whole dollars, and writing the table back to "QUBPEN".
+#include "files/hall_of_fame.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "dialogs/format.h"
+#include "dialogs/run_dialog.h"
+#include "platform/win16.h"
+#include "sim/game_state.h"
+
+namespace {
+
+constexpr UINT CLOSE_TIMER = 1;
+constexpr UINT CLOSE_DELAY_MS = 20000;
+constexpr int NAME_ITEM = 100;   // + row number 1..20
+constexpr int VALUE_ITEM = 200;  // + row number 1..20
+
+// The dialog's own texts are the default table.
+void takeDefaultTable(HWND dialog) {
+    for (int row = 0; row < HALL_OF_FAME_ROWS; ++row) {
+        GetDlgItemText(dialog, NAME_ITEM + row + 1, hallOfFame.entryNames[row], 20);
+        GetDlgItemText(dialog, VALUE_ITEM + row + 1, hallOfFame.entryValues[row], 12);
+    }
+}
+
+// A value text in thousands shown in whole dollars: 51264 as 51,264,000.
+void showRow(HWND dialog, int row) {
+    float dollars = (float)(std::strtod(hallOfFame.entryValues[row], nullptr) * 1000000.0);
+    if (!std::isfinite(dollars)) dollars = 0.0f;
+    formatThousands(dollars, dialog, VALUE_ITEM + row + 1, 0);
+    SetDlgItemText(dialog, NAME_ITEM + row + 1, hallOfFame.entryNames[row]);
+}
+
+void closeDialog(HWND dialog) {
+    KillTimer(dialog, CLOSE_TIMER);
+    EndDialog(dialog, 1);
+}
+
+}  // namespace
+
+BOOL QUBPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        if (hallOfFame.filled == 0) takeDefaultTable(dialog);
+        for (int row = 0; row < HALL_OF_FAME_ROWS; ++row) showRow(dialog, row);
+        SetTimer(dialog, CLOSE_TIMER, CLOSE_DELAY_MS, nullptr);
+        return TRUE;
+    case WM_TIMER:
+    case WM_LBUTTONDOWN:
+        closeDialog(dialog);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// Without a file the table is shown as it stands (the defaults on a first run) before the company
+// enters; with one, the company is entered first and then shown.
+void showHallOfFame(HINSTANCE, HWND window) {
+    OFSTRUCT record;
+    bool found = readHallOfFame(&record, HALL_OF_FAME_FILE) != 0;
+    if (!found) runDialog("DIALOG_QUB_PEN", window, QUBPROC);
+    hallOfFame.filled = 1;
+    float value = game.companyValue;
+    enterHallOfFame(hallOfFame, game.companyName, value);
+    hallOfFame.filled = 1;
+    if (found) runDialog("DIALOG_QUB_PEN", window, QUBPROC);
+    writeHallOfFame(&record, HALL_OF_FAME_FILE);
+}

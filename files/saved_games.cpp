@@ -1,0 +1,184 @@
+// The File commands and the title that names the current file, and loading and saving the game
+// record as its 3640 file bytes. A save replaces the old file only once the new one is whole; a
+// load takes a file only when it is whole and every field that indexes or bounds something fits.
+#include "files/saved_games.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "files/save_check.h"
+#include "platform/win16.h"
+#include "sim/game_state.h"
+
+char currentFileName[CURRENT_FILE_NAME_SIZE];
+int16_t hasFileName;
+
+namespace {
+
+constexpr const char* PRODUCT = "Quberon";
+constexpr const char* UNTITLED = "(Untitled)";
+constexpr int PUBLIC_OFFERING = 402;
+
+const char* shownName(const char* name) { return (name && *name) ? name : UNTITLED; }
+
+void rememberFileName(HWND window, const char* name) {
+    std::strncpy(currentFileName, name, sizeof currentFileName - 1);
+    currentFileName[sizeof currentFileName - 1] = 0;
+    setFileTitle(window, currentFileName);
+    hasFileName = 1;
+}
+
+void forgetFileName(HWND window) {
+    currentFileName[0] = 0;
+    setFileTitle(window, currentFileName);
+    hasFileName = 0;
+}
+
+// "Public Offering" is offered to a private company with more than two profitable years.
+void setPublicOfferingItem(HWND window) {
+    bool offered = game.isPublic == 0 && game.profitableYears > 2;
+    EnableMenuItem(GetMenu(window), PUBLIC_OFFERING, MF_BYCOMMAND | (offered ? MF_ENABLED : MF_GRAYED));
+}
+
+void newGame(HINSTANCE instance, HWND window) {
+    if (askSaveChanges(instance, window, currentFileName) == IDCANCEL) return;
+    forgetFileName(window);
+    initGameState();
+    setPublicOfferingItem(window);
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+void openGame(HINSTANCE instance, HWND window) {
+    if (askSaveChanges(instance, window, currentFileName) == IDCANCEL) return;
+    OFSTRUCT record;
+    char chosen[DIALOG_FILE_NAME_SIZE] = "";
+    if (!loadGame(instance, window, &record, chosen, 1)) return;
+    rememberFileName(window, chosen);
+}
+
+void saveGameAs(HINSTANCE instance, HWND window) {
+    OFSTRUCT record;
+    char chosen[DIALOG_FILE_NAME_SIZE] = "";
+    if (!saveGame(instance, window, &record, chosen, 1)) return;
+    rememberFileName(window, chosen);
+}
+
+// Reads the whole file of the record, and one byte more to tell a longer file apart.
+long readSaveFile(OFSTRUCT* record, uint8_t* bytes, size_t room) {
+    HFILE file = OpenFile(nullptr, record, OF_REOPEN | OF_READ);
+    if (file == HFILE_ERROR) return -1;
+    UINT got = _lread(file, bytes, (UINT)room);
+    _lclose(file);
+    return got == (UINT)HFILE_ERROR ? 0 : (long)got;
+}
+
+// The placeholder the save dialog made for a new name goes again when nothing could be written.
+void removeEmptyPlaceholder(OFSTRUCT* record) {
+    HFILE file = OpenFile(nullptr, record, OF_REOPEN | OF_READ);
+    if (file == HFILE_ERROR) return;
+    uint8_t probe;
+    UINT got = _lread(file, &probe, 1);
+    _lclose(file);
+    if (got == 0) OpenFile(nullptr, record, OF_REOPEN | OF_DELETE);
+}
+
+}  // namespace
+
+void setFileTitle(HWND window, const char* name) {
+    char title[CURRENT_FILE_NAME_SIZE + 32];
+    std::snprintf(title, sizeof title, "%s - %s", PRODUCT, shownName(name));
+    SetWindowText(window, title);
+}
+
+int askSaveChanges(HINSTANCE instance, HWND window, const char* name) {
+    char text[CURRENT_FILE_NAME_SIZE + 32];
+    std::snprintf(text, sizeof text, "Save current changes: %s", shownName(name));
+    int answer = MessageBox(window, text, PRODUCT, MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDYES) fileCommand(FILE_SAVE, instance, window);
+    return answer;
+}
+
+void showFileError(HWND window, const char* format, const char* name) {
+    char text[DIALOG_FILE_NAME_SIZE + 64];
+    std::snprintf(text, sizeof text, format, name);
+    MessageBox(window, text, PRODUCT, MB_OK | MB_ICONEXCLAMATION);
+}
+
+int16_t fileCommand(int16_t code, HINSTANCE instance, HWND window) {
+    switch (code) {
+    case FILE_INIT:
+        forgetFileName(window);
+        return 0;
+    case FILE_NEW:
+        newGame(instance, window);
+        return 0;
+    case FILE_OPEN:
+    case FILE_CLOSE:
+        openGame(instance, window);
+        return 0;
+    case FILE_SAVE: {
+        OFSTRUCT record;
+        if (hasFileName && saveGame(instance, window, &record, currentFileName, 0)) return 0;
+        saveGameAs(instance, window);
+        return 0;
+    }
+    case FILE_SAVE_AS:
+        saveGameAs(instance, window);
+        return 0;
+    case FILE_QUIT:
+        return askSaveChanges(instance, window, currentFileName) == IDCANCEL ? 0 : 1;
+    }
+    return 0;
+}
+
+int16_t loadGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, int16_t withDialog) {
+    if (withDialog) {
+        if (!runOpenDialog(instance, window, "*.QUB", ".QUB", record, name,
+                           DDL_DIRECTORY | DDL_DRIVES))
+            return 0;
+    } else if (OpenFile(name, record, OF_PARSE) == HFILE_ERROR) {
+        showFileError(window, "Cannot Open File %s", name);
+        return 0;
+    }
+    uint8_t bytes[SAVE_FILE_SIZE + 1];
+    long got = readSaveFile(record, bytes, sizeof bytes);
+    if (got < 0) {
+        showFileError(window, "Cannot Open File %s", name);
+        return 0;
+    }
+    GameState loaded;
+    const char* refusal = checkSaveFile(bytes, got, loaded);
+    if (refusal) {
+        showFileError(window, refusal, name);
+        return 0;
+    }
+    game = loaded;
+    setPublicOfferingItem(window);
+    InvalidateRect(window, nullptr, TRUE);
+    return 1;
+}
+
+int16_t saveGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, int16_t withDialog) {
+    int16_t existed = 1;
+    if (withDialog) {
+        if (!runSaveDialog(instance, window, "*.QUB", ".QUB", record, name, &existed)) return 0;
+        fileExisted = existed;
+        if (existed) {
+            char question[DIALOG_FILE_NAME_SIZE + 32];
+            std::snprintf(question, sizeof question, "Replace Existing %s", name);
+            if (MessageBox(window, question, PRODUCT, MB_YESNO | MB_ICONQUESTION) != IDYES) return 0;
+        }
+    } else if (OpenFile(name, record, OF_PARSE) == HFILE_ERROR) {
+        showFileError(window, "Cannot Create File %s", name);
+        return 0;
+    }
+    uint8_t bytes[SAVE_FILE_SIZE];
+    encodeGameState(game, bytes);
+    if (!writeFileReplacing(record->szPathName, bytes, sizeof bytes)) {
+        if (!existed) removeEmptyPlaceholder(record);
+        showFileError(window, "Cannot Create File %s", name);
+        return 0;
+    }
+    return 1;
+}

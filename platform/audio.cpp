@@ -1,0 +1,119 @@
+// The program's one sound mix and the state beside it: rendering the wave and the synthesiser
+// together, advancing them on the clock when no device pulls the mix, the headless sound log and
+// the reset between tests.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/audio_mixer.h"
+#include "platform/backend.h"
+#include "platform/headless_sound.h"
+#include "platform/internal/core.h"
+#include "platform/kernel.h"
+
+namespace {
+
+AudioMix mix;
+SoundDriverState driverState;
+std::vector<SoundLogEntry> soundLog;
+
+// Clock-driven advance: the tick count when the mix was last brought up to date, and the
+// thousandths of a frame left over.
+DWORD lastTick = 0;
+bool clockRunning = false;
+int64_t frameRemainder = 0;
+
+void resetSound() {
+    mix = AudioMix();
+    driverState = SoundDriverState();
+    soundLog.clear();
+    clockRunning = false;
+    frameRemainder = 0;
+}
+
+}  // namespace
+
+AudioMix& audioMix() { return mix; }
+SoundDriverState& soundState() { return driverState; }
+
+void AudioMix::render(int16_t* out, int64_t frames) {
+    if (out) std::memset(out, 0, (size_t)frames * AUDIO_CHANNELS * sizeof(int16_t));
+    if (wave) {
+        size_t left = wave->frames() - std::min(wavePos, wave->frames());
+        size_t n = (size_t)std::min<int64_t>(frames, (int64_t)left);
+        if (out && n > 0)
+            std::memcpy(out, wave->samples.data() + wavePos * AUDIO_CHANNELS,
+                        n * AUDIO_CHANNELS * sizeof(int16_t));
+        wavePos += n;
+        if (wavePos >= wave->frames()) wave.reset();
+    }
+    voice.render(out, frames);
+}
+
+// Brings the mix up to the clock's present when no device is pulling it. The clock may have been
+// set back (a test resetting it); the mix then just takes the new time as its present.
+void audioCatchUp() {
+    DWORD now = GetTickCount();
+    if (!clockRunning || now < lastTick) {
+        clockRunning = true;
+        lastTick = now;
+        return;
+    }
+    int64_t elapsed = (int64_t)(now - lastTick) * AUDIO_RATE + frameRemainder;
+    lastTick = now;
+    frameRemainder = elapsed % 1000;
+    int64_t frames = elapsed / 1000;
+    if (frames > 0) mix.render(nullptr, frames);
+}
+
+bool soundLogEnabled() { return currentBackendKind() != BackendKind::SDL; }
+
+void soundLogAdd(int call, const char* name, UINT flags, int a, int b, int c, int d, int result) {
+    if (!soundLogEnabled()) return;
+    SoundLogEntry e;
+    e.call = (SoundCall)call;
+    e.name = name ? name : "";
+    e.flags = flags;
+    e.a = a, e.b = b, e.c = c, e.d = d;
+    e.result = result;
+    e.time = GetTickCount();
+    soundLog.push_back(std::move(e));
+}
+
+void audioRegisterReset() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    addResetHook(resetSound);
+}
+
+const std::vector<SoundLogEntry>& headlessSoundLog() { return soundLog; }
+void headlessClearSoundLog() { soundLog.clear(); }
+
+std::string currentWaveName() {
+    AudioGuard guard;
+    return mix.wavePlaying() ? driverState.waveName : std::string();
+}
+
+bool voiceNotesPlaying() {
+    AudioGuard guard;
+    return mix.voice.busy();
+}
+
+void soundFailNoise(bool fail) {
+    audioRegisterReset();
+    driverState.failNoise = fail;
+}
+
+int soundSampleRate() { return AUDIO_RATE; }
+int soundChannels() { return AUDIO_CHANNELS; }
+
+std::vector<int16_t> renderSound(size_t frames) {
+    AudioMix copy;
+    {
+        AudioGuard guard;
+        copy = mix;
+    }
+    std::vector<int16_t> out(frames * AUDIO_CHANNELS, 0);
+    copy.render(out.data(), (int64_t)frames);
+    return out;
+}

@@ -1,0 +1,108 @@
+// Inside the layer's sound: the mix of one wave and the voice-note synthesiser, in one output
+// format. The SDL audio callback pulls the mix; without a device (headless backend, SDL's dummy
+// or a missing sound card) the mix is advanced by the layer's clock, so the calls see waves and
+// notes end at the same moments either way.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+constexpr int AUDIO_RATE = 44100;  // frames a second of the mix
+constexpr int AUDIO_CHANNELS = 2;  // interleaved signed 16-bit stereo
+
+// A decoded wave in the mix format.
+struct WaveData {
+    std::vector<int16_t> samples;  // interleaved, AUDIO_CHANNELS a frame
+    size_t frames() const { return samples.size() / AUDIO_CHANNELS; }
+    DWORD lengthMs() const { return (DWORD)((frames() * 1000 + AUDIO_RATE - 1) / AUDIO_RATE); }
+};
+
+// Reads and converts a wave file; null when it is missing, truncated, empty or not a wave.
+std::shared_ptr<const WaveData> decodeWaveFile(const std::string& path);
+
+// One entry of the voice queue.
+struct VoiceEntry {
+    bool accent = false;
+    int value = 0, length = 4, dots = 0;                     // a note
+    int tempo = 120, volume = 128, mode = 0, pitch = 0;      // an accent
+};
+
+// The voice-note synthesiser: plays queued notes as a square wave and sounds the noise.
+struct VoiceSynth {
+    std::deque<VoiceEntry> queue;  // entries not yet finished; the front one may be sounding
+    size_t capacity = 32;          // entries the queue holds (192 bytes at 6 a piece)
+    bool started = false;
+    // The accent in force.
+    int tempo = 120, volume = 128, mode = 0, pitch = 0;
+    // The note at the front, once begun.
+    bool noteBegun = false;
+    int64_t noteFrames = 0, noteSounding = 0, noteDone = 0;
+    double phase = 0, frequency = 0;
+    // The noise.
+    int64_t noiseLeft = 0, noiseTotal = 0;
+    int noiseSource = 0;
+    uint32_t lfsr = 1;
+    double noisePhase = 0;
+    int16_t noiseLevel = 0;
+
+    void reset();
+    void stop();  // silence and empty the queue; the accent stays
+    bool busy() const { return started && !queue.empty(); }
+    // Frames until the queue has played to its end (0 when not started).
+    int64_t framesLeft() const;
+    // Adds the next `frames` frames into `out` (interleaved stereo), or only advances when out is
+    // null. Saturates at the 16-bit limits.
+    void render(int16_t* out, int64_t frames);
+};
+
+// Frames a note of this length lasts at this tempo, and the frequency of a note value.
+int64_t noteLengthFrames(int tempo, int length, int dots);
+double noteFrequency(int value);
+
+// The whole mix: the wave that plays and the synthesiser.
+struct AudioMix {
+    std::shared_ptr<const WaveData> wave;
+    size_t wavePos = 0;
+    VoiceSynth voice;
+    void render(int16_t* out, int64_t frames);  // out may be null: only advance
+    bool wavePlaying() const { return wave && wavePos < wave->frames(); }
+};
+
+// The one mix of the program and its guard. Lock it around every change; the lock also brings
+// the mix up to date with the clock when no device pulls it.
+AudioMix& audioMix();
+void audioLock();
+void audioUnlock();
+struct AudioGuard {
+    AudioGuard() { audioLock(); }
+    ~AudioGuard() { audioUnlock(); }
+    AudioGuard(const AudioGuard&) = delete;
+    AudioGuard& operator=(const AudioGuard&) = delete;
+};
+// Opens the output device when the SDL backend runs and none has been tried yet. Returns whether a
+// device is open. Failing to open one is silent: the mix then runs on the clock.
+bool audioEnsureDevice();
+bool audioDeviceIsOpen();
+// Advances the mix to the clock's present (only used while no device is open).
+void audioCatchUp();
+
+// The driver-level state beside the mix: whether the voice driver is open, the wave directory,
+// the name of the wave that was started last, and the test switch that fails the noise.
+struct SoundDriverState {
+    bool voiceOpen = false;
+    bool failNoise = false;
+    std::string waveName;
+    std::string waveDirectory;
+};
+SoundDriverState& soundState();
+
+// The sound log of the headless backend (see platform/headless_sound.h).
+bool soundLogEnabled();
+void soundLogAdd(int call, const char* name, UINT flags, int a, int b, int c, int d, int result);
+// Registers the layer's reset hook once.
+void audioRegisterReset();

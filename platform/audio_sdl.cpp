@@ -1,0 +1,61 @@
+// The audio output of the SDL backend: the device is opened the first time something is to sound,
+// and its callback pulls the mix. Without a device (the headless backend, no sound card, an audio
+// driver that will not start) the mix runs on the clock instead, so nothing the program sees
+// changes.
+#include <SDL.h>
+
+#include "platform/audio_mixer.h"
+#include "platform/backend.h"
+
+namespace {
+
+SDL_AudioDeviceID device = 0;
+bool deviceTried = false;
+
+void SDLCALL pullMix(void*, Uint8* stream, int bytes) {
+    int frames = bytes / (int)(AUDIO_CHANNELS * sizeof(int16_t));
+    audioMix().render(reinterpret_cast<int16_t*>(stream), frames);
+}
+
+bool openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SDL_AudioSpec want{};
+    want.freq = AUDIO_RATE;
+    want.format = AUDIO_S16SYS;
+    want.channels = AUDIO_CHANNELS;
+    want.samples = 1024;
+    want.callback = pullMix;
+    // No changes allowed: SDL converts from our format to whatever the hardware takes.
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    SDL_PauseAudioDevice(device, 0);
+    return true;
+}
+
+}  // namespace
+
+bool audioEnsureDevice() {
+    if (!deviceTried && currentBackendKind() == BackendKind::SDL) {
+        deviceTried = true;
+        // The clock-driven mix is brought to the present before the device takes over.
+        audioCatchUp();
+        openDevice();
+    }
+    return device != 0;
+}
+
+bool audioDeviceIsOpen() { return device != 0; }
+
+void audioLock() {
+    if (device)
+        SDL_LockAudioDevice(device);
+    else
+        audioCatchUp();
+}
+
+void audioUnlock() {
+    if (device) SDL_UnlockAudioDevice(device);
+}

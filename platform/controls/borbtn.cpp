@@ -1,0 +1,159 @@
+// The custom "BorBtn" class: a picture control showing the bitmap whose id is the control id plus
+// 1000. With style bit 0x8000 it is a bitmap static (it only shows its picture, and the mouse
+// passes through to the dialog); without it a bitmap push button that looks pressed while held
+// and sends its command. A missing bitmap shows a placeholder of the control's size: a grey box
+// with a dark frame, a diagonal cross and the bitmap's number.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/bwcc.h"
+#include "platform/controls/control_common.h"
+
+namespace {
+
+struct BorBtnState : ControlState {
+    PressTracker press;
+};
+
+bool isBitmapStatic(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & BBS_BITMAP) != 0; }
+bool isDefault(HWND hwnd) {
+    return (GetWindowLong(hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
+void drawPlaceholder(HDC hdc, const RECT& r, int bitmapId) {
+    drawFill(hdc, r, FACE);
+    drawFrame(hdc, r, SHADOW);
+    int w = r.right - r.left, h = r.bottom - r.top;
+    int steps = std::max(w, h);
+    for (int i = 0; i < steps; ++i) {
+        int x = r.left + (int)((long long)i * w / steps);
+        int y = r.top + (int)((long long)i * h / steps);
+        drawPixel(hdc, x, y, SHADOW);
+        drawPixel(hdc, x, r.bottom - 1 - (y - r.top), SHADOW);
+    }
+    char number[16];
+    snprintf(number, sizeof number, "%d", bitmapId);
+    HFONT font = systemFont();
+    SIZE size = measureText(font, number, (int)strlen(number));
+    int tx = r.left + (w - size.cx) / 2, ty = r.top + (h - size.cy) / 2;
+    RECT label = {(int16_t)(tx - 2), (int16_t)ty, (int16_t)(tx + size.cx + 2), (int16_t)(ty + size.cy)};
+    drawFill(hdc, label, FACE);
+    drawTextAt(hdc, tx, ty, number, (int)strlen(number), font, INK);
+}
+
+// The picture at (ox, oy) + offset, or its placeholder of the control's size.
+void drawPicture(HWND hwnd, HDC hdc, int ox, int oy, bool centred, int shift) {
+    int id = borBtnBitmapId(GetDlgCtrlID(hwnd));
+    int w = clientWidth(hwnd), h = clientHeight(hwnd);
+    int bw = 0, bh = 0;
+    if (!bitmapResourceSize(id, &bw, &bh)) {
+        RECT r = {(int16_t)(ox + shift), (int16_t)(oy + shift), (int16_t)(ox + w), (int16_t)(oy + h)};
+        drawPlaceholder(hdc, r, id);
+        return;
+    }
+    int x = ox + shift, y = oy + shift;
+    if (centred) {
+        x += (w - bw) / 2;
+        y += (h - bh) / 2;
+    }
+    drawBitmapResource(hdc, x, y, id);
+}
+
+// Backdrop painter and the static's own paint: the picture at the control's top-left, unscaled,
+// so that a dialog procedure drawing at pixel positions finds the picture where it expects it.
+void paintBitmapStatic(HWND hwnd, HDC hdc, int ox, int oy) { drawPicture(hwnd, hdc, ox, oy, false, 0); }
+
+void paintBitmapButton(HWND hwnd, HDC hdc, BorBtnState* s) {
+    int w = clientWidth(hwnd), h = clientHeight(hwnd);
+    RECT all = {0, 0, (int16_t)w, (int16_t)h};
+    fillParentBackground(hwnd, hdc, all);
+    bool pressed = s->press.pressed;
+    drawPicture(hwnd, hdc, 0, 0, true, pressed ? 1 : 0);
+    if (pressed) {
+        drawHLine(hdc, 0, w, 0, SHADOW);
+        drawVLine(hdc, 0, 0, h, SHADOW);
+    }
+    if (isDefault(hwnd)) drawFrame(hdc, all, INK);
+    if (GetFocus() == hwnd) {
+        RECT f = all;
+        InflateRect(&f, -2, -2);
+        drawDottedFrame(hdc, f, INK);
+    }
+    if (!IsWindowEnabled(hwnd))
+        for (int y = 0; y < h; ++y)
+            for (int x = (y & 1); x < w; x += 2) drawPixel(hdc, x, y, FACE);
+}
+
+void paintBorBtn(HWND hwnd, BorBtnState* s) {
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hwnd, &ps);
+    if (isBitmapStatic(hwnd)) {
+        int w = clientWidth(hwnd), h = clientHeight(hwnd), bw = 0, bh = 0;
+        bool covers = bitmapResourceSize(borBtnBitmapId(GetDlgCtrlID(hwnd)), &bw, &bh) &&
+                      bw >= w && bh >= h;
+        if (!covers) paintBackdrop(hwnd, hdc);
+        paintBitmapStatic(hwnd, hdc, 0, 0);
+    } else {
+        paintBitmapButton(hwnd, hdc, s);
+    }
+    EndPaint(hwnd, &ps);
+}
+
+LRESULT borBtnWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    BorBtnState* s = controlState<BorBtnState>(hwnd);
+    LRESULT result = 0;
+    if (handleFontMessage(hwnd, s, message, wParam, lParam, &result)) return result;
+    if (!s) return DefWindowProc(hwnd, message, wParam, lParam);
+    if (isBitmapStatic(hwnd)) {
+        if (forwardMouseToParent(hwnd, message, wParam, lParam)) return 0;
+    } else {
+        bool clicked = false;
+        if (trackPress(hwnd, s->press, message, wParam, lParam, &clicked)) {
+            if (clicked) notifyParent(hwnd, BN_CLICKED);
+            return 0;
+        }
+    }
+    switch (message) {
+    case WM_PAINT: paintBorBtn(hwnd, s); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_GETDLGCODE:
+        if (isBitmapStatic(hwnd)) return DLGC_STATIC;
+        return DLGC_BUTTON | (isDefault(hwnd) ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
+    case BM_SETSTYLE: {
+        DWORD style = (DWORD)GetWindowLong(hwnd, GWL_STYLE);
+        style = (style & ~BS_TYPEMASK) | ((DWORD)wParam & BS_TYPEMASK);
+        SetWindowLong(hwnd, GWL_STYLE, (LONG)style);
+        if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    }
+    case BM_GETSTATE: return s->press.pressed ? BST_PUSHED : 0;
+    case BM_SETSTATE:
+        s->press.pressed = wParam != 0;
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case BM_CLICK:
+        if (!isBitmapStatic(hwnd) && IsWindowEnabled(hwnd)) notifyParent(hwnd, BN_CLICKED);
+        return 0;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+// Only bitmap statics lie beneath other controls; buttons are never painted as a backdrop.
+void paintBorBtnBackdrop(HWND hwnd, HDC hdc, int ox, int oy) {
+    if (isBitmapStatic(hwnd)) paintBitmapStatic(hwnd, hdc, ox, oy);
+}
+
+}  // namespace
+
+void registerBorBtnClass() {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = borBtnWindowProc;
+    wc.hCursor = LoadCursor(0, IDC_ARROW);
+    wc.lpszClassName = BUTTON_CLASS;
+    RegisterClass(&wc);
+    registerBackdropPainter(BUTTON_CLASS, paintBorBtnBackdrop);
+}

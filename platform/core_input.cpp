@@ -1,0 +1,206 @@
+// Input from the backends: the pointer mapped to the window under it (or the capture), the
+// non-client strip, double clicks, activation by click, keys to the focus, and the keyboard state.
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/internal/core_state.h"
+
+Window* deepestWindowAt(Window* top, int clientX, int clientY);
+
+namespace {
+
+UINT mouseFlags() {
+    CoreState& c = core();
+    UINT f = 0;
+    if (c.keyDown[VK_LBUTTON]) f |= MK_LBUTTON;
+    if (c.keyDown[VK_RBUTTON]) f |= MK_RBUTTON;
+    if (c.keyDown[VK_SHIFT]) f |= MK_SHIFT;
+    if (c.keyDown[VK_CONTROL]) f |= MK_CONTROL;
+    return f;
+}
+
+void postInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    CoreState& c = core();
+    MSG m{hwnd, message, wParam, lParam, backend()->now(), c.cursorPos};
+    // Pointer moves are merged: only the latest position of a run of moves waits in the queue.
+    if ((message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE) && !c.queue.empty() &&
+        c.queue.back().message == message && c.queue.back().hwnd == hwnd) {
+        c.queue.back() = m;
+        return;
+    }
+    c.queue.push_back(m);
+}
+
+// Keeps the pointer inside the ClipCursor rectangle; returns true when it had to be moved.
+bool clampToClip(POINT* screen) {
+    CoreState& c = core();
+    if (!c.cursorClip) return false;
+    const RECT& r = c.cursorClipRect;
+    int x = std::clamp<int>(screen->x, r.left, std::max<int>(r.left, r.right - 1));
+    int y = std::clamp<int>(screen->y, r.top, std::max<int>(r.top, r.bottom - 1));
+    bool moved = x != screen->x || y != screen->y;
+    screen->x = (int16_t)x;
+    screen->y = (int16_t)y;
+    return moved;
+}
+
+// Updates the pointer position from framebuffer pixels of `top`, clipped, and gives back the
+// (possibly clipped) framebuffer position.
+void trackPointer(Window* top, int* x, int* y) {
+    CoreState& c = core();
+    POINT s{(int16_t)(top->x + *x), (int16_t)(top->y + *y)};
+    bool moved = clampToClip(&s);
+    c.cursorPos = s;
+    *x = s.x - top->x;
+    *y = s.y - top->y;
+    if (moved) backend()->cursorWarped();
+}
+
+struct MouseTarget {
+    HWND hwnd = 0;
+    bool nonClient = false;
+    int x = 0, y = 0;  // client pixels of hwnd, or window pixels for the strip
+};
+
+MouseTarget routeMouse(Window* top, int x, int y) {
+    CoreState& c = core();
+    MouseTarget t;
+    if (Window* cap = windowFromHandle(c.capture)) {
+        POINT o = clientOriginInSurface(cap);
+        Window* capTop = topLevelOf(cap);
+        t.hwnd = cap->hwnd;
+        t.x = x + top->x - capTop->x - o.x;
+        t.y = y + top->y - capTop->y - o.y;
+        return t;
+    }
+    if (!top->enabled || !top->visible) return t;
+    int cx = x - top->ncLeft, cy = y - top->ncTop;
+    if (cx < 0 || cy < 0 || cx >= top->clientWidth() || cy >= top->clientHeight()) {
+        if (x >= 0 && y >= 0 && x < top->width && y < top->height) {
+            t.hwnd = top->hwnd;
+            t.nonClient = true;
+            t.x = x;
+            t.y = y;
+        }
+        return t;
+    }
+    Window* w = deepestWindowAt(top, cx, cy);
+    POINT o = clientOriginInSurface(w);
+    t.hwnd = w->hwnd;
+    t.x = x - o.x;
+    t.y = y - o.y;
+    return t;
+}
+
+bool isDoubleClick(HWND hwnd, int button, int x, int y) {
+    CoreState& c = core();
+    Window* w = windowFromHandle(hwnd);
+    DWORD now = backend()->now();
+    bool dbl = w != nullptr && (w->windowClass->wc.style & CS_DBLCLKS) && c.lastClickWindow == hwnd &&
+               c.lastClickButton == button && now - c.lastClickTime <= GetDoubleClickTime() &&
+               std::abs(x - c.lastClickPos.x) <= 4 && std::abs(y - c.lastClickPos.y) <= 4;
+    if (dbl) {
+        c.lastClickWindow = 0;
+    } else {
+        c.lastClickWindow = hwnd;
+        c.lastClickButton = button;
+        c.lastClickTime = now;
+        c.lastClickPos = POINT{(int16_t)x, (int16_t)y};
+    }
+    return dbl;
+}
+
+// A click on a window that is not the active one first asks it whether to activate (and whether
+// to let the click through).
+bool activateByClick(Window* top, const MouseTarget& t, UINT message) {
+    CoreState& c = core();
+    if (c.active == top->hwnd) return true;
+    LRESULT r = SendMessage(t.hwnd, WM_MOUSEACTIVATE, top->hwnd,
+                            MAKELPARAM(t.nonClient ? HTMENU : HTCLIENT, message));
+    if (r == MA_NOACTIVATE || r == MA_NOACTIVATEANDEAT) return r == MA_NOACTIVATE;
+    if (IsWindow(top->hwnd)) SetActiveWindow(top->hwnd);
+    return r != MA_ACTIVATEANDEAT;
+}
+
+LPARAM keyLParam(UINT vk, bool down, bool wasDown) {
+    (void)vk;
+    LONG lp = 1;
+    if (core().keyDown[VK_MENU]) lp |= KF_ALTDOWN_BIT;
+    if (wasDown) lp |= KF_REPEAT_BIT;
+    if (!down) lp |= KF_UP_BIT;
+    return (LPARAM)lp;
+}
+
+HWND keyTarget(Window* top) {
+    CoreState& c = core();
+    Window* f = windowFromHandle(c.focus);
+    if (f != nullptr && topLevelOf(f) == top) return f->enabled ? f->hwnd : 0;
+    if (top == nullptr || !top->enabled) return 0;
+    return top->hwnd;
+}
+
+}  // namespace
+
+void inputMouseMove(Window* top, int x, int y) {
+    if (top == nullptr) return;
+    trackPointer(top, &x, &y);
+    MouseTarget t = routeMouse(top, x, y);
+    if (t.hwnd == 0) return;
+    postInput(t.hwnd, t.nonClient ? WM_NCMOUSEMOVE : WM_MOUSEMOVE,
+              t.nonClient ? (WPARAM)HTMENU : mouseFlags(), MAKELPARAM(t.x, t.y));
+}
+
+void inputMouseButton(Window* top, int x, int y, int button, bool down) {
+    if (top == nullptr) return;
+    CoreState& c = core();
+    trackPointer(top, &x, &y);
+    c.keyDown[button == 0 ? VK_LBUTTON : VK_RBUTTON] = down ? 1 : 0;
+    MouseTarget t = routeMouse(top, x, y);
+    if (t.hwnd == 0) return;
+    UINT base = button == 0 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
+    UINT message = down ? base : base + 1;
+    if (down && !isDoubleClick(t.hwnd, button, t.x, t.y)) {
+        // plain press
+    } else if (down) {
+        message = base + 2;  // the double-click message
+    }
+    if (down && c.capture == 0 && !activateByClick(top, t, message)) return;
+    if (!IsWindow(t.hwnd)) return;
+    if (t.nonClient) {
+        if (button != 0) return;
+        UINT nc = message == WM_LBUTTONDOWN ? WM_NCLBUTTONDOWN
+                  : message == WM_LBUTTONUP ? WM_NCLBUTTONUP
+                                            : WM_NCLBUTTONDBLCLK;
+        postInput(t.hwnd, nc, HTMENU, MAKELPARAM(t.x, t.y));
+        return;
+    }
+    postInput(t.hwnd, message, mouseFlags(), MAKELPARAM(t.x, t.y));
+}
+
+void inputKey(Window* top, UINT vk, bool down) {
+    CoreState& c = core();
+    vk &= 0xFF;
+    bool wasDown = c.keyDown[vk] != 0;
+    c.keyDown[vk] = down ? 1 : 0;
+    HWND target = keyTarget(top);
+    if (target == 0) return;
+    bool alt = c.keyDown[VK_MENU] != 0 || vk == VK_MENU;
+    bool ctrl = c.keyDown[VK_CONTROL] != 0;
+    bool sys = (alt && !ctrl) || vk == VK_F10;
+    UINT message = sys ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
+    postInput(target, message, vk, keyLParam(vk, down, wasDown));
+}
+
+void inputChar(Window* top, unsigned ch) {
+    if (ch == 0 || ch > 0xFF) return;
+    CoreState& c = core();
+    if (c.keyDown[VK_MENU] && !c.keyDown[VK_CONTROL]) return;  // Alt+letter is a menu key
+    HWND target = keyTarget(top);
+    if (target == 0) return;
+    postInput(target, WM_CHAR, ch, 1);
+}
+
+void inputClose(Window* top) {
+    if (top == nullptr || !top->enabled) return;
+    postInput(top->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+}

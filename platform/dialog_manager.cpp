@@ -1,0 +1,360 @@
+// The dialog manager: makes a dialog and its controls from a registered template (dialog units of
+// 7 x 14 base units, 1.75 pixels a unit), runs it modally with its owner disabled, and gives the
+// dialog procedure the messages a Windows dialog procedure gets, with the default handling of a
+// dialog for whatever the procedure leaves alone.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+#include <vector>
+
+#include "platform/bwcc.h"
+#include "platform/controls.h"
+#include "platform/dialog_internal.h"
+#include "platform/internal/draw.h"
+#include "platform/resource.h"
+
+namespace {
+
+const char* const DIALOG_CLASS = "QuberonDialog";
+
+std::vector<HWND>& modalStack() {
+    static std::vector<HWND> stack;
+    return stack;
+}
+
+void forgetModalStack() { modalStack().clear(); }
+
+// ---- The dialog window's own procedure: the dialog procedure first, then the defaults.
+
+void rememberFocus(HWND dialog, DialogState* s) {
+    HWND f = GetFocus();
+    if (f && IsChild(dialog, f)) s->lastFocus = f;
+}
+
+void restoreFocus(HWND dialog, DialogState* s) {
+    if (s->lastFocus && IsWindow(s->lastFocus) && IsChild(dialog, s->lastFocus) &&
+        IsWindowEnabled(s->lastFocus) && IsWindowVisible(s->lastFocus)) {
+        SetFocus(s->lastFocus);
+        return;
+    }
+    HWND first = firstTabStop(dialog);
+    if (first)
+        focusControl(first);
+    else
+        SetFocus(dialog);
+}
+
+LRESULT defaultDialogHandling(HWND hwnd, DialogState* s, UINT message, WPARAM wParam,
+                              LPARAM lParam) {
+    switch (message) {
+    case WM_ERASEBKGND: {
+        RECT r;
+        GetClientRect(hwnd, &r);
+        drawFill((HDC)wParam, r, PAL_LIGHTGREY);
+        return 1;
+    }
+    case WM_CLOSE:
+        // The native close button answers as Escape does.
+        PostMessage(hwnd, WM_COMMAND, IDCANCEL, 0);
+        return 0;
+    case WM_ACTIVATE:
+        if (s) {
+            if (LOWORD(wParam) == WA_INACTIVE)
+                rememberFocus(hwnd, s);
+            else
+                restoreFocus(hwnd, s);
+        }
+        return 0;
+    case WM_SETFOCUS:
+        // The dialog itself keeps the focus only when it has no control that can take it.
+        if (s && firstTabStop(hwnd)) restoreFocus(hwnd, s);
+        return 0;
+    case DM_GETDEFID: return s ? MAKELONG((WORD)s->defId, DC_HASDEFID) : 0;
+    case DM_SETDEFID:
+        if (s) s->defId = (int)wParam;
+        return TRUE;
+    case WM_NEXTDLGCTL: {
+        HWND target = LOWORD(lParam) ? (HWND)wParam
+                                     : GetNextDlgTabItem(hwnd, GetFocus(), wParam != 0);
+        if (target) focusControl(target);
+        return 0;
+    }
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+LRESULT dialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    DialogState* s = dialogState(hwnd);
+    if (s && s->proc && message != WM_NCDESTROY) {
+        BOOL handled = s->proc(hwnd, message, wParam, lParam);
+        if (handled) return handled;
+        s = dialogState(hwnd);  // the procedure may have destroyed the dialog
+    }
+    return defaultDialogHandling(hwnd, s, message, wParam, lParam);
+}
+
+void registerDialogClass() {
+    registerControlClasses();
+    if (findWindowClass(DIALOG_CLASS)) return;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = dialogWindowProc;
+    wc.hCursor = LoadCursor(0, IDC_ARROW);
+    wc.hbrBackground = (HBRUSH)GetStockObject(LTGRAY_BRUSH);
+    wc.lpszClassName = DIALOG_CLASS;
+    RegisterClass(&wc);
+}
+
+// ---- Templates.
+
+const DialogTemplate* findTemplate(LPCSTR name) {
+    if (name == nullptr) return nullptr;
+    if (!IS_INTRESOURCE(name)) return findDialogTemplate(name);
+    int id = (int)(uintptr_t)name;
+    for (size_t i = 0; i < dialogTemplateCount(); ++i) {
+        const DialogTemplate* t = dialogTemplateAt(i);
+        if (t && t->id == id) return t;
+    }
+    return nullptr;
+}
+
+// Points at 96 dots per inch, a little larger so that the text fills the 7 x 14 base units the
+// layouts were made for, as "MS Sans Serif" 8 filled its own.
+int fontPixels(int points) { return (points * 3 + 1) / 2; }
+
+HFONT makeTemplateFont(const DialogTemplate* t) {
+    if (t->fontFace == nullptr || t->fontSize <= 0) return 0;
+    LOGFONT lf{};
+    lf.lfHeight = (int16_t)-fontPixels(t->fontSize);
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = ANSI_CHARSET;
+    snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", t->fontFace);
+    return CreateFontIndirect(&lf);
+}
+
+bool anyTabStop(const DialogTemplate* t) {
+    for (size_t i = 0; i < t->itemCount; ++i)
+        if (t->items[i].style & WS_TABSTOP) return true;
+    return false;
+}
+
+// The template's default button: its first BUTTON with the default-push style, else IDOK.
+int templateDefaultId(const DialogTemplate* t) {
+    for (size_t i = 0; i < t->itemCount; ++i) {
+        const DialogItemTemplate& item = t->items[i];
+        if (item.className && strcasecmp(item.className, "BUTTON") == 0 &&
+            (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            return item.id;
+    }
+    return IDOK;
+}
+
+bool createItems(HWND dialog, const DialogTemplate* t, HINSTANCE instance, HFONT font) {
+    for (size_t i = 0; i < t->itemCount; ++i) {
+        const DialogItemTemplate& item = t->items[i];
+        if (item.className == nullptr) continue;
+        DWORD style = (item.style | WS_CHILD | WS_VISIBLE) & ~(DWORD)WS_POPUP;
+        HWND control = CreateWindow(item.className, item.text ? item.text : "", style,
+                                    dialogUnitsToPixelsX(item.x), dialogUnitsToPixelsY(item.y),
+                                    dialogUnitsToPixelsX(item.cx), dialogUnitsToPixelsY(item.cy),
+                                    dialog, (HMENU)(WORD)(int16_t)item.id, instance, nullptr);
+        if (!control) {
+            // A control of an unknown class is left out rather than losing the whole dialog.
+            fprintf(stderr, "dialog %s: cannot make control %d of class %s\n",
+                    t->name ? t->name : "?", item.id, item.className);
+            continue;
+        }
+        if (font) SendMessage(control, WM_SETFONT, (WPARAM)font, FALSE);
+    }
+    return true;
+}
+
+HWND createFromTemplate(const DialogTemplate* t, HINSTANCE instance, HWND owner, DLGPROC_FN proc) {
+    int width = dialogUnitsToPixelsX(t->cx), height = dialogUnitsToPixelsY(t->cy);
+    POINT at = dialogScreenPosition(owner, dialogUnitsToPixelsX(t->x), dialogUnitsToPixelsY(t->y),
+                                    width, height, (t->style & DS_ABSALIGN) != 0);
+    HWND dialog = createDialogWindow(t->caption, t->style, at.x, at.y, width, height, owner,
+                                     instance, nullptr);
+    if (!dialog) return 0;
+    DialogState* s = dialogState(dialog);
+    s->templateName = t->name ? t->name : "";
+    s->font = makeTemplateFont(t);
+    s->defId = templateDefaultId(t);
+    s->implicitTabStops = !anyTabStop(t);
+    if (t->name) setWindowTemplateName(dialog, t->name);
+    createItems(dialog, t, instance, s->font);
+    s->proc = proc;
+    return dialog;
+}
+
+}  // namespace
+
+// ---- Units.
+
+int dialogUnitsToPixelsX(int units) { return units * 7 / 4; }
+int dialogUnitsToPixelsY(int units) { return units * 14 / 8; }
+LONG GetDialogBaseUnits() { return MAKELONG(7, 14); }
+
+void MapDialogRect(HWND, RECT* rect) {
+    if (!rect) return;
+    rect->left = (int16_t)dialogUnitsToPixelsX(rect->left);
+    rect->right = (int16_t)dialogUnitsToPixelsX(rect->right);
+    rect->top = (int16_t)dialogUnitsToPixelsY(rect->top);
+    rect->bottom = (int16_t)dialogUnitsToPixelsY(rect->bottom);
+}
+
+// ---- Shared with the message boxes.
+
+DialogState* dialogState(HWND hwnd) {
+    Window* w = windowFromHandle(hwnd);
+    if (!w) return nullptr;
+    return dynamic_cast<DialogState*>(w->extension.get());
+}
+
+POINT dialogScreenPosition(HWND owner, int x, int y, int width, int height, bool absolute) {
+    POINT p{(int16_t)x, (int16_t)y};
+    if (absolute) return p;
+    Window* o = windowFromHandle(owner);
+    if (!o) {
+        p.x = (int16_t)((GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+        p.y = (int16_t)((GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+        return p;
+    }
+    ClientToScreen(owner, &p);
+    return p;
+}
+
+HWND createDialogWindow(const char* caption, DWORD style, int x, int y, int width, int height,
+                        HWND owner, HINSTANCE instance, DLGPROC_FN proc) {
+    static bool hooked = false;
+    if (!hooked) {
+        addResetHook(forgetModalStack);
+        hooked = true;
+    }
+    registerDialogClass();
+    DWORD windowStyle = (style | WS_POPUP) & ~(DWORD)(WS_VISIBLE | WS_CHILD | WS_DISABLED);
+    windowStyle &= 0xFFFF0000u;  // the low word holds the template's DS_* bits
+    // A window owned by a child belongs to the child's top-level window.
+    Window* o = windowFromHandle(owner);
+    if (o) owner = topLevelOf(o)->hwnd;
+    HWND dialog = CreateWindow(DIALOG_CLASS, caption ? caption : "", windowStyle, x, y, width,
+                               height, owner, 0, instance, nullptr);
+    Window* w = windowFromHandle(dialog);
+    if (!w) return 0;
+    auto state = std::make_unique<DialogState>();
+    state->proc = proc;
+    w->extension = std::move(state);
+    return dialog;
+}
+
+HWND activeModalWindow() {
+    std::vector<HWND>& stack = modalStack();
+    while (!stack.empty() && !IsWindow(stack.back())) stack.pop_back();
+    return stack.empty() ? 0 : stack.back();
+}
+
+const char* dialogTemplateName(HWND hwnd) {
+    DialogState* s = dialogState(hwnd);
+    if (!s || s->templateName.empty()) return nullptr;
+    return s->templateName.c_str();
+}
+
+// ---- The modal run.
+
+namespace {
+
+void initialise(HWND dialog, DialogState* s, LPARAM initParam) {
+    HWND first = firstTabStop(dialog);
+    BOOL setDefaultFocus = s->proc ? s->proc(dialog, WM_INITDIALOG, first, initParam) : TRUE;
+    if (!IsWindow(dialog)) return;
+    if (setDefaultFocus) {
+        if (first)
+            focusControl(first);
+        else
+            SetFocus(dialog);
+    }
+}
+
+// The owner and the windows it owns stay disabled while the dialog is up; each is given back in
+// the state it had.
+struct DisabledOwner {
+    HWND hwnd = 0;
+    bool wasDisabled = false;
+};
+
+DisabledOwner disableOwner(HWND owner) {
+    DisabledOwner d;
+    Window* o = windowFromHandle(owner);
+    if (!o) return d;
+    d.hwnd = topLevelOf(o)->hwnd;
+    d.wasDisabled = !IsWindowEnabled(d.hwnd);
+    if (!d.wasDisabled) EnableWindow(d.hwnd, FALSE);
+    return d;
+}
+
+void giveBackOwner(const DisabledOwner& d) {
+    if (!IsWindow(d.hwnd)) return;
+    if (!d.wasDisabled) EnableWindow(d.hwnd, TRUE);
+}
+
+}  // namespace
+
+int runModalDialog(HWND dialog, HWND owner, LPARAM initParam) {
+    DialogState* s = dialogState(dialog);
+    if (!s) return -1;
+    ModalRun run;
+    s->run = &run;
+    HWND focusBefore = GetFocus();
+    HWND activeBefore = GetActiveWindow();
+    DisabledOwner disabled = disableOwner(owner);
+    modalStack().push_back(dialog);
+    initialise(dialog, s, initParam);
+    if (IsWindow(dialog) && !run.ended) {
+        ShowWindow(dialog, SW_SHOW);
+        UpdateWindow(dialog);
+        notifyWindowOpened(dialog);
+    }
+    runModalLoop([&] { return run.ended || !IsWindow(dialog); },
+                 [&](MSG& m) { return IsDialogMessage(dialog, &m) != 0; });
+    giveBackOwner(disabled);
+    if (DialogState* still = dialogState(dialog)) {
+        still->run = nullptr;
+        HFONT font = still->font;
+        still->font = 0;
+        DestroyWindow(dialog);
+        if (font) DeleteObject(font);
+    }
+    std::vector<HWND>& stack = modalStack();
+    stack.erase(std::remove(stack.begin(), stack.end(), dialog), stack.end());
+    if (IsWindow(activeBefore)) SetActiveWindow(activeBefore);
+    if (IsWindow(focusBefore) && IsWindowEnabled(focusBefore)) SetFocus(focusBefore);
+    return run.ended ? run.result : -1;
+}
+
+BOOL EndDialog(HWND dialog, int result) {
+    DialogState* s = dialogState(dialog);
+    if (!s || !s->run) return FALSE;
+    s->run->ended = true;
+    s->run->result = result;
+    // Wakes the modal loop, which may be waiting for a message.
+    PostMessage(dialog, WM_NULL, 0, 0);
+    return TRUE;
+}
+
+int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, FARPROC proc,
+                   LPARAM initParam) {
+    const DialogTemplate* t = findTemplate(templateName);
+    if (!t) return -1;
+    if (owner && !IsWindow(owner)) return -1;
+    HWND dialog = createFromTemplate(t, instance, owner, reinterpret_cast<DLGPROC_FN>(proc));
+    if (!dialog) return -1;
+    return runModalDialog(dialog, owner, initParam);
+}
+
+int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, FARPROC proc) {
+    return DialogBoxParam(instance, templateName, owner, proc, 0);
+}
+
+int BWCCDialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, FARPROC proc) {
+    return DialogBoxParam(instance, templateName, owner, proc, 0);
+}

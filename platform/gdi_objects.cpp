@@ -1,0 +1,594 @@
+// GDI objects and device contexts: the handle table, stock objects, selecting and deleting,
+// bitmaps (embedded BMP resources decoded to palette indices), brushes, pens, regions and clipping.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/internal/gdi_state.h"
+#include "platform/resource.h"
+
+namespace {
+
+const int STOCK_DEFAULT_BITMAP = 19;
+
+HANDLE addObject(std::unique_ptr<GdiObject> obj) {
+    HANDLE h = allocateObjectHandle();
+    gdi().objects[h] = std::move(obj);
+    return h;
+}
+
+std::unique_ptr<GdiObject> newObject(GdiKind kind) {
+    auto o = std::make_unique<GdiObject>();
+    o->kind = kind;
+    return o;
+}
+
+HANDLE makeStockBrush(int index, bool nullBrush) {
+    auto o = newObject(GdiKind::BRUSH);
+    o->stock = true;
+    o->index = (uint8_t)index;
+    o->nullDraw = nullBrush;
+    return addObject(std::move(o));
+}
+
+HANDLE makeStockPen(int index, bool nullPen) {
+    auto o = newObject(GdiKind::PEN);
+    o->stock = true;
+    o->index = (uint8_t)index;
+    o->nullDraw = nullPen;
+    o->penStyle = nullPen ? PS_NULL : PS_SOLID;
+    return addObject(std::move(o));
+}
+
+HANDLE makeStockFont(int height, int weight, const char* face) {
+    auto o = newObject(GdiKind::FONT);
+    o->stock = true;
+    o->logfont.lfHeight = (int16_t)height;
+    o->logfont.lfWeight = (int16_t)weight;
+    strncpy(o->logfont.lfFaceName, face, LF_FACESIZE - 1);
+    return addObject(std::move(o));
+}
+
+void makeStockObjects() {
+    GdiState& g = gdi();
+    if (g.stock[WHITE_BRUSH] != 0) return;
+    g.stock[WHITE_BRUSH] = makeStockBrush(PAL_WHITE, false);
+    g.stock[LTGRAY_BRUSH] = makeStockBrush(PAL_LIGHTGREY, false);
+    g.stock[GRAY_BRUSH] = makeStockBrush(PAL_DARKGREY, false);
+    g.stock[DKGRAY_BRUSH] = makeStockBrush(PAL_DARKGREY, false);
+    g.stock[BLACK_BRUSH] = makeStockBrush(PAL_BLACK, false);
+    g.stock[NULL_BRUSH] = makeStockBrush(0, true);
+    g.stock[WHITE_PEN] = makeStockPen(PAL_WHITE, false);
+    g.stock[BLACK_PEN] = makeStockPen(PAL_BLACK, false);
+    g.stock[NULL_PEN] = makeStockPen(0, true);
+    g.stock[SYSTEM_FONT] = makeStockFont(16, FW_BOLD, "System");
+    g.stock[DEVICE_DEFAULT_FONT] = g.stock[SYSTEM_FONT];
+    g.stock[ANSI_VAR_FONT] = makeStockFont(-11, FW_NORMAL, "MS Sans Serif");
+    g.stock[ANSI_FIXED_FONT] = makeStockFont(-12, FW_NORMAL, "Courier");
+    g.stock[OEM_FIXED_FONT] = g.stock[ANSI_FIXED_FONT];
+    g.stock[SYSTEM_FIXED_FONT] = g.stock[ANSI_FIXED_FONT];
+    {
+        // What a fresh memory context holds: one black pixel.
+        auto o = newObject(GdiKind::BITMAP);
+        o->stock = true;
+        o->bitmap.resize(1, 1, PAL_BLACK);
+        g.stock[STOCK_DEFAULT_BITMAP] = addObject(std::move(o));
+    }
+    for (int i = 0; i <= COLOR_MAX; ++i)
+        g.sysColorBrush[i] = makeStockBrush(nearestPaletteIndex(GetSysColor(i)), false);
+}
+
+HANDLE defaultFor(GdiKind kind) {
+    makeStockObjects();
+    switch (kind) {
+    case GdiKind::BRUSH: return gdi().stock[WHITE_BRUSH];
+    case GdiKind::PEN: return gdi().stock[BLACK_PEN];
+    case GdiKind::FONT: return gdi().stock[SYSTEM_FONT];
+    default: return 0;
+    }
+}
+
+void select(HANDLE* slot, HANDLE h) {
+    if (GdiObject* old = gdi().objects.count(*slot) ? gdi().objects[*slot].get() : nullptr)
+        old->selectedCount = std::max(0, old->selectedCount - 1);
+    *slot = h;
+    if (GdiObject* o = gdi().objects.count(h) ? gdi().objects[h].get() : nullptr) ++o->selectedCount;
+}
+
+HDC addDC(std::unique_ptr<DeviceContext> dc) {
+    makeStockObjects();
+    HDC h = allocateObjectHandle();
+    dc->handle = h;
+    dc->brush = dc->pen = dc->font = 0;
+    select(&dc->brush, defaultFor(GdiKind::BRUSH));
+    select(&dc->pen, defaultFor(GdiKind::PEN));
+    select(&dc->font, defaultFor(GdiKind::FONT));
+    if (dc->memory) {
+        dc->bitmap = 0;
+        select(&dc->bitmap, gdi().stock[STOCK_DEFAULT_BITMAP]);
+    }
+    gdi().dcs[h] = std::move(dc);
+    return h;
+}
+
+// The whole drawable extent of a context in logical pixels.
+RECT extentOf(DeviceContext* dc) {
+    if (dc->memory) {
+        GdiObject* b = gdiObject(dc->bitmap, GdiKind::BITMAP);
+        int w = b ? b->bitmap.width : 0, h = b ? b->bitmap.height : 0;
+        return RECT{0, 0, (int16_t)w, (int16_t)h};
+    }
+    Window* w = windowFromHandle(dc->hwnd);
+    if (w == nullptr) return RECT{0, 0, 0, 0};
+    if (dc->wholeWindow) return RECT{0, 0, (int16_t)w->width, (int16_t)w->height};
+    return RECT{0, 0, (int16_t)w->clientWidth(), (int16_t)w->clientHeight()};
+}
+
+void clipChanged(DeviceContext* dc) { dc->cacheGeneration = 0; }
+
+int clipKind(DeviceContext* dc) {
+    DrawTarget t;
+    if (!drawTarget(dc, &t)) return NULLREGION;
+    return t.clip->kind();
+}
+
+}  // namespace
+
+GdiState& gdi() {
+    static GdiState state;
+    return state;
+}
+
+HANDLE allocateObjectHandle() {
+    static HANDLE next = 0x10000;
+    return next++;
+}
+
+GdiObject* gdiObject(HANDLE h, GdiKind kind) {
+    auto& m = gdi().objects;
+    auto it = m.find(h);
+    if (it == m.end() || it->second->kind != kind) return nullptr;
+    return it->second.get();
+}
+
+DeviceContext* deviceContext(HDC hdc) {
+    auto& m = gdi().dcs;
+    auto it = m.find(hdc);
+    return it == m.end() ? nullptr : it->second.get();
+}
+
+bool drawTarget(DeviceContext* dc, DrawTarget* t) {
+    if (dc == nullptr) return false;
+    uint64_t gen = core().geometryGeneration;
+    if (dc->memory) {
+        GdiObject* b = gdiObject(dc->bitmap, GdiKind::BITMAP);
+        if (b == nullptr || b->bitmap.width == 0) return false;
+        t->surface = &b->bitmap;
+        t->ox = t->oy = 0;
+        t->top = nullptr;
+        if (dc->cacheGeneration == 0) {
+            dc->effective = Region::rect(0, 0, b->bitmap.width, b->bitmap.height);
+            if (dc->hasClip) dc->effective = dc->effective.intersected(dc->clip);
+            dc->cacheGeneration = 1;
+        }
+        t->clip = &dc->effective;
+        return true;
+    }
+    Window* w = windowFromHandle(dc->hwnd);
+    if (w == nullptr) return false;
+    Window* top = topLevelOf(w);
+    if (top == nullptr || !top->surface) return false;
+    t->surface = top->surface.get();
+    t->top = top;
+    if (dc->wholeWindow) {
+        t->ox = t->oy = 0;
+    } else {
+        POINT o = clientOriginInSurface(w);
+        t->ox = o.x;
+        t->oy = o.y;
+    }
+    if (dc->cacheGeneration != gen) {
+        Region r;
+        if (dc->wholeWindow) {
+            r = w->visible ? Region::rect(0, 0, top->width, top->height) : Region();
+        } else {
+            r = visibleClientRegion(w);
+        }
+        if (dc->paint) {
+            Region p = dc->paintRegion;
+            p.offset(t->ox, t->oy);
+            r = r.intersected(p);
+        }
+        if (dc->hasClip) {
+            Region c = dc->clip;
+            c.offset(t->ox, t->oy);
+            r = r.intersected(c);
+        }
+        dc->effective = r.intersectedRect(0, 0, top->surface->width, top->surface->height);
+        dc->cacheGeneration = gen;
+    }
+    t->clip = &dc->effective;
+    return true;
+}
+
+HDC makeWindowDC(HWND hwnd, bool wholeWindow, bool paint, const Region* paintRegion) {
+    auto dc = std::make_unique<DeviceContext>();
+    dc->hwnd = hwnd;
+    dc->wholeWindow = wholeWindow;
+    dc->paint = paint;
+    if (paint && paintRegion != nullptr) dc->paintRegion = *paintRegion;
+    return addDC(std::move(dc));
+}
+
+void freeDC(HDC hdc) {
+    DeviceContext* dc = deviceContext(hdc);
+    if (dc == nullptr) return;
+    select(&dc->brush, 0);
+    select(&dc->pen, 0);
+    select(&dc->font, 0);
+    select(&dc->bitmap, 0);
+    gdi().dcs.erase(hdc);
+}
+
+void releaseAllDCsOf(HWND hwnd) {
+    std::vector<HDC> gone;
+    for (auto& [h, dc] : gdi().dcs)
+        if (!dc->memory && dc->hwnd == hwnd) gone.push_back(h);
+    for (HDC h : gone) freeDC(h);
+}
+
+void resetGdiState() {
+    GdiState& g = gdi();
+    std::vector<HDC> dcs;
+    for (auto& [h, dc] : g.dcs) dcs.push_back(h);
+    for (HDC h : dcs) freeDC(h);
+    for (auto it = g.objects.begin(); it != g.objects.end();) {
+        if (it->second->stock) {
+            it->second->selectedCount = 0;
+            ++it;
+        } else {
+            it = g.objects.erase(it);
+        }
+    }
+}
+
+// ---- Contexts and objects.
+
+HDC CreateCompatibleDC(HDC) {
+    auto dc = std::make_unique<DeviceContext>();
+    dc->memory = true;
+    return addDC(std::move(dc));
+}
+
+BOOL DeleteDC(HDC hdc) {
+    if (deviceContext(hdc) == nullptr) return FALSE;
+    freeDC(hdc);
+    return TRUE;
+}
+
+HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
+    DeviceContext* dc = deviceContext(hdc);
+    if (dc == nullptr) return 0;
+    auto it = gdi().objects.find(object);
+    if (it == gdi().objects.end()) return 0;
+    GdiObject* o = it->second.get();
+    HANDLE old = 0;
+    switch (o->kind) {
+    case GdiKind::BRUSH: old = dc->brush; select(&dc->brush, object); return old;
+    case GdiKind::PEN: old = dc->pen; select(&dc->pen, object); return old;
+    case GdiKind::FONT: old = dc->font; select(&dc->font, object); return old;
+    case GdiKind::BITMAP:
+        if (!dc->memory) return 0;
+        // A bitmap is in at most one context at a time.
+        if (!o->stock && o->selectedCount > 0 && dc->bitmap != object) return 0;
+        old = dc->bitmap;
+        select(&dc->bitmap, object);
+        clipChanged(dc);
+        return old;
+    case GdiKind::REGION: return (HGDIOBJ)SelectClipRgn(hdc, object);
+    }
+    return 0;
+}
+
+BOOL DeleteObject(HGDIOBJ object) {
+    auto it = gdi().objects.find(object);
+    if (it == gdi().objects.end()) return FALSE;
+    if (it->second->stock || it->second->selectedCount > 0) return FALSE;
+    gdi().objects.erase(it);
+    return TRUE;
+}
+
+HGDIOBJ GetStockObject(int which) {
+    makeStockObjects();
+    if (which < 0 || which >= STOCK_DEFAULT_BITMAP) return 0;
+    return gdi().stock[which];
+}
+
+HBRUSH GetSysColorBrush(int index) {
+    makeStockObjects();
+    if (index < 0 || index > COLOR_MAX) return 0;
+    return gdi().sysColorBrush[index];
+}
+
+int GetObject(HGDIOBJ object, int size, void* out) {
+    auto it = gdi().objects.find(object);
+    if (it == gdi().objects.end() || out == nullptr) return 0;
+    GdiObject* o = it->second.get();
+    if (o->kind == GdiKind::BITMAP && size >= (int)sizeof(BITMAP)) {
+        BITMAP b{};
+        b.bmWidth = (int16_t)o->bitmap.width;
+        b.bmHeight = (int16_t)o->bitmap.height;
+        b.bmWidthBytes = (int16_t)o->bitmap.width;
+        b.bmPlanes = 1;
+        b.bmBitsPixel = 8;
+        b.bmBits = o->bitmap.pixels.data();
+        memcpy(out, &b, sizeof b);
+        return sizeof b;
+    }
+    if (o->kind == GdiKind::FONT && size >= (int)sizeof(LOGFONT)) {
+        memcpy(out, &o->logfont, sizeof(LOGFONT));
+        return sizeof(LOGFONT);
+    }
+    return 0;
+}
+
+HBRUSH classBackgroundBrush(const Window* w) {
+    if (w == nullptr || w->windowClass == nullptr) return 0;
+    return w->windowClass->wc.hbrBackground;
+}
+
+bool brushIndex(HBRUSH brush, uint8_t* index) {
+    // (HBRUSH)(COLOR_* + 1) names a system colour.
+    if (brush >= 1 && brush <= (HBRUSH)(COLOR_MAX + 1)) {
+        *index = nearestPaletteIndex(GetSysColor((int)brush - 1));
+        return true;
+    }
+    GdiObject* o = gdiObject(brush, GdiKind::BRUSH);
+    if (o == nullptr || o->nullDraw) return false;
+    *index = o->index;
+    return true;
+}
+
+// ---- Bitmaps.
+
+Surface* bitmapSurface(HBITMAP bitmap) {
+    GdiObject* o = gdiObject(bitmap, GdiKind::BITMAP);
+    return o ? &o->bitmap : nullptr;
+}
+
+HBITMAP LoadBitmap(HINSTANCE, LPCSTR name) {
+    if (name == nullptr) return 0;
+    const BitmapResource* res =
+        IS_INTRESOURCE(name) ? findBitmap((int)(uintptr_t)name) : findBitmap(name);
+    if (res == nullptr || res->data == nullptr) return 0;
+    auto o = newObject(GdiKind::BITMAP);
+    if (!decodeBmp(res->data, res->size, &o->bitmap)) return 0;
+    return addObject(std::move(o));
+}
+
+HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return 0;
+    auto o = newObject(GdiKind::BITMAP);
+    o->bitmap.resize(width, height, PAL_BLACK);
+    return addObject(std::move(o));
+}
+
+HBITMAP CreateBitmap(int width, int height, UINT, UINT bitsPerPixel, const void* bits) {
+    HBITMAP h = CreateCompatibleBitmap(0, width, height);
+    if (h == 0) return 0;
+    if (bits != nullptr && bitsPerPixel == 8) {
+        Surface* s = bitmapSurface(h);
+        const uint8_t* src = (const uint8_t*)bits;
+        for (size_t i = 0; i < s->pixels.size(); ++i) s->pixels[i] = src[i] & 0x0F;
+    }
+    return h;
+}
+
+// ---- Brushes and pens.
+
+HBRUSH CreateSolidBrush(COLORREF colour) {
+    auto o = newObject(GdiKind::BRUSH);
+    o->index = nearestPaletteIndex(colour);
+    return addObject(std::move(o));
+}
+
+HPEN CreatePen(int style, int width, COLORREF colour) {
+    auto o = newObject(GdiKind::PEN);
+    o->index = nearestPaletteIndex(colour);
+    o->penStyle = style;
+    o->penWidth = std::clamp(width, 1, 64);
+    o->nullDraw = style == PS_NULL;
+    return addObject(std::move(o));
+}
+
+COLORREF SetBkColor(HDC hdc, COLORREF colour) {
+    DeviceContext* dc = deviceContext(hdc);
+    if (dc == nullptr) return 0;
+    COLORREF old = dc->bkColor;
+    dc->bkColor = colour;
+    return old;
+}
+COLORREF GetBkColor(HDC hdc) {
+    DeviceContext* dc = deviceContext(hdc);
+    return dc ? dc->bkColor : 0;
+}
+COLORREF SetTextColor(HDC hdc, COLORREF colour) {
+    DeviceContext* dc = deviceContext(hdc);
+    if (dc == nullptr) return 0;
+    COLORREF old = dc->textColor;
+    dc->textColor = colour;
+    return old;
+}
+COLORREF GetTextColor(HDC hdc) {
+    DeviceContext* dc = deviceContext(hdc);
+    return dc ? dc->textColor : 0;
+}
+int SetBkMode(HDC hdc, int mode) {
+    DeviceContext* dc = deviceContext(hdc);
+    if (dc == nullptr || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+    int old = dc->bkMode;
+    dc->bkMode = mode;
+    return old;
+}
+int GetBkMode(HDC hdc) {
+    DeviceContext* dc = deviceContext(hdc);
+    return dc ? dc->bkMode : 0;
+}
+int SetROP2(HDC hdc, int mode) {
+    DeviceContext* dc = deviceContext(hdc);
+    if (dc == nullptr) return 0;
+    int old = dc->rop2;
+    dc->rop2 = mode;
+    return old;
+}
+int SetPolyFillMode(HDC hdc, int mode) {
+    DeviceContext* dc = deviceContext(hdc);
+    if (dc == nullptr || (mode != ALTERNATE && mode != WINDING)) return 0;
+    int old = dc->polyFillMode;
+    dc->polyFillMode = mode;
+    return old;
+}
+UINT SetTextAlign(HDC hdc, UINT align) {
+    DeviceContext* dc = deviceContext(hdc);
+    if (dc == nullptr) return 0;
+    UINT old = dc->textAlign;
+    dc->textAlign = align;
+    return old;
+}
+COLORREF GetNearestColor(HDC, COLORREF colour) { return paletteColour(nearestPaletteIndex(colour)); }
+
+// ---- Regions.
+
+HRGN CreateRectRgn(int left, int top, int right, int bottom) {
+    auto o = newObject(GdiKind::REGION);
+    o->region = Region::rect(std::min(left, right), std::min(top, bottom), std::max(left, right),
+                             std::max(top, bottom));
+    return addObject(std::move(o));
+}
+
+HRGN CreateRectRgnIndirect(const RECT* r) {
+    if (r == nullptr) return 0;
+    return CreateRectRgn(r->left, r->top, r->right, r->bottom);
+}
+
+HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode) {
+    if (points == nullptr || count < 0 || count > 65536) return 0;
+    auto o = newObject(GdiKind::REGION);
+    o->region = Region::polygon(points, count, fillMode == WINDING);
+    return addObject(std::move(o));
+}
+
+void SetRectRgn(HRGN region, int left, int top, int right, int bottom) {
+    if (GdiObject* o = gdiObject(region, GdiKind::REGION))
+        o->region = Region::rect(left, top, right, bottom);
+}
+
+int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {
+    GdiObject* d = gdiObject(dest, GdiKind::REGION);
+    GdiObject* a = gdiObject(src1, GdiKind::REGION);
+    GdiObject* b = gdiObject(src2, GdiKind::REGION);
+    if (d == nullptr || a == nullptr) return ERROR;
+    if (mode == RGN_COPY) {
+        d->region = a->region;
+        return d->region.kind();
+    }
+    if (b == nullptr) return ERROR;
+    switch (mode) {
+    case RGN_AND: d->region = a->region.intersected(b->region); break;
+    case RGN_OR: d->region = a->region.united(b->region); break;
+    case RGN_XOR: d->region = a->region.xored(b->region); break;
+    case RGN_DIFF: d->region = a->region.subtracted(b->region); break;
+    default: return ERROR;
+    }
+    return d->region.kind();
+}
+
+BOOL EqualRgn(HRGN a, HRGN b) {
+    GdiObject* x = gdiObject(a, GdiKind::REGION);
+    GdiObject* y = gdiObject(b, GdiKind::REGION);
+    return x != nullptr && y != nullptr && x->region == y->region;
+}
+
+int OffsetRgn(HRGN region, int dx, int dy) {
+    GdiObject* o = gdiObject(region, GdiKind::REGION);
+    if (o == nullptr) return ERROR;
+    o->region.offset(dx, dy);
+    return o->region.kind();
+}
+
+int GetRgnBox(HRGN region, RECT* box) {
+    GdiObject* o = gdiObject(region, GdiKind::REGION);
+    if (o == nullptr || box == nullptr) return ERROR;
+    *box = o->region.box();
+    return o->region.kind();
+}
+
+BOOL PtInRegion(HRGN region, int x, int y) {
+    GdiObject* o = gdiObject(region, GdiKind::REGION);
+    return o != nullptr && o->region.contains(x, y);
+}
+
+BOOL RectInRegion(HRGN region, const RECT* r) {
+    GdiObject* o = gdiObject(region, GdiKind::REGION);
+    return o != nullptr && r != nullptr &&
+           o->region.intersectsRect(r->left, r->top, r->right, r->bottom);
+}
+
+int SelectClipRgn(HDC hdc, HRGN region) {
+    DeviceContext* dc = deviceContext(hdc);
+    if (dc == nullptr) return ERROR;
+    if (region == 0) {
+        dc->hasClip = false;
+        dc->clip.clear();
+    } else {
+        GdiObject* o = gdiObject(region, GdiKind::REGION);
+        if (o == nullptr) return ERROR;
+        dc->hasClip = true;
+        dc->clip = o->region;
+    }
+    clipChanged(dc);
+    return clipKind(dc);
+}
+
+int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
+    DeviceContext* dc = deviceContext(hdc);
+    if (dc == nullptr) return ERROR;
+    if (!dc->hasClip) {
+        RECT e = extentOf(dc);
+        dc->clip = Region::rect(e.left, e.top, e.right, e.bottom);
+        dc->hasClip = true;
+    }
+    dc->clip = dc->clip.intersectedRect(left, top, right, bottom);
+    clipChanged(dc);
+    return clipKind(dc);
+}
+
+int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
+    DeviceContext* dc = deviceContext(hdc);
+    if (dc == nullptr) return ERROR;
+    if (!dc->hasClip) {
+        RECT e = extentOf(dc);
+        dc->clip = Region::rect(e.left, e.top, e.right, e.bottom);
+        dc->hasClip = true;
+    }
+    dc->clip = dc->clip.subtracted(Region::rect(left, top, right, bottom));
+    clipChanged(dc);
+    return clipKind(dc);
+}
+
+int GetClipBox(HDC hdc, RECT* box) {
+    DeviceContext* dc = deviceContext(hdc);
+    if (box == nullptr) return ERROR;
+    *box = RECT{0, 0, 0, 0};
+    DrawTarget t;
+    if (!drawTarget(dc, &t)) return dc ? NULLREGION : ERROR;
+    RECT b = t.clip->box();
+    if (!t.clip->empty()) OffsetRect(&b, -t.ox, -t.oy);
+    *box = b;
+    return t.clip->kind();
+}
+
+BOOL PtVisible(HDC hdc, int x, int y) {
+    DrawTarget t;
+    if (!drawTarget(deviceContext(hdc), &t)) return FALSE;
+    return t.clip->contains(x + t.ox, y + t.oy);
+}

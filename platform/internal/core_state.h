@@ -1,0 +1,126 @@
+// The core's own shared state and the narrow interface its two backends implement. Private to the
+// core (windows, messages, painting, GDI, cursors and the backends); other parts of the layer use
+// platform/internal/core.h and draw.h.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/internal/core.h"
+#include "platform/internal/draw.h"
+
+// ---- The backend interface.
+struct Backend {
+    virtual ~Backend() = default;
+    virtual BackendKind kind() const = 0;
+    virtual DWORD now() = 0;
+    // Native windows of top-level windows.
+    virtual void windowCreated(Window&) {}
+    virtual void windowDestroyed(Window&) {}
+    virtual void windowShown(Window&) {}   // visibility changed
+    virtual void windowMoved(Window&) {}   // position or outer size changed
+    virtual void windowTitled(Window&) {}
+    virtual void present(Window&) {}
+    // Hands pending input to the core without waiting.
+    virtual void pollInput() {}
+    // Waits until input arrives (handing it to the core) or, when hasDeadline, until the clock
+    // reaches deadline. The headless backend delivers script actions or moves the clock here.
+    virtual void wait(bool hasDeadline, DWORD deadline) = 0;
+    virtual void hold(DWORD ms) = 0;
+    virtual void cursorChanged() {}  // image or visibility
+    virtual void cursorWarped() {}   // the layer moved the pointer (SetCursorPos, clipping)
+    virtual void cursorClipped() {}
+    virtual int screenWidth() { return 640; }
+    virtual int screenHeight() { return 480; }
+};
+Backend* backend();  // never null: a backend is chosen on first use if none was
+void setBackend(std::unique_ptr<Backend> b);
+
+// ---- Input from a backend, at framebuffer pixels of a top-level window.
+void inputMouseMove(Window* top, int x, int y);
+void inputMouseButton(Window* top, int x, int y, int button, bool down);  // 0 left, 1 right
+void inputKey(Window* top, UINT vk, bool down);
+void inputChar(Window* top, unsigned ch);
+void inputClose(Window* top);
+
+// ---- Shared core state.
+struct Timer {
+    HWND hwnd;
+    UINT id;
+    UINT interval;
+    DWORD due;
+    TIMERPROC_FN proc;
+};
+
+struct CoreState {
+    std::unordered_map<HWND, std::unique_ptr<Window>> windows;
+    std::vector<HWND> topLevels;  // creation order
+    std::vector<std::unique_ptr<WindowClassInfo>> classes;
+    HWND nextWindowHandle = 0x0100;
+    std::deque<MSG> queue;
+    bool quit = false;
+    int quitCode = 0;
+    std::vector<Timer> timers;
+    UINT nextAutoTimerId = 0x7F00;
+    HWND focus = 0, active = 0, capture = 0;
+    uint8_t keyDown[256] = {};
+    POINT cursorPos{0, 0};  // screen pixels
+    bool cursorClip = false;
+    RECT cursorClipRect{};
+    HCURSOR cursor = 0;
+    int cursorShowCount = 0;
+    DWORD lastMessageTime = 0;
+    POINT lastMessagePos{0, 0};
+    int sendDepth = 0;
+    uint64_t geometryGeneration = 1;  // bumped whenever a window moves, shows, hides or goes
+    NonClientHooks hooks;
+    // Double clicks.
+    HWND lastClickWindow = 0;
+    DWORD lastClickTime = 0;
+    POINT lastClickPos{0, 0};
+    int lastClickButton = -1;
+    DWORD freeMemoryOverride = 0;
+    bool freeMemorySet = false;
+    std::vector<void (*)()> resetHooks;
+};
+CoreState& core();
+
+// Handles: windows take 16-bit numbers (they travel in the low word of WM_COMMAND's lParam),
+// everything else 32-bit numbers from 0x10000 up, never reused.
+HANDLE allocateObjectHandle();
+
+// Paint bookkeeping.
+void invalidateWindowRegion(Window* w, const Region& clientRegion, bool erase, bool children);
+Window* findWindowToPaint();
+bool anyTimerDue(DWORD now);
+bool nextTimerDue(DWORD* due);
+void destroyAllWindowsForReset();
+void resetGdiState();
+void resetCursorState();
+void resetMessageState();
+void notifyTopLevelShown(Window* w);
+
+// GDI pieces the window code needs.
+HBRUSH classBackgroundBrush(const Window* w);
+bool brushIndex(HBRUSH brush, uint8_t* index);  // false for a null brush or a bad handle
+void releaseAllDCsOf(HWND hwnd);
+
+// The pixels of a loaded bitmap, for the cursor code and the harness.
+Surface* bitmapSurface(HBITMAP bitmap);
+// Decodes a BMP file image into palette indices; false when it is not a readable BMP.
+bool decodeBmp(const unsigned char* data, size_t size, Surface* out);
+
+// Cursors (cursor.cpp): a system cursor by its IDC_ number, or a program cursor's image in
+// palette indices with index 13 transparent.
+struct CursorInfo {
+    int systemId = 0;  // 32512... for system cursors, 0 for program cursors
+    Surface image;
+    int hotX = 0, hotY = 0;
+};
+const CursorInfo* cursorInfo(HCURSOR cursor);
+bool cursorVisible();  // the show counter is >= 0 and a cursor is set

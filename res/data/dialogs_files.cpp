@@ -1,0 +1,44 @@
+// The two file dialogs: "FILEOPEN" (name box, directory, list of files and directories) and
+// "FILESAVE" (name box and directory). Both are placed over the middle of the main window.
+#include "platform/win16.h"
+
+namespace {
+
+constexpr DWORD FILE_DIALOG_STYLE =
+    WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_NOIDLEMSG;
+constexpr DWORD LABEL = WS_CHILD | WS_VISIBLE | SS_LEFT;
+constexpr DWORD DIRECTORY = WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
+constexpr DWORD NAME_BOX = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+constexpr DWORD BUTTON = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+constexpr DWORD DEFAULT_BUTTON = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON;
+
+const DialogItemTemplate fileOpenItems[] = {
+    {"STATIC", "Open File &Name:", -1, 6, 6, 80, 10, LABEL},
+    {"EDIT", nullptr, 16, 6, 17, 136, 12, NAME_BOX},
+    {"STATIC", "&Files in", -1, 6, 33, 32, 10, LABEL},
+    {"STATIC", nullptr, 17, 38, 33, 104, 10, DIRECTORY},
+    {"LISTBOX", nullptr, 18, 6, 45, 88, 66,
+     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY},
+    {"BUTTON", "&Open", 1, 102, 50, 40, 14, DEFAULT_BUTTON},
+    {"BUTTON", "Cancel", 2, 102, 72, 40, 14, BUTTON},
+};
+
+// The save dialog's "OK" is its default button, so that Enter in the name box saves.
+const DialogItemTemplate fileSaveItems[] = {
+    {"STATIC", "Save File &Name As:", -1, 6, 6, 72, 10, LABEL},
+    {"STATIC", nullptr, 17, 78, 6, 96, 10, DIRECTORY},
+    {"EDIT", nullptr, 16, 6, 18, 168, 12, NAME_BOX},
+    {"BUTTON", "OK", 1, 36, 36, 40, 14, DEFAULT_BUTTON},
+    {"BUTTON", "Cancel", 2, 104, 36, 40, 14, BUTTON},
+};
+
+const DialogTemplate fileDialogs[] = {
+    {"FILEOPEN", 17, 80, 40, 148, 116, FILE_DIALOG_STYLE, 8, "MS Sans Serif", "Open File",
+     fileOpenItems, sizeof(fileOpenItems) / sizeof(fileOpenItems[0])},
+    {"FILESAVE", 18, 64, 70, 180, 54, FILE_DIALOG_STYLE, 8, "MS Sans Serif", "Save As...",
+     fileSaveItems, sizeof(fileSaveItems) / sizeof(fileSaveItems[0])},
+};
+
+}  // namespace
+
+REGISTER_RESOURCES(registerDialogTemplates, fileDialogs);

@@ -1,0 +1,38 @@
+// The rectangles of the scene that the paint and the mouse share: the sixteen office slots of the
+// floor plan and the eighteen storeys of the tower.
+#include "platform/win16.h"
+#include "shell/globals.h"
+#include "shell/mouse.h"
+
+namespace {
+
+constexpr int SLOT_SIZE = 53;
+constexpr int ROW_TOPS[4] = {43, 126, 181, 264};
+// The bottom row leaves room for the elevator door in the middle of the plan.
+constexpr int ROW_LEFTS[4][4] = {
+    {43, 125, 180, 263}, {43, 125, 180, 263}, {43, 125, 180, 263}, {43, 98, 208, 263}};
+
+constexpr int FLOOR_LEFT = 370, FLOOR_RIGHT = 482, GROUND_TOP = 305, STOREY = 14;
+
+}  // namespace
+
+void setOfficeSlotRects() {
+    for (int slot = 0; slot < OFFICE_SLOT_COUNT; ++slot) {
+        int left = ROW_LEFTS[slot / 4][slot % 4], top = ROW_TOPS[slot / 4];
+        SetRect(&officeSlotRects[slot], left, top, left + SLOT_SIZE, top + SLOT_SIZE);
+    }
+}
+
+void setFloorRects() {
+    for (int floor = 0; floor < FLOOR_RECT_COUNT; ++floor) {
+        int top = GROUND_TOP - STOREY * floor;
+        SetRect(&floorRects[floor], FLOOR_LEFT, top, FLOOR_RIGHT, top + STOREY);
+    }
+}
+
+int slotAt(int x, int y) {
+    POINT point = {int16_t(x), int16_t(y)};
+    for (int slot = 0; slot < OFFICE_SLOT_COUNT; ++slot)
+        if (PtInRect(&officeSlotRects[slot], point)) return slot;
+    return -1;
+}

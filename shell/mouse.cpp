@@ -1,0 +1,98 @@
+// What the mouse does over the main window's scene: the cursor of each area, and the click, tested
+// in a fixed order (statements, memos, hall of fame, tools, floor buttons, offices, tower).
+#include "shell/mouse.h"
+
+#include "dialogs/finance.h"
+#include "dialogs/memos.h"
+#include "files/hall_of_fame.h"
+#include "platform/win16.h"
+#include "shell/globals.h"
+#include "shell/wndproc.h"
+#include "sim/game_state.h"
+#include "sound/effects.h"
+#include "view/floors.h"
+
+namespace {
+
+constexpr int16_t FIRE_BURNING = 2, FIRE_FIERCE = 5, FIRE_SPRAYED = 7;
+
+bool inside(const RECT& area, int x, int y) {
+    POINT point = {int16_t(x), int16_t(y)};
+    return PtInRect(&area, point);
+}
+
+HCURSOR programCursor(int id) { return LoadCursor(appInstance, MAKEINTRESOURCE(id)); }
+
+// Every dialog opened from a click runs with the heartbeat stopped.
+void stopTimer(HWND window) { KillTimer(window, HEARTBEAT_TIMER); }
+void startTimer(HWND window) { SetTimer(window, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr); }
+
+void selectToolAt(HWND window, int x, int y) {
+    playClick();
+    InvalidateRect(window, &selectedToolRect, FALSE);
+    for (int tool = 0; tool < 6; ++tool)
+        if (inside(TOOL_BUTTONS[tool], x, y)) {
+            toolCursor = programCursor(TOOL_CURSORS[tool]);
+            selectedToolRect = TOOL_BUTTONS[tool];
+            selectedTool = int16_t(tool + 1);
+        }
+    InvalidateRect(window, &selectedToolRect, FALSE);
+}
+
+// A spray turns burning quarters into doused ones, and only then fierce ones into burning ones,
+// so one spray calms a fierce quarter without putting it out.
+void spray(int slot) {
+    SetCursor(programCursor(CURSOR_SPRAYING));
+    playSpray();
+    for (int q = 0; q < FIRE_QUARTERS; ++q)
+        if (game.fireSlots[slot][q] == FIRE_BURNING) game.fireSlots[slot][q] = FIRE_SPRAYED;
+    for (int q = 0; q < FIRE_QUARTERS; ++q)
+        if (game.fireSlots[slot][q] == FIRE_FIERCE) game.fireSlots[slot][q] = FIRE_BURNING;
+}
+
+// Returns true when the click was taken by a slot of the office area.
+bool clickOffice(HWND window, int x, int y) {
+    int slot = slotAt(x, y);
+    if (slot < 0) return false;
+    if (game.currentFloor != game.fireFloor) {
+        stopTimer(window);
+        applyToolToSlot(slot);
+        startTimer(window);
+    } else {
+        spray(slot);
+    }
+    return true;
+}
+
+}  // namespace
+
+void mainWindowMouseMove(HWND, int x, int y) {
+    HCURSOR cursor = LoadCursor(0, IDC_ARROW);
+    if (inside(ELEVATOR_PANEL, x, y)) cursor = programCursor(CURSOR_HAND);
+    if (inside(OFFICE_AREA, x, y))
+        cursor = game.currentFloor != game.fireFloor ? toolCursor : programCursor(CURSOR_EXTINGUISHER);
+    SetCursor(cursor);
+}
+
+void mainWindowClick(HWND window, int x, int y) {
+    if (inside(FINANCE_BUTTON, x, y)) {
+        stopTimer(window);
+        showFinancialStatements(window);
+        startTimer(window);
+    } else if (inside(MEMO_BUTTON, x, y)) {
+        stopTimer(window);
+        runMemoChecks(appInstance, window);
+        startTimer(window);
+    } else if (inside(VALUE_DISPLAY, x, y)) {
+        stopTimer(window);
+        showHallOfFame(appInstance, window);
+        startTimer(window);
+    } else if (inside(TOOL_COLUMN, x, y)) {
+        selectToolAt(window, x, y);
+    } else {
+        if (inside(FLOOR_UP_BUTTON, x, y)) floorUp();
+        if (inside(FLOOR_DOWN_BUTTON, x, y)) floorDown();
+        if (inside(OFFICE_AREA, x, y) && clickOffice(window, x, y)) return;
+        if (inside(BUILDING_COLUMN, x, y)) selectFloorAt(POINT{int16_t(x), int16_t(y)});
+    }
+}

@@ -1,0 +1,277 @@
+// The main window procedure: window set-up, the heartbeat tick in its fixed order, the menu
+// commands, and the three routes by which the program ends.
+#include "shell/wndproc.h"
+
+#include <cstring>
+
+#include "dialogs/advisors.h"
+#include "dialogs/memos.h"
+#include "dialogs/plans.h"
+#include "dialogs/run_dialog.h"
+#include "files/saved_games.h"
+#include "platform/win16.h"
+#include "shell/entry.h"
+#include "shell/globals.h"
+#include "shell/mouse.h"
+#include "shell/paint.h"
+#include "sim/game_state.h"
+#include "sim/runtime.h"
+#include "sound/effects.h"
+#include "view/floors.h"
+#include "view/pictures.h"
+
+namespace {
+
+// Menu command numbers of "MENU_MAIN".
+enum : int {
+    CMD_ABOUT = 100, CMD_NEW = 101, CMD_OPEN = 102, CMD_CLOSE = 103, CMD_SAVE = 104,
+    CMD_SAVE_AS = 105, CMD_SETUP = 106, CMD_QUIT = 107,
+    CMD_BUSINESS = 201, CMD_FINANCIAL = 202, CMD_MARKETING = 203,
+    CMD_ACCOUNTANT = 301, CMD_ECONOMIST = 302, CMD_LAWYER = 303, CMD_PR_AGENT = 304,
+    CMD_EXPAND = 401, CMD_PUBLIC = 402, CMD_FIRE = 403, CMD_EMBEZZLE = 404, CMD_TERRORIST = 405,
+    CMD_SCANDAL = 406, CMD_AUDIT = 407, CMD_NO_EVENTS = 408,
+    CMD_PAUSE = 501, CMD_SLOW = 502, CMD_MEDIUM = 503, CMD_FAST = 504,
+};
+
+constexpr int PROGRAM_CURSOR_PLACE = 3;
+
+bool resourcesReleased = false;
+
+void createNameFont() {
+    LOGFONT font = {};
+    font.lfHeight = 13;
+    font.lfWidth = 5;
+    font.lfEscapement = 0;
+    font.lfOrientation = 0;
+    font.lfWeight = 500;
+    font.lfItalic = 0;
+    font.lfUnderline = 0;
+    font.lfStrikeOut = 0;
+    font.lfCharSet = ANSI_CHARSET;
+    font.lfOutPrecision = 0;
+    font.lfClipPrecision = 0;
+    font.lfQuality = 0;
+    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    std::strcpy(font.lfFaceName, "MS Sans Serif");
+    nameFont = CreateFontIndirect(&font);
+}
+
+void onCreate(HWND window) {
+    appInstance = static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE));
+    mainWindow = window;
+    resourcesReleased = false;
+    heartbeatTicksRun = 0;
+    setOfficeSlotRects();
+    setFloorRects();
+    EnableMenuItem(GetMenu(window), CMD_PUBLIC, MF_BYCOMMAND | MF_GRAYED);
+    createNameFont();
+    SetCursor(LoadCursor(0, IDC_WAIT));
+    toolCursor = LoadCursor(appInstance, MAKEINTRESOURCE(PROGRAM_CURSOR_PLACE));
+    fileCommand(FILE_INIT, appInstance, window);
+    // HOOK(sim): loadEconomy(0) here once sim/economy.h exists.
+    SetTimer(window, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
+}
+
+void stopWaveSound() {
+    sndPlaySound(nullptr, SND_ASYNC);
+}
+
+void endByDestruction(HWND window) {
+    releaseProgramResources();
+    stopWaveSound();
+    KillTimer(window, HEARTBEAT_TIMER);
+    PostQuitMessage(0);
+}
+
+void quitCommand(HWND window) {
+    stopHeartbeat();
+    if (fileCommand(FILE_QUIT, appInstance, window) == 0) {
+        startHeartbeat();
+        return;
+    }
+    releaseProgramResources();
+    stopWaveSound();
+    PostQuitMessage(0);
+}
+
+void setupCommand(HWND window) {
+    setupChoice = 1;
+    stopHeartbeat();
+    runSetupLoop(window);
+    startHeartbeat();
+}
+
+void aboutCommand(HWND window) {
+    stopHeartbeat();
+    playTheme();
+    runDialog("DIALOG_STARTUP", window, STARTUPPROC);
+    stopWaveSound();
+    startHeartbeat();
+}
+
+void fileMenuCommand(HWND window, int id) {
+    stopHeartbeat();
+    fileCommand(static_cast<int16_t>(id), appInstance, window);
+    startHeartbeat();
+}
+
+void planCommand(HWND window, const char* templateName, DLGPROC_FN procedure) {
+    stopHeartbeat();
+    runDialog(templateName, window, procedure);
+    startHeartbeat();
+}
+
+void toggleNoEvents(HMENU menu) {
+    const bool switchingOff = noEvents == 0;
+    noEvents = switchingOff ? 1 : 0;
+    CheckMenuItem(menu, CMD_NO_EVENTS, MF_BYCOMMAND | (switchingOff ? MF_CHECKED : MF_UNCHECKED));
+    for (int id = CMD_FIRE; id <= CMD_AUDIT; ++id)
+        EnableMenuItem(menu, id, MF_BYCOMMAND | (switchingOff ? MF_GRAYED : MF_ENABLED));
+}
+
+// The Events commands of the company side: public offering, fire, embezzlement, terrorist,
+// scandal and tax audit.
+void eventsMenuCommand(int id) {
+    // HOOK(sim): eventsCommand(id) here once sim/events.h exists.
+    if (id == CMD_TERRORIST && game.fireFloor < 0) terroristPending = 1;
+    if (id == CMD_AUDIT) auditPending = 1;
+}
+
+// Returns false for a command that is not in the menu.
+bool menuCommand(HWND window, int id) {
+    HMENU menu = GetMenu(window);
+    switch (id) {
+        case CMD_ABOUT: aboutCommand(window); return true;
+        case CMD_NEW:
+        case CMD_OPEN:
+        case CMD_CLOSE:
+        case CMD_SAVE:
+        case CMD_SAVE_AS: fileMenuCommand(window, id); return true;
+        case CMD_SETUP: setupCommand(window); return true;
+        case CMD_QUIT: quitCommand(window); return true;
+        case CMD_BUSINESS: planCommand(window, "BUSINESS_PLAN", BUSINESSPROC); return true;
+        case CMD_FINANCIAL: planCommand(window, "FINANCIAL_PLAN", FINANCIALPROC); return true;
+        case CMD_MARKETING: planCommand(window, "MARKET_PLAN", MARKETINGPROC); return true;
+        case CMD_ACCOUNTANT:
+        case CMD_ECONOMIST:
+        case CMD_LAWYER:
+        case CMD_PR_AGENT: advisorCommand(window, id); return true;
+        case CMD_EXPAND: expandOffice(); return true;
+        case CMD_PUBLIC:
+        case CMD_FIRE:
+        case CMD_EMBEZZLE:
+        case CMD_TERRORIST:
+        case CMD_SCANDAL:
+        case CMD_AUDIT: eventsMenuCommand(id); return true;
+        case CMD_NO_EVENTS: toggleNoEvents(menu); return true;
+        case CMD_PAUSE: setSpeed(CMD_PAUSE, 0, menu); return true;
+        case CMD_SLOW: setSpeed(CMD_SLOW, 1, menu); return true;
+        case CMD_MEDIUM: setSpeed(CMD_MEDIUM, 2, menu); return true;
+        case CMD_FAST: setSpeed(CMD_FAST, 3, menu); return true;
+        default: return false;
+    }
+}
+
+void simulationSteps() {
+    // HOOK(view): animateWindows() and animateOfficePeople() here once office life exists.
+    if (game.isPublic) {
+        // HOOK(view): advanceTicker() here once the stock ticker exists.
+    }
+    if (game.fireFloor >= 0) {
+        // HOOK(view): fireStep() here once the fire scene exists.
+    }
+    // HOOK(sim): recomputeModel(), checkStrike() and quarterTick() here once they exist.
+}
+
+// The notices the simulation and the Events commands raised, in their fixed order. The bankruptcy
+// notice releases everything and posts WM_QUIT; the tick still goes on to the others.
+void showWaitingNotices(HWND window) {
+    if (headlinesPending) {
+        headlinesPending = 0;
+        showHeadlineNotice(window);
+    }
+    if (strikePending) {
+        strikePending = 0;
+        showStrikeNotice(window);
+    }
+    if (bankruptPending) {
+        bankruptPending = 0;
+        showBankruptcyNotice(window);
+    }
+    if (auditPending) {
+        auditPending = 0;
+        showAuditNotice(window);
+    }
+    if (terroristPending) {
+        playTerrorist();
+        // HOOK(view): terroristAttack() here once the terrorist scene exists.
+        terroristPending = 0;
+    }
+}
+
+}  // namespace
+
+uint32_t heartbeatTicksRun = 0;
+
+void stopHeartbeat() {
+    KillTimer(mainWindow, HEARTBEAT_TIMER);
+}
+
+void startHeartbeat() {
+    SetTimer(mainWindow, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
+}
+
+void releaseProgramResources() {
+    if (resourcesReleased) return;
+    resourcesReleased = true;
+    if (nameFont != 0) DeleteObject(nameFont);
+    nameFont = 0;
+    freePictures();
+    CloseSound();
+}
+
+void setSpeed(int commandId, int16_t speed, HMENU menu) {
+    for (int id = CMD_PAUSE; id <= CMD_FAST; ++id) CheckMenuItem(menu, id, MF_BYCOMMAND | MF_UNCHECKED);
+    CheckMenuItem(menu, commandId, MF_BYCOMMAND | MF_CHECKED);
+    game.speedLevel = speed;
+}
+
+void heartbeatTick(HWND window) {
+    KillTimer(window, HEARTBEAT_TIMER);
+    ++heartbeatTicksRun;
+    // HOOK(view): blinkMail() here once office life exists.
+    if (game.speedLevel != 0) simulationSteps();
+    showWaitingNotices(window);
+    SetTimer(window, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
+}
+
+LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE:
+            onCreate(window);
+            return 0;
+        case WM_DESTROY:
+            endByDestruction(window);
+            return 0;
+        case WM_PAINT:
+            paintMainWindow(window);
+            return 0;
+        case WM_MOUSEACTIVATE:
+            return 0;
+        case WM_COMMAND:
+            if (!menuCommand(window, LOWORD(wParam))) break;
+            return 0;
+        case WM_TIMER:
+            heartbeatTick(window);
+            return 0;
+        case WM_MOUSEMOVE:
+            mainWindowMouseMove(window, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam));
+            return 0;
+        case WM_LBUTTONDOWN:
+            mainWindowClick(window, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam));
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProc(window, message, wParam, lParam);
+}

@@ -1,0 +1,106 @@
+// The quarter clock and the fixed order of a closing quarter's processing. The random events
+// draw in the order of their table, each before testing its other conditions (the automatic
+// offering only once its first three conditions hold), so a seed gives the same game.
+#include "sim/clock.h"
+
+#include "dialogs/finance.h"
+#include "platform/kernel.h"
+#include "platform/menus.h"
+#include "platform/user.h"
+#include "sim/accounts.h"
+#include "sim/arith.h"
+#include "sim/economy.h"
+#include "sim/events.h"
+#include "sim/fire.h"
+#include "sim/game_state.h"
+#include "sim/model.h"
+#include "sim/random.h"
+#include "sim/runtime.h"
+#include "sim/stock.h"
+#include "sound/effects.h"
+
+void (*showYearEndStatements)(HWND owner) = showFinancialStatements;
+
+namespace {
+
+bool quarterOver() {
+    uint32_t elapsed = clockJiffies() - lastQuarterTick;
+    return elapsed >= uint32_t(game.speedLevel) * QUARTER_JIFFIES;
+}
+
+void terroristEvent() {
+    if (randomBelow(10) == 5 && game.quarter == 3 && !noEvents && game.fireFloor < 0) {
+        playTerrorist();
+        // HOOK(view): the terrorist scene's terroristAttack() walks the floor and calls attackSlot.
+        terroristAttackCompany();
+    }
+}
+
+void embezzlementEvent() {
+    if (randomBelow(3) == 1 && game.quarter == 2 && !noEvents) startEmbezzlement();
+}
+
+void auditEvent() {
+    if (randomBelow(8) == 1 && game.quarter == 4 && !noEvents) auditPending = 1;
+}
+
+void offeringEvent(HWND window) {
+    if (game.isPublic || game.profitableYears <= 3 || !game.stockFinancing) return;
+    if (randomBelow(3) == 2 && game.quarter == 3 && !noEvents) goPublic(window);
+}
+
+void fireEvent() {
+    if (randomBelow(10) == 2 && game.quarter == 2 && !noEvents && game.fireFloor == -1) {
+        // HOOK(view): the fire scene draws through fireView once it exists.
+        advanceFire();
+        playFireAlarm();
+    }
+}
+
+void corporateEvent(HINSTANCE instance) {
+    if (randomBelow(7) == 2 && game.quarter == 4 && !noEvents)
+        postCorporateEvent(FIRST_SCANDAL_EVENT + randomBelow(SCANDAL_EVENT_COUNT), instance);
+}
+
+void randomEvents(HWND window, HINSTANCE instance) {
+    terroristEvent();
+    embezzlementEvent();
+    auditEvent();
+    offeringEvent(window);
+    fireEvent();
+    corporateEvent(instance);
+}
+
+void yearEnd(HWND window) {
+    game.quarter = 1;
+    game.year += 1;
+    showYearEndStatements(window);
+    if (game.profitYtd > 0) game.profitableYears = int16_t(game.profitableYears + 1);
+    closeYear();
+}
+
+}  // namespace
+
+uint32_t clockJiffies() { return uint32_t(double(GetTickCount()) / JIFFY_MS); }
+
+void quarterTick(HWND window, HINSTANCE instance) {
+    if (!quarterOver()) return;
+    game.quarter = int16_t(game.quarter + 1);
+    if (window) InvalidateRect(window, &dateArea, FALSE);
+    if (game.quarter == 2) loadEconomy(1);
+    runQuarterOperations(window);
+    updateServiceScore();
+    if (game.isPublic) checkStockSplit();
+    randomEvents(window, instance);
+    if (game.quarter > 4) yearEnd(window);
+    if (!game.isPublic && game.profitableYears == 3 && game.quarter == 1 && window)
+        EnableMenuItem(GetMenu(window), CMD_PUBLIC_OFFERING_ITEM, MF_BYCOMMAND | MF_ENABLED);
+    lastQuarterTick = clockJiffies();
+}
+
+void closeYear() {
+    game.retainedEarnings = bounded(double(game.retainedEarnings) + game.profitYtd);
+    game.salesYtd = game.costOfGoodsYtd = game.sellerPayYtd = game.shippingYtd = game.spareCostYtd = 0;
+    game.managementYtd = game.depreciationYtd = game.rentYtd = game.advertisingYtd = game.profitYtd = 0;
+    game.grossProfitYtd = game.interestYtd = game.otherExpenseYtd = 0;
+}

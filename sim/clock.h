@@ -1,0 +1,24 @@
+// The quarter clock: game time in quarters measured on the wall clock, and the period processing
+// each closing quarter runs.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+constexpr double JIFFY_MS = 16.6666;      // milliseconds per clock unit, a sixtieth of a second
+constexpr uint32_t QUARTER_JIFFIES = 900;  // clock units per quarter and per speed level
+constexpr RECT dateArea = {40, 20, 200, 40};
+constexpr int CMD_PUBLIC_OFFERING_ITEM = 402;
+
+// How the year end shows its statements: the statements dialog, modal over the window. A test
+// that plays centuries may put a lighter display here.
+extern void (*showYearEndStatements)(HWND owner);
+
+// The clock in sixtieths of a second, from the platform's tick count.
+uint32_t clockJiffies();
+// Closes the quarter when it has run its length: economy, accounts, service, shares, random
+// events and, after the fourth quarter, the year-end statements and close.
+void quarterTick(HWND window, HINSTANCE instance);
+// The year-end close: the year's profit into retained earnings, the year-to-date totals to zero.
+void closeYear();

@@ -1,0 +1,432 @@
+// The pictures the build draws and embeds: every catalogue entry and every dialog picture is a
+// valid 16-colour BMP at its exact size, and the pictures agree with the coordinates the game
+// draws and clicks at (rooms under the office slots, windows under the floor bands, bar boxes
+// under the bars, corridor grey behind the people and the terrorist).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/resource.h"
+#include "platform/win16.h"
+#include "shell/globals.h"
+#include "shell/mouse.h"
+
+namespace {
+
+constexpr uint8_t WHITE = 15, CORRIDOR = 7, TRANSPARENT = 13;
+
+const uint8_t PALETTE[16][3] = {
+    {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},   {0, 0, 128},   {128, 0, 128},
+    {0, 128, 128},   {192, 192, 192}, {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+    {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
+};
+
+// A decoded 16-colour BMP: palette indexes, top row first. `error` says what is wrong, if anything.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+    std::string error;
+    uint8_t at(int x, int y) const { return pixels[size_t(y) * width + x]; }
+};
+
+uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
+uint16_t le16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
+
+Image decode(const unsigned char* data, size_t size) {
+    Image img;
+    if (size < 14 + 40 + 64 || data[0] != 'B' || data[1] != 'M') return img.error = "not a BMP", img;
+    if (le32(data + 2) != size) return img.error = "file size field differs from the data", img;
+    uint32_t offset = le32(data + 10);
+    const unsigned char* info = data + 14;
+    if (le32(info) != 40) return img.error = "not a BITMAPINFOHEADER", img;
+    int32_t w = int32_t(le32(info + 4)), h = int32_t(le32(info + 8));
+    if (w <= 0 || h <= 0) return img.error = "not a bottom-up bitmap of positive size", img;
+    if (le16(info + 12) != 1 || le16(info + 14) != 4) return img.error = "not 4 bits per pixel", img;
+    if (le32(info + 16) != 0) return img.error = "compressed", img;
+    uint32_t colours = le32(info + 32);
+    if (colours != 0 && colours != 16) return img.error = "palette is not 16 colours", img;
+    for (int i = 0; i < 16; ++i) {
+        const unsigned char* q = info + 40 + 4 * i;
+        if (q[2] != PALETTE[i][0] || q[1] != PALETTE[i][1] || q[0] != PALETTE[i][2])
+            return img.error = "not the standard palette at entry " + std::to_string(i), img;
+    }
+    size_t row = ((size_t(w) + 7) / 8) * 4;
+    if (offset + row * h > size) return img.error = "pixel data cut short", img;
+    img.width = w;
+    img.height = h;
+    img.pixels.resize(size_t(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* src = data + offset + row * (h - 1 - y);
+        for (int x = 0; x < w; ++x) img.pixels[size_t(y) * w + x] = (src[x / 2] >> (x % 2 ? 0 : 4)) & 15;
+    }
+    return img;
+}
+
+Image named(const char* name) {
+    const BitmapResource* r = findBitmap(name);
+    if (!r) {
+        Image missing;
+        missing.error = std::string("no bitmap ") + name;
+        return missing;
+    }
+    return decode(r->data, r->size);
+}
+
+Image numbered(int id) {
+    const BitmapResource* r = findBitmap(id);
+    if (!r) {
+        Image missing;
+        missing.error = "no bitmap " + std::to_string(id);
+        return missing;
+    }
+    return decode(r->data, r->size);
+}
+
+struct Size {
+    std::string name;
+    int width, height;
+};
+
+// The picture catalogue: every name the game loads and the size the game copies.
+std::vector<Size> catalogue() {
+    std::vector<Size> all = {{"FLOOR_PICT", 530, 300}, {"BUILD_PICT", 130, 277}, {"BOX_PICT", 13, 12}, {"EMAIL", 6, 5}};
+    const char* kinds[4] = {"MANAGER", "SELLER", "ASSEMBLER", "SHIPPER"};
+    const char* dirs[4] = {"UP", "RIGHT", "DOWN", "LEFT"};
+    for (auto k : kinds) {
+        for (int n = 1; n <= 3; ++n) all.push_back({std::string(k) + "_OFFICE_" + std::to_string(n), 53, 53});
+        all.push_back({std::string("BOMB_") + k, 53, 53});
+    }
+    for (int d = 0; d < 4; ++d) {
+        bool upDown = d % 2 == 0;
+        for (int p = 1; p <= 6; ++p)
+            all.push_back({std::string("MAN_") + dirs[d] + "_" + std::to_string(p), upDown ? 13 : 10, upDown ? 10 : 13});
+        for (int s = 1; s <= 3; ++s) all.push_back({std::string("TERROR_") + dirs[d] + "_" + std::to_string(s), 22, 22});
+    }
+    for (int i = 1; i <= 4; ++i) all.push_back({"ELEVATOR_" + std::to_string(i), 31, 46});
+    for (int i = 1; i <= 6; ++i) all.push_back({"FIRE" + std::to_string(i), 28, 14});
+    all.push_back({"FIRE_ASHES", 27, 27});
+    for (int i = 1; i <= 6; ++i) all.push_back({"FIRE_FLOOR" + std::to_string(i), 27, 27});
+    for (int s = 1; s <= 4; ++s)
+        for (int f = 1; f <= 12; ++f) all.push_back({"SCENE" + std::to_string(s) + "_" + std::to_string(f), 28, 14});
+    const char* zoom[5] = {"MANAGER", "SELLER", "ASSEMBLER", "SHIPPER", "THIEF"};
+    for (int k = 0; k < 5; ++k)
+        for (int f = 1; f <= 4; ++f) all.push_back({std::string("ZOOM_") + zoom[k] + std::to_string(f), k == 4 ? 306 : 305, 195});
+    all.push_back({"APP_ICON", 32, 32});
+    return all;
+}
+
+// The dialog pictures by number, at their controls' sizes in dialog units (x * 7 / 4, y * 14 / 8).
+struct Units {
+    int id, cx, cy;
+};
+const Units DIALOG_PICTURES[] = {
+    {1501, 212, 134}, {1009, 39, 39},  {1010, 39, 39},  {1101, 121, 18}, {1201, 121, 18}, {1301, 121, 18},
+    {1801, 264, 173}, {1601, 251, 116}, {1602, 251, 117}, {1603, 251, 116}, {1604, 250, 117}, {1606, 144, 110},
+    {1200, 114, 128}, {1605, 102, 103}, {1610, 149, 93},  {1611, 149, 92},  {1802, 214, 137}, {1423, 112, 15},
+};
+
+TEST(ArtCatalogue, EveryNamedPictureIsAValidBmpAtItsSize) {
+    for (const Size& s : catalogue()) {
+        Image img = named(s.name.c_str());
+        ASSERT_EQ(img.error, "") << s.name;
+        EXPECT_EQ(img.width, s.width) << s.name;
+        EXPECT_EQ(img.height, s.height) << s.name;
+    }
+}
+
+TEST(ArtCatalogue, EveryDialogPictureIsAValidBmpAtItsControlsSize) {
+    for (const Units& u : DIALOG_PICTURES) {
+        Image img = numbered(u.id);
+        ASSERT_EQ(img.error, "") << u.id;
+        EXPECT_EQ(img.width, u.cx * 7 / 4) << u.id;
+        EXPECT_EQ(img.height, u.cy * 14 / 8) << u.id;
+    }
+}
+
+// Every picture control of every registered dialog finds its bitmap (control id + 1000) at the
+// control's size, whatever helper laid the dialog out.
+TEST(ArtCatalogue, EveryPictureControlOfEveryTemplateHasItsPicture) {
+    int checked = 0;
+    for (size_t i = 0; i < dialogTemplateCount(); ++i) {
+        const DialogTemplate* t = dialogTemplateAt(i);
+        for (size_t j = 0; j < t->itemCount; ++j) {
+            const DialogItemTemplate& item = t->items[j];
+            if (!item.className || std::strcmp(item.className, "BorBtn") != 0) continue;
+            Image img = numbered(item.id + 1000);
+            ASSERT_EQ(img.error, "") << t->name << " control " << item.id;
+            EXPECT_EQ(img.width, item.cx * 7 / 4) << t->name << " control " << item.id;
+            EXPECT_EQ(img.height, item.cy * 14 / 8) << t->name << " control " << item.id;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "no dialog template with pictures is registered";
+}
+
+TEST(ArtCatalogue, CursorsAreTransparentWhereTheyShouldBeAndSolidAtTheirHotSpots) {
+    for (int id : {1, 2, 3, 4, 133, 134}) {
+        const CursorResource* c = findCursor(id);
+        ASSERT_NE(c, nullptr) << id;
+        Image img = decode(c->data, c->size);
+        ASSERT_EQ(img.error, "") << id;
+        ASSERT_EQ(img.width, 32);
+        ASSERT_EQ(img.height, 32);
+        ASSERT_TRUE(c->hotX >= 0 && c->hotX < 32 && c->hotY >= 0 && c->hotY < 32) << id;
+        EXPECT_NE(img.at(c->hotX, c->hotY), TRANSPARENT) << "cursor " << id << " has a hole at its hot spot";
+        int clear = 0;
+        for (uint8_t p : img.pixels) clear += p == TRANSPARENT;
+        EXPECT_GT(clear, 100) << "cursor " << id << " is a solid block";
+        EXPECT_LT(clear, 1000) << "cursor " << id << " is empty";
+    }
+}
+
+// The floor picture is copied to (1, 20); client point (x, y) is its pixel (x - 1, y - 20).
+uint8_t floorAt(const Image& floor, int x, int y) { return floor.at(x - 1, y - 20); }
+
+TEST(ArtCoordinates, TheFloorPlanHasAWhiteRoomUnderEveryOfficeSlot) {
+    setOfficeSlotRects();
+    Image floor = named("FLOOR_PICT");
+    ASSERT_EQ(floor.error, "");
+    for (int s = 0; s < OFFICE_SLOT_COUNT; ++s) {
+        const RECT& r = officeSlotRects[s];
+        int notWhite = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) notWhite += floorAt(floor, x, y) != WHITE;
+        EXPECT_EQ(notWhite, 0) << "slot " << s;
+        // and a wall, not more room, just outside it
+        EXPECT_NE(floorAt(floor, r.left - 1, r.top + 20), WHITE) << "slot " << s;
+        EXPECT_NE(floorAt(floor, r.right, r.top + 20), WHITE) << "slot " << s;
+    }
+}
+
+// However tall the tower, every built floor's band on the tower shows four windows exactly where
+// the window scenes are copied, each looking like the resting scene frame.
+TEST(ArtCoordinates, TheTowerHasFourWindowsUnderEveryFloorBand) {
+    setFloorRects();
+    Image tower = named("BUILD_PICT"), empty = named("SCENE4_12");
+    ASSERT_EQ(tower.error, "");
+    ASSERT_EQ(empty.error, "");
+    for (int top = 0; top < FLOOR_RECT_COUNT; ++top) {
+        int y0 = 282 - 14 * top;
+        for (int f = 0; f <= top; ++f) {
+            const RECT& band = floorRects[f];
+            ASSERT_EQ(band.right - band.left, 4 * 28);
+            ASSERT_EQ(band.bottom - band.top, 14);
+            for (int w = 0; w < 4; ++w) {
+                int differ = 0;
+                for (int y = 0; y < 14; ++y)
+                    for (int x = 0; x < 28; ++x)
+                        differ += tower.at(band.left + 28 * w + x - 365, band.top - y0 + y) != empty.at(x, y);
+                EXPECT_EQ(differ, 0) << "tower " << top << " floor " << f << " window " << w;
+            }
+        }
+    }
+}
+
+TEST(ArtCoordinates, TheElevatorDoorOfTheFloorPictureIsTheClosedDoor) {
+    Image floor = named("FLOOR_PICT"), door = named("ELEVATOR_1");
+    ASSERT_EQ(door.error, "");
+    int differ = 0;
+    for (int y = 0; y < 46; ++y)
+        for (int x = 0; x < 31; ++x) differ += floorAt(floor, 10 + x, 273 + y) != door.at(x, y);
+    EXPECT_EQ(differ, 0);
+}
+
+// The gauge bars are inverted from their top down to y 257: the channels under them are one colour.
+TEST(ArtCoordinates, TheGaugeChannelsAreEven) {
+    Image floor = named("FLOOR_PICT");
+    for (int left : {15, 23}) {
+        uint8_t colour = floorAt(floor, left, 256);
+        for (int y = 257 - 32; y < 257; ++y)
+            for (int x = left; x < left + 5; ++x) EXPECT_EQ(floorAt(floor, x, y), colour) << x << "," << y;
+    }
+}
+
+TEST(ArtCoordinates, PeopleAndTheTerroristStandOnCorridorGrey) {
+    for (const Size& s : catalogue()) {
+        if (s.name.rfind("MAN_", 0) != 0 && s.name.rfind("TERROR_", 0) != 0) continue;
+        Image img = named(s.name.c_str());
+        // the corners are background
+        EXPECT_EQ(img.at(0, 0), CORRIDOR) << s.name;
+        EXPECT_EQ(img.at(img.width - 1, img.height - 1), CORRIDOR) << s.name;
+        EXPECT_EQ(img.at(0, img.height - 1), CORRIDOR) << s.name;
+    }
+}
+
+// The terrorist's walk from (182, 271): every square he is drawn on is bare corridor.
+TEST(ArtCoordinates, TheTerroristsPathRunsOverBareCorridor) {
+    Image floor = named("FLOOR_PICT");
+    struct Leg {
+        int dx, dy, steps;
+    };
+    const Leg legs[7] = {{0, -4, 8}, {-4, 0, 20}, {0, -4, 34}, {4, 0, 34}, {0, 4, 34}, {-4, 0, 15}, {0, 4, 8}};
+    int x = 182, y = 271;
+    for (const Leg& leg : legs)
+        for (int i = 0; i < leg.steps; ++i) {
+            for (int yy = y; yy < y + 22; ++yy)
+                for (int xx = x; xx < x + 22; ++xx)
+                    ASSERT_EQ(floorAt(floor, xx, yy), CORRIDOR) << "terrorist at " << x << "," << y << " over " << xx << "," << yy;
+            x += leg.dx;
+            y += leg.dy;
+        }
+    EXPECT_EQ(x, 178);
+    EXPECT_EQ(y, 271);
+}
+
+// The seats of every office lie on corridor grey, so a person copied there leaves no seam.
+TEST(ArtCoordinates, EverySeatOfEveryOfficeIsCarpetGrey) {
+    struct Seat {
+        int x, y, w, h;
+    };
+    const std::vector<Seat> seats[4] = {
+        {{22, 12, 13, 10}},
+        {{25, 6, 13, 10}, {15, 36, 13, 10}, {6, 15, 10, 13}, {37, 25, 10, 13}},
+        {{9, 12, 13, 10}, {31, 15, 10, 13}, {31, 32, 10, 13}},
+        {{29, 30, 10, 13}, {16, 12, 10, 13}},
+    };
+    const char* kinds[4] = {"MANAGER", "SELLER", "ASSEMBLER", "SHIPPER"};
+    for (int k = 0; k < 4; ++k)
+        for (int n = 1; n <= 3; ++n) {
+            std::string name = std::string(kinds[k]) + "_OFFICE_" + std::to_string(n);
+            Image room = named(name.c_str());
+            for (const Seat& s : seats[k])
+                for (int y = s.y; y < s.y + s.h; ++y)
+                    for (int x = s.x; x < s.x + s.w; ++x)
+                        ASSERT_EQ(room.at(x, y), CORRIDOR) << name << " seat at " << s.x << "," << s.y;
+        }
+}
+
+// The parcels run at x 7 and x 38 from row 1 to row 49; the parcel's top row is the empty
+// conveyor there, so a moving parcel leaves no trail.
+TEST(ArtCoordinates, TheShippersConveyorsMatchTheParcelsTopRow) {
+    Image box = named("BOX_PICT");
+    for (int n = 1; n <= 3; ++n) {
+        std::string name = "SHIPPER_OFFICE_" + std::to_string(n);
+        Image room = named(name.c_str());
+        for (int left : {7, 38})
+            for (int y = 1; y < 50; ++y)
+                for (int x = 0; x < 11; ++x)
+                    ASSERT_EQ(room.at(left + x, y), box.at(x, 0)) << name << " at " << left + x << "," << y;
+    }
+}
+
+// Inside every bar box of the advisors and of the zoom frame the picture is one colour, so the
+// inverted bar shows evenly; the advisors' pictures sit at the dialog's top left.
+TEST(ArtCoordinates, TheBarBoxesLieUnderTheBars) {
+    struct Box {
+        int id;
+        RECT r;
+    };
+    const Box boxes[] = {
+        {1601, {231, 85, 384, 96}},  {1604, {243, 45, 393, 55}},  {1604, {243, 67, 393, 77}},
+        {1604, {243, 90, 393, 100}}, {1604, {243, 113, 318, 123}}, {1604, {319, 113, 393, 123}},
+        {1802, {323, 30, 357, 95}},  {1802, {323, 128, 357, 193}},
+    };
+    for (const Box& b : boxes) {
+        Image img = numbered(b.id);
+        uint8_t colour = img.at(b.r.left, b.r.top);
+        int differ = 0;
+        for (int y = b.r.top; y < b.r.bottom; ++y)
+            for (int x = b.r.left; x < b.r.right; ++x) differ += img.at(x, y) != colour;
+        EXPECT_EQ(differ, 0) << b.id << " box at " << b.r.left << "," << b.r.top;
+        EXPECT_NE(img.at(b.r.left - 1, b.r.top), colour) << b.id << ": the box has no left edge";
+    }
+    // the economist's four columns stand on y 97 inside a chart of paper and dots only
+    Image econ = numbered(1602);
+    for (int left : {161, 234, 308, 376})
+        for (int y = 0; y < 97; ++y)
+            for (int x = left; x < left + 44; ++x) {
+                uint8_t p = econ.at(x, y);
+                ASSERT_TRUE(p == WHITE || p == CORRIDOR) << "economist chart at " << x << "," << y;
+            }
+    for (int id : {601, 602, 603, 604}) {
+        bool found = false;
+        for (size_t i = 0; i < dialogTemplateCount(); ++i) {
+            const DialogTemplate* t = dialogTemplateAt(i);
+            for (size_t j = 0; j < t->itemCount; ++j)
+                if (t->items[j].id == id && t->items[j].className && std::strcmp(t->items[j].className, "BorBtn") == 0) {
+                    found = true;
+                    EXPECT_EQ(t->items[j].x, 0) << id;
+                    EXPECT_EQ(t->items[j].y, 0) << id;
+                }
+        }
+        if (!found) ADD_FAILURE() << "no advisor template shows picture " << id + 1000;
+    }
+}
+
+// The platform layer loads the embedded pictures as the game does.
+TEST(ArtLoading, LoadBitmapGivesThePictureAtItsSize) {
+    headlessReset();
+    HBITMAP floor = LoadBitmap(appInstance, "FLOOR_PICT");
+    ASSERT_NE(floor, HBITMAP(0));
+    BITMAP info{};
+    ASSERT_NE(GetObject(floor, sizeof info, &info), 0);
+    EXPECT_EQ(info.bmWidth, 530);
+    EXPECT_EQ(info.bmHeight, 300);
+    DeleteObject(floor);
+    HBITMAP memo = LoadBitmap(appInstance, MAKEINTRESOURCE(1606));
+    ASSERT_NE(memo, HBITMAP(0));
+    DeleteObject(memo);
+}
+
+std::string generatedDir() { return std::string(QUBERON_BIN_DIR) + "/../generated"; }
+
+std::string slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// ImageMagick reads every written file as a 16-colour BMP of the same size.
+TEST(ArtFiles, IdentifyReadsEveryPictureFile) {
+    if (std::system("command -v identify >/dev/null 2>&1") != 0) GTEST_SKIP() << "ImageMagick is not installed";
+    std::string cmd = "identify -format '%f %m %w %h %k\\n' " + generatedDir() + "/art/*.bmp 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::map<std::string, std::vector<std::string>> seen;
+    char line[512];
+    while (std::fgets(line, sizeof line, p)) {
+        std::istringstream in(line);
+        std::string file, format, w, h, colours;
+        in >> file >> format >> w >> h >> colours;
+        seen[file] = {format, w, h, colours};
+    }
+    pclose(p);
+    for (const Size& s : catalogue()) {
+        auto it = seen.find(s.name + ".bmp");
+        ASSERT_NE(it, seen.end()) << s.name;
+        EXPECT_EQ(it->second[0].rfind("BMP", 0), 0u) << s.name;
+        EXPECT_EQ(it->second[1], std::to_string(s.width)) << s.name;
+        EXPECT_EQ(it->second[2], std::to_string(s.height)) << s.name;
+        EXPECT_LE(std::stoi(it->second[3]), 16) << s.name;
+    }
+    for (const Units& u : DIALOG_PICTURES) EXPECT_TRUE(seen.count(std::to_string(u.id) + ".bmp")) << u.id;
+}
+
+// The same source gives the same bytes: drawing everything again reproduces every file, and the
+// files are what the game embeds.
+TEST(ArtFiles, TheGeneratorIsDeterministic) {
+    std::string again = std::string(::testing::TempDir()) + "art_again";
+    std::string cmd = "rm -rf '" + again + "' && mkdir -p '" + again + "/art' && '" + std::string(QUBERON_BIN_DIR) +
+                      "/art_generator' --out '" + again + "' >/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    for (const Size& s : catalogue()) {
+        std::string first = slurp(generatedDir() + "/art/" + s.name + ".bmp");
+        ASSERT_FALSE(first.empty()) << s.name;
+        EXPECT_EQ(first, slurp(again + "/art/" + s.name + ".bmp")) << s.name;
+        const BitmapResource* r = findBitmap(s.name.c_str());
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(first, std::string(reinterpret_cast<const char*>(r->data), r->size)) << s.name;
+    }
+    EXPECT_EQ(slurp(generatedDir() + "/art_resources.cpp"), slurp(again + "/art_resources.cpp"));
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#!/usr/bin/env bash
+# Saving and loading in the real program under Xvfb, driven with xdotool as a player would: a
+# named company is saved through "Save As ..." with a typed name, "&New" forgets it, "&Open ..."
+# brings the saved game back under its name, and a second save of the loaded game carries the
+# company again. Screenshots go to $QUBERON_SHOTS when that is set.
+# Usage: save_load.sh QUBERON_BINARY SOURCE_DIR
+set -euo pipefail
+
+binary=$(realpath "$1")
+shots=${QUBERON_SHOTS:-}
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+company="Savely Goods"
+
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
+    ls -la "$work" >&2 || true
+    exit 1
+}
+
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+# A display number nobody uses.
+display=""
+for n in $(seq 201 299); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
+done
+[ -n "$display" ] || fail "no free display number"
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+for _ in $(seq 1 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+
+shot() {
+    if [ -n "$shots" ] && command -v import >/dev/null; then
+        mkdir -p "$shots"
+        import -window root "$shots/save-load-$1.png"
+    fi
+}
+
+game_running() {
+    [ -r "/proc/$game_pid/stat" ] && [ "$(awk '{ print $3 }' "/proc/$game_pid/stat")" != Z ]
+}
+
+game_windows() {
+    xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null || true
+}
+
+# Waits up to $2 seconds for a visible game window other than those in $1; prints its id.
+wait_new_window() {
+    local known=$1 limit=$2 w
+    for _ in $(seq 1 $((limit * 10))); do
+        game_running || fail "the game ended early"
+        for w in $(game_windows); do
+            if ! grep -qx "$w" <<<"$known"; then echo "$w"; return 0; fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+wait_gone() {
+    for _ in $(seq 1 $(($2 * 10))); do
+        game_windows | grep -qx "$1" || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits up to $2 seconds for a visible window whose whole title is $1; prints its id.
+wait_title() {
+    local w
+    for _ in $(seq 1 $(($2 * 10))); do
+        game_running || fail "the game ended early"
+        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+        if [ -n "$w" ]; then echo "$w"; return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+click_middle() {
+    local geometry width height
+    geometry=$(xdotool getwindowgeometry --shell "$1")
+    width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+    height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+    xdotool mousemove --window "$1" $((width / 2)) $((height / 2)) click 1
+}
+
+# Opens the File menu of the main window with Alt+F and chooses an item by the keys given.
+file_menu() {
+    xdotool windowfocus "$main_window" 2>/dev/null || true
+    sleep 0.3
+    xdotool key alt+f
+    sleep 0.4
+    xdotool key "$@"
+}
+
+# Replaces the text of the focused name box with $1 and presses Enter.
+type_file_name() {
+    local dialog=$1 name=$2
+    xdotool windowfocus "$dialog" 2>/dev/null || true
+    sleep 0.3
+    xdotool key End
+    for _ in $(seq 1 12); do xdotool key BackSpace; done
+    xdotool type --delay 30 "$name"
+    sleep 0.2
+    xdotool key Return
+}
+
+# Answers the save question ("Save current changes: ...") with No.
+answer_no() {
+    local box
+    box=$(wait_new_window "$1" 10) || fail "the save question did not appear"
+    sleep 0.3
+    xdotool windowfocus "$box" 2>/dev/null || true
+    xdotool key n
+    wait_gone "$box" 5 || fail "N did not answer the save question"
+}
+
+cd "$work"
+SDL_AUDIODRIVER=dummy "$binary" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+# Start-up: the picture closes at a click, the setup dialog takes the company name.
+picture=$(wait_new_window "" 20) || fail "the start-up picture did not appear"
+sleep 0.5
+click_middle "$picture"
+wait_gone "$picture" 5 || fail "the start-up picture did not close at a click"
+setup=$(wait_new_window "$picture" 10) || fail "the setup dialog did not appear"
+sleep 0.5
+xdotool windowfocus "$setup" 2>/dev/null || true
+xdotool type --delay 30 "$company"
+xdotool key Return
+wait_gone "$setup" 5 || fail "Enter did not close the setup dialog"
+main_window=$(wait_title 'Quberon - \(Untitled\)' 10) || fail "the untitled main window did not appear"
+sleep 1
+
+# "Save As ...": the sixth item of the File menu (after About, New, Open, Close and Save).
+known=$(game_windows)
+file_menu Down Down Down Down Down Return
+dialog=$(wait_new_window "$known" 10) || fail "\"Save As ...\" did not open the save dialog"
+sleep 0.5
+shot 01-save-dialog
+type_file_name "$dialog" "e2egame"
+wait_gone "$dialog" 5 || fail "the save dialog did not close"
+wait_title 'Quberon - e2egame\.QUB' 10 >/dev/null || fail "the title does not name e2egame.QUB"
+[ -f e2egame.QUB ] || fail "e2egame.QUB was not written"
+[ "$(stat -c %s e2egame.QUB)" -eq 3640 ] || fail "e2egame.QUB is not 3640 bytes"
+head -c 255 e2egame.QUB | grep -qa "$company" || fail "e2egame.QUB does not hold the company"
+shot 02-saved
+
+# "&New": the save question, No, and the game is untitled with no company.
+known=$(game_windows)
+file_menu n
+answer_no "$known"
+wait_title 'Quberon - \(Untitled\)' 10 >/dev/null || fail "&New did not make the game untitled"
+sleep 0.5
+shot 03-new
+
+# "&Open ...": the save question, No, the open dialog, the typed name without extension.
+known=$(game_windows)
+file_menu o
+answer_no "$known"
+known=$(game_windows)
+dialog=$(wait_new_window "$known" 10) || fail "&Open did not open the open dialog"
+sleep 0.5
+shot 04-open-dialog
+type_file_name "$dialog" "e2egame"
+wait_gone "$dialog" 5 || fail "the open dialog did not close"
+wait_title 'Quberon - e2egame\.QUB' 10 >/dev/null || fail "the loaded game is not titled e2egame.QUB"
+sleep 0.5
+shot 05-loaded
+
+# The loaded game carries the company: "&Save" writes it again without a dialog.
+rm -f e2egame.QUB
+file_menu s
+for _ in $(seq 1 50); do [ -f e2egame.QUB ] && break; sleep 0.1; done
+[ -f e2egame.QUB ] || fail "&Save did not write the titled game"
+sleep 0.3
+[ "$(stat -c %s e2egame.QUB)" -eq 3640 ] || fail "the second save is not 3640 bytes"
+head -c 255 e2egame.QUB | grep -qa "$company" || fail "the loaded game lost its company"
+if ls -a | grep -q '^\.e2egame'; then fail "a temporary file was left beside the save"; fi
+
+echo "PASS"

@@ -1,0 +1,195 @@
+// The main window on the headless backend: its creation, the speed commands and their check
+// marks, the "No Events" toggle, the heartbeat stopped around every dialog, and the three routes
+// by which the program ends.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "shell/globals.h"
+#include "shell/wndproc.h"
+#include "shell_harness.h"
+#include "sim/game_state.h"
+#include "sim/runtime.h"
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headlessReset();
+        closeStartupPicture();
+        headlessKey("DIALOG_SETUP", VK_RETURN);
+    }
+
+    // Runs `check` once the main window is up, then closes it; returns WinMain's result.
+    int withMainWindow(std::function<void()> check, DWORD delayMs = 500) {
+        headlessCall(std::move(check), delayMs);
+        headlessCloseWindow(MAIN_TITLE);
+        return runProgram();
+    }
+
+    static HMENU menu() { return GetMenu(mainWindow); }
+    static bool checked(UINT id) { return (GetMenuState(menu(), id, MF_BYCOMMAND) & MF_CHECKED) != 0; }
+    static bool grey(UINT id) { return (GetMenuState(menu(), id, MF_BYCOMMAND) & MF_GRAYED) != 0; }
+};
+
+TEST_F(MainWindow, CreationSetsUpTheWindow) {
+    char title[64] = {}, className[32] = {};
+    RECT client = {};
+    bool publicGrey = false, fastChecked = false, slowChecked = true;
+    int16_t speed = -1;
+    const int result = withMainWindow([&] {
+        GetWindowText(mainWindow, title, sizeof title);
+        GetClassName(mainWindow, className, sizeof className);
+        GetClientRect(mainWindow, &client);
+        publicGrey = grey(402);
+        fastChecked = checked(504);
+        slowChecked = checked(502);
+        speed = game.speedLevel;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_STREQ(title, MAIN_TITLE);
+    EXPECT_STREQ(className, "QUBERON");
+    EXPECT_GE(client.right, 531);  // the scene's floor picture spans x 1 to 530
+    EXPECT_GE(client.bottom, 320);
+    EXPECT_TRUE(publicGrey);
+    EXPECT_TRUE(fastChecked);  // the menu starts at "Fast" while a new company runs at speed 1
+    EXPECT_FALSE(slowChecked);
+    EXPECT_EQ(speed, 1);
+    EXPECT_EQ(selectedTool, TOOL_MANAGER);
+    EXPECT_NE(toolCursor, 0u);
+}
+
+TEST_F(MainWindow, SpeedCommandsSetTheLevelAndMoveTheMark) {
+    const struct {
+        UINT command;
+        int16_t level;
+    } cases[] = {{501, 0}, {503, 2}, {504, 3}, {502, 1}};
+    std::vector<int16_t> levels;
+    std::vector<std::vector<bool>> marks;
+    for (const auto& c : cases) {
+        headlessMenuCommand(MAIN_TITLE, c.command, 200);
+        headlessCall([&] {
+            levels.push_back(game.speedLevel);
+            marks.push_back({checked(501), checked(502), checked(503), checked(504)});
+        });
+    }
+    EXPECT_EQ(withMainWindow([] {}), 0);
+    ASSERT_EQ(levels.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].command);
+        EXPECT_EQ(levels[i], cases[i].level);
+        for (UINT id = 501; id <= 504; ++id) EXPECT_EQ(marks[i][id - 501], id == cases[i].command);
+    }
+}
+
+TEST_F(MainWindow, NoEventsGreysOnlyTheEventItems) {
+    std::vector<bool> on, off;
+    auto snapshot = [](std::vector<bool>& into) {
+        for (UINT id = 401; id <= 407; ++id) into.push_back(grey(id));
+        into.push_back(checked(408));
+    };
+    headlessMenuCommand(MAIN_TITLE, 408, 200);
+    headlessCall([&] { snapshot(on); });
+    int16_t flagOn = -1;
+    headlessCall([&] { flagOn = noEvents; });
+    headlessMenuCommand(MAIN_TITLE, 408);
+    headlessCall([&] { snapshot(off); });
+    EXPECT_EQ(withMainWindow([] {}), 0);
+    //                               401    402   403   404   405   406   407   408 checked
+    const std::vector<bool> greyOn = {false, true, true, true, true, true, true, true};
+    const std::vector<bool> greyOff = {false, true, false, false, false, false, false, false};
+    EXPECT_EQ(flagOn, 1);
+    EXPECT_EQ(on, greyOn);
+    EXPECT_EQ(off, greyOff);
+    EXPECT_EQ(noEvents, 0);
+}
+
+// The heartbeat runs ten times a second and not at all while a dialog from the menu is open.
+TEST_F(MainWindow, NoTickRunsUnderADialog) {
+    struct Case {
+        UINT command;
+        const char* dialog;
+        std::function<void()> close;
+    };
+    const std::vector<Case> cases = {
+        {100, "DIALOG_STARTUP", [] { headlessClick("DIALOG_STARTUP", 180, 120); }},
+        {106, "DIALOG_SETUP", [] { headlessKey("DIALOG_SETUP", VK_RETURN); }},
+        {201, "BUSINESS_PLAN", [] { headlessKey("BUSINESS_PLAN", VK_RETURN); }},
+        {202, "FINANCIAL_PLAN", [] { headlessKey("FINANCIAL_PLAN", VK_RETURN); }},
+        {203, "MARKET_PLAN", [] { headlessKey("MARKET_PLAN", VK_RETURN); }},
+    };
+    struct Seen {
+        uint32_t atOpen = 0, beforeClose = 0, after = 0;
+        DWORD openedAt = 0;
+    };
+    std::vector<Seen> seen(cases.size());
+    uint32_t firstSecond = 0;
+    headlessCall([&] { firstSecond = heartbeatTicksRun; }, 1000);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        headlessMenuCommand(MAIN_TITLE, cases[i].command, 300);
+        headlessCall([&, i] {
+            EXPECT_NE(headlessFindWindow(cases[i].dialog), 0u);
+            seen[i].atOpen = heartbeatTicksRun;
+        });
+        headlessCall([&, i] { seen[i].beforeClose = heartbeatTicksRun; }, 5000);
+        cases[i].close();
+        headlessCall([&, i] { seen[i].after = heartbeatTicksRun; }, 1000);
+    }
+    EXPECT_EQ(withMainWindow([] {}), 0);
+    EXPECT_GE(firstSecond, 8u);
+    EXPECT_LE(firstSecond, 11u);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].dialog);
+        EXPECT_EQ(seen[i].beforeClose, seen[i].atOpen);
+        EXPECT_GE(seen[i].after, seen[i].beforeClose + 8);
+    }
+}
+
+// A paused company still takes its notices: a tax audit from the Events menu is held on the next
+// tick; the bankruptcy notice ends the program, and a second release by the window's destruction
+// afterwards is harmless.
+TEST_F(MainWindow, BankruptcyNoticeEndsTheProgram) {
+    headlessMenuCommand(MAIN_TITLE, 501, 300);
+    headlessCall([] { bankruptPending = 1; });
+    bool bankruptShown = false;
+    headlessOnWindow("DIALOG_BANKRUPT", [&](HWND) { bankruptShown = true; }, 1);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(bankruptShown);
+    EXPECT_EQ(nameFont, 0u);
+    EXPECT_EQ(bankruptPending, 0);
+    ASSERT_TRUE(IsWindow(mainWindow));
+    DestroyWindow(mainWindow);
+    EXPECT_EQ(nameFont, 0u);
+}
+
+TEST_F(MainWindow, ClosingTheWindowEndsTheProgramWithoutAQuestion) {
+    bool asked = false;
+    headlessOnWindow("Quberon", [&](HWND) { asked = true; });
+    EXPECT_EQ(withMainWindow([] {}), 0);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(nameFont, 0u);
+}
+
+// "&Quit" asks the save question: Cancel goes on with the heartbeat, No ends the program.
+TEST_F(MainWindow, QuitAsksFirst) {
+    uint32_t afterCancel = 0, later = 0;
+    int questions = 0;
+    headlessOnWindow("Quberon", [&](HWND) { ++questions; });
+    headlessMenuCommand(MAIN_TITLE, 107, 300);
+    headlessKey("Quberon", VK_ESCAPE);
+    headlessCall([&] { afterCancel = heartbeatTicksRun; }, 100);
+    headlessCall([&] { later = heartbeatTicksRun; }, 1000);
+    headlessMenuCommand(MAIN_TITLE, 107);
+    headlessKey("Quberon", 'N');
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(questions, 2);
+    EXPECT_GE(later, afterCancel + 8);
+    EXPECT_EQ(nameFont, 0u);
+    ASSERT_TRUE(IsWindow(mainWindow));  // the quit route leaves the window to the platform
+    DestroyWindow(mainWindow);
+    EXPECT_EQ(nameFont, 0u);
+}
+
+}  // namespace

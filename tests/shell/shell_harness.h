@@ -1,0 +1,57 @@
+// Driving the whole program from its entry procedure on the headless backend: the start-up
+// picture, the setup dialog's boxes and buttons by their template positions, and the main window.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/headless.h"
+#include "platform/win16.h"
+#include "shell/entry.h"
+
+inline const char* const MAIN_TITLE = "Quberon - (Untitled)";
+
+// A control's rectangle in dialog units, clicked in its middle (client pixels of the dialog).
+struct UnitRect {
+    int x, y, cx, cy;
+};
+inline constexpr UnitRect SETUP_COMPANY = {8, 28, 100, 12};
+inline constexpr UnitRect SETUP_SYMBOL = {118, 28, 46, 12};
+inline constexpr UnitRect SETUP_PRODUCT = {8, 51, 100, 12};
+inline constexpr UnitRect SETUP_YEAR = {118, 51, 46, 12};
+inline constexpr UnitRect SETUP_START = {93, 5, 72, 13};
+inline constexpr UnitRect SETUP_BUSINESS = {93, 70, 71, 12};
+inline constexpr UnitRect SETUP_MARKETING = {93, 84, 71, 12};
+inline constexpr UnitRect SETUP_FINANCIAL = {93, 99, 71, 12};
+inline constexpr UnitRect SETUP_HOUSE = {11, 70, 39, 39};
+inline constexpr UnitRect SETUP_STOCK = {51, 70, 39, 39};
+
+inline void clickUnits(const std::string& target, UnitRect r, DWORD delayMs = 0) {
+    const int x = dialogUnitsToPixelsX(r.x) + dialogUnitsToPixelsX(r.cx) / 2;
+    const int y = dialogUnitsToPixelsY(r.y) + dialogUnitsToPixelsY(r.cy) / 2;
+    headlessClick(target, x, y, delayMs);
+}
+
+// Clicks into an edit box, empties it and types `text`.
+inline void retype(const std::string& target, UnitRect box, const std::string& text) {
+    clickUnits(target, box);
+    headlessKey(target, VK_END);
+    for (int i = 0; i < 40; ++i) headlessKey(target, VK_BACK);
+    if (!text.empty()) headlessType(target, text);
+}
+
+// The start-up picture closes at a click on it.
+inline void closeStartupPicture() {
+    headlessClick("DIALOG_STARTUP", 180, 120);
+}
+
+inline int runProgram() {
+    char commandLine[] = "";
+    return WinMain(1, 0, commandLine, SW_SHOWNORMAL);
+}
+
+inline std::string itemText(HWND dialog, int id) {
+    char text[300] = {};
+    GetDlgItemText(dialog, id, text, sizeof text);
+    return text;
+}

@@ -1,0 +1,212 @@
+// The quarter clock: when a quarter closes, what a closing quarter runs, the year end with its
+// statements, and the Public Offering command.
+#include "sim_fixture.h"
+
+#include <cstring>
+#include <vector>
+
+#include "platform/win16.h"
+#include "sim/clock.h"
+#include "sim/model.h"
+
+namespace {
+
+// Milliseconds at which clockJiffies first reads `jiffies`.
+DWORD msForJiffies(uint32_t jiffies) {
+    DWORD ms = DWORD(jiffies * JIFFY_MS);
+    while (uint32_t(ms / JIFFY_MS) < jiffies) ++ms;
+    return ms;
+}
+
+LRESULT plainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+class ClockTest : public SimTest {
+protected:
+    int statementsShown = 0;
+    std::vector<int> statementYears;
+
+    void SetUp() override {
+        SimTest::SetUp();
+        noEvents = 1;
+        headlessOnWindow("DIALOG_FINANCE", [this](HWND) {
+            ++statementsShown;
+            statementYears.push_back(game.year);
+        });
+    }
+
+    // One quarter tick at the clock reading `jiffies`.
+    void tickAt(uint32_t jiffies) {
+        headlessSetClock(msForJiffies(jiffies));
+        quarterTick(0, 0);
+    }
+};
+
+TEST_F(ClockTest, ClockCountsSixtiethsOfASecond) {
+    headlessSetClock(1000);
+    EXPECT_EQ(clockJiffies(), 60u);
+    headlessSetClock(msForJiffies(1900));
+    EXPECT_EQ(clockJiffies(), 1900u);
+}
+
+TEST_F(ClockTest, AQuarterClosesWhenItHasRunItsLength) {
+    lastQuarterTick = 1000;
+    tickAt(1899);
+    EXPECT_EQ(game.quarter, 1);
+    EXPECT_EQ(lastQuarterTick, 1000u);
+    tickAt(1900);
+    EXPECT_EQ(game.quarter, 2);
+    EXPECT_EQ(lastQuarterTick, 1900u);
+
+    game.speedLevel = 3;
+    tickAt(1900 + 2699);
+    EXPECT_EQ(game.quarter, 2);
+    tickAt(1900 + 2700);
+    EXPECT_EQ(game.quarter, 3);
+}
+
+TEST_F(ClockTest, TheClockComparisonWrapsAroundAsUnsigned) {
+    lastQuarterTick = 0xFFFFFF00u;
+    tickAt(500);  // 756 units after the mark
+    EXPECT_EQ(game.quarter, 1);
+    tickAt(700);
+    EXPECT_EQ(game.quarter, 2);
+}
+
+TEST_F(ClockTest, ANewGamesFirstFiveQuarterTicks) {
+    game.priceIndex = 1;  // the first tick reloads 1901
+    uint32_t now = 5000;
+    tickAt(now);
+    EXPECT_EQ(game.quarter, 2);
+    EXPECT_EQ(game.priceIndex, 100);
+    tickAt(now += 900);
+    tickAt(now += 900);
+    EXPECT_EQ(game.quarter, 4);
+    EXPECT_EQ(statementsShown, 0);
+    tickAt(now += 900);
+    EXPECT_EQ(statementsShown, 1);
+    EXPECT_EQ(statementYears[0], 1902);  // the year has advanced when they show
+    EXPECT_EQ(game.year, 1902);
+    EXPECT_EQ(game.quarter, 1);
+    EXPECT_EQ(game.priceIndex, 100);  // 1902's figures arrive at its first quarter end
+    // The statements held the clock for their 20 seconds: the mark is taken after they closed.
+    EXPECT_GE(lastQuarterTick, now + 1199);
+    tickAt(lastQuarterTick + 900);
+    EXPECT_EQ(game.quarter, 2);
+    EXPECT_EQ(game.priceIndex, 104);
+}
+
+TEST_F(ClockTest, YearEndCountsOnlyProfitsAboveZeroAndClosesTheYear) {
+    game.quarter = 4;
+    recomputeModel(0);
+    tickAt(5000);
+    const bool profitable = game.retainedEarnings > 0;
+    EXPECT_EQ(game.profitableYears, profitable ? 1 : 0);
+    EXPECT_EQ(game.salesYtd, 0);
+    EXPECT_EQ(game.profitYtd, 0);
+    EXPECT_EQ(game.otherExpenseYtd, 0);
+
+    // A year with a profit of exactly 0: nothing is booked but what the test sets.
+    initGameState();
+    game.year = 1901;
+    loadEconomy(0);
+    closeYear();
+    game.profitableYears = 0;
+    game.quarter = 4;
+    game.marketSize = 0;
+    game.technology = 0;
+    game.advertising = 0;
+    game.accountsReceivable = 0;
+    game.inventory = 0;
+    recomputeModel(0);
+    game.managementPayroll = 0;
+    tickAt(lastQuarterTick + 900);
+    EXPECT_EQ(game.profitableYears, 0);
+    EXPECT_EQ(game.retainedEarnings, 0);
+}
+
+TEST_F(ClockTest, PublicOfferingIsEnabledWhenTheThirdProfitableYearCloses) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = plainWindowProc;
+    wc.lpszClassName = "CLOCKTEST";
+    RegisterClass(&wc);
+    HMENU menu = CreateMenu();
+    AppendMenu(menu, MF_STRING | MF_GRAYED, CMD_PUBLIC_OFFERING_ITEM, "Public Offering");
+    HWND window = CreateWindow("CLOCKTEST", "Quberon", WS_OVERLAPPED, 0, 0, 540, 345, 0, menu, 0, nullptr);
+    ASSERT_NE(window, 0u);
+
+    game.profitableYears = 2;
+    game.retainedEarnings = 0;
+    // Book a profit by hand: the close adds it to the count.
+    game.quarter = 4;
+    recomputeModel(0);
+    headlessSetClock(msForJiffies(lastQuarterTick + 10000));
+    game.salesYtd = 1e7f;
+    game.grossProfitYtd = 1e7f;
+    // The quarter's own bookings follow; with these sales the year stays profitable.
+    quarterTick(window, 0);
+    ASSERT_EQ(game.profitableYears, 3);
+    EXPECT_EQ(GetMenuState(menu, CMD_PUBLIC_OFFERING_ITEM, MF_BYCOMMAND) & MF_GRAYED, 0u);
+
+    EnableMenuItem(menu, CMD_PUBLIC_OFFERING_ITEM, MF_BYCOMMAND | MF_GRAYED);
+    headlessSetClock(msForJiffies(lastQuarterTick + 10000));
+    game.quarter = 4;
+    game.salesYtd = 1e7f;
+    quarterTick(window, 0);
+    ASSERT_EQ(game.profitableYears, 4);
+    EXPECT_NE(GetMenuState(menu, CMD_PUBLIC_OFFERING_ITEM, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    DestroyWindow(window);
+}
+
+TEST_F(ClockTest, RandomEventsFollowTheirQuartersAndSwitchOffWithNoEvents) {
+    noEvents = 1;
+    std::strcpy(game.companyName, "ACME");
+    lastQuarterTick = 10000;
+    for (int q = 0; q < 400; ++q) {
+        tickAt(lastQuarterTick + 900);
+        ASSERT_EQ(auditPending, 0);
+        ASSERT_EQ(game.fireFloor, -1);
+        ASSERT_EQ(game.embezzlerCount, 0);
+        ASSERT_EQ(game.reputation <= 100, true);
+    }
+    EXPECT_EQ(game.year, 2001);
+
+    // With events on, audits come only in the fourth quarter.
+    noEvents = 0;
+    game.topFloor = 0;
+    int audits = 0;
+    for (int q = 0; q < 400; ++q) {
+        tickAt(lastQuarterTick + 900);
+        if (auditPending) {
+            EXPECT_EQ(game.quarter, 4);
+            ++audits;
+            auditPending = 0;
+        }
+        if (game.fireFloor >= 0) EXPECT_EQ(game.quarter, 2);
+        game.fireFloor = -1;
+        std::memset(game.fireSlots, 0, sizeof game.fireSlots);
+    }
+    EXPECT_GT(audits, 0);
+}
+
+TEST_F(ClockTest, HomeFinancedCompanyNeverGoesPublicByItself) {
+    noEvents = 0;
+    game.homeFinancing = 1;
+    game.stockFinancing = 0;
+    game.profitableYears = 10;
+    lastQuarterTick = 10000;
+    for (int q = 0; q < 200; ++q) {
+        tickAt(lastQuarterTick + 900);
+        game.fireFloor = -1;
+        ASSERT_EQ(game.isPublic, 0);
+    }
+    game.stockFinancing = 1;
+    for (int q = 0; q < 200 && !game.isPublic; ++q) {
+        tickAt(lastQuarterTick + 900);
+        game.fireFloor = -1;
+    }
+    EXPECT_EQ(game.isPublic, 1);
+}

@@ -1,0 +1,107 @@
+// The economy table and the invented years after it.
+#include "sim_fixture.h"
+
+#include <cstring>
+
+#include "platform/resource.h"
+
+using EconomyTest = SimTest;
+
+TEST_F(EconomyTest, TableHoldsEveryYearAndHeadlinesExactlyWhereFlagged) {
+    for (int year = FIRST_ECONOMY_YEAR; year <= LAST_ECONOMY_YEAR; ++year) {
+        for (int k = 0; k <= 8; ++k) ASSERT_NE(findString(year * 10 + k), nullptr) << year << " column " << k;
+        bool flagged = std::strcmp(findString(year * 10 + 8), "1") == 0;
+        const char* headline = findString(year * 10 + 9);
+        EXPECT_EQ(flagged, headline != nullptr) << year;
+        if (headline) {
+            for (const char* p = headline; *p; ++p) EXPECT_FALSE(*p >= 'a' && *p <= 'z') << year << ": " << headline;
+        }
+    }
+    EXPECT_EQ(findString(19000), nullptr);
+    EXPECT_EQ(findString(19920), nullptr);
+}
+
+TEST_F(EconomyTest, Loading1929WithHeadline) {
+    game.year = 1929;
+    loadEconomy(1);
+    EXPECT_EQ(game.inflationRate, -3);
+    EXPECT_EQ(game.unemploymentRate, 3);
+    EXPECT_EQ(game.primeRate, 6);
+    EXPECT_EQ(game.marketSize, 97);
+    EXPECT_EQ(game.djia, 334);
+    EXPECT_EQ(game.warIndex, 0);
+    EXPECT_EQ(game.priceIndex, 191);
+    EXPECT_STREQ(headlineText, "WALL STREET STOCK VALUES CRASH!");
+    EXPECT_EQ(headlinesPending, 1);
+}
+
+TEST_F(EconomyTest, HeadlineOnlyWhenAskedAndOnlyForFlaggedYears) {
+    game.year = 1929;
+    loadEconomy(0);
+    EXPECT_EQ(game.djia, 334);
+    EXPECT_EQ(headlinesPending, 0);
+
+    std::strcpy(headlineText, "PENDING");
+    headlinesPending = 1;
+    game.year = 1930;
+    loadEconomy(1);
+    EXPECT_EQ(game.djia, 274);
+    EXPECT_EQ(game.priceIndex, 174);
+    EXPECT_STREQ(headlineText, "PENDING");
+    EXPECT_EQ(headlinesPending, 1);
+}
+
+TEST_F(EconomyTest, YearsAfterTheTableCarryOnFromTheLastLoaded) {
+    game.year = 1991;
+    loadEconomy(0);
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        game.year = 1991;
+        loadEconomy(0);
+        seedRandom(seed);
+        game.year = 1992;
+        loadEconomy(1);
+        EXPECT_GE(game.primeRate, 1);
+        EXPECT_LE(game.primeRate, 9);
+        EXPECT_GE(game.inflationRate, game.primeRate - 2);
+        EXPECT_LE(game.inflationRate, game.primeRate + 6);
+        EXPECT_GE(game.unemploymentRate, 2);
+        EXPECT_LE(game.unemploymentRate, 11);
+        EXPECT_GE(game.djia, 3000);
+        EXPECT_LE(game.djia, 3570);
+        EXPECT_GE(game.marketSize, 193);
+        EXPECT_LE(game.marketSize, 195);
+        EXPECT_NEAR(game.priceIndex, 1519 * (1 + game.inflationRate / 100), 0.01);
+        EXPECT_EQ(headlinesPending, 0);
+    }
+}
+
+TEST_F(EconomyTest, AGameStartedAfterTheTableSeedsTheAverageAndMarketButNotThePriceIndex) {
+    initGameState();
+    game.year = 2001;
+    seedRandom(7);
+    loadEconomy(0);
+    EXPECT_GE(game.djia, (2001 - 1900) * 30 + 100);
+    EXPECT_LE(game.djia, ((2001 - 1900) * 30 + 100) * 1.19 + 0.01);
+    EXPECT_GE(game.marketSize, 201);
+    EXPECT_LE(game.marketSize, 203);
+    EXPECT_GE(game.priceIndex, 0.99f);
+    EXPECT_LE(game.priceIndex, 1.15f);
+}
+
+TEST_F(EconomyTest, CenturiesOfInventedYearsStayFinite) {
+    game.year = 1991;
+    loadEconomy(0);
+    for (int year = 1992; year < 6000; ++year) {
+        game.year = year;
+        loadEconomy(1);
+        ASSERT_TRUE(std::isfinite(game.djia)) << year;
+        ASSERT_TRUE(std::isfinite(game.priceIndex)) << year;
+    }
+    // A far year whose 16-bit string key falls on the table is still invented, not read from it.
+    game.year = 8455;  // 84550 mod 65536 = 19014, the 1901 average's string
+    game.djia = 5;
+    game.primeRate = 0;
+    loadEconomy(0);
+    EXPECT_GE(game.primeRate, 1);
+    EXPECT_NE(game.inflationRate, 78);
+}

@@ -1,0 +1,119 @@
+// Pictures for looking at: the main window with a six-floor tower and offices of every kind on
+// two floors, and one of each advisor and notice, saved as BMP under the build's screenshots/.
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "dialogs/advisors.h"
+#include "dialogs/memos.h"
+#include "view_fixture.h"
+
+namespace {
+
+std::string screenshotPath(const std::string& name) {
+    std::string directory = std::string(QUBERON_BIN_DIR) + "/../screenshots";
+    std::filesystem::create_directories(directory);
+    return directory + "/view_" + name + ".bmp";
+}
+
+// Saves the image and checks it shows something (more than one colour).
+void saveAndCheck(const HeadlessImage& image, const std::string& name) {
+    ASSERT_GT(image.width, 0) << name;
+    bool varied = false;
+    for (uint8_t p : image.pixels) varied = varied || p != image.pixels[0];
+    EXPECT_TRUE(varied) << name << " is one flat colour";
+    EXPECT_TRUE(headlessSaveImage(image, screenshotPath(name))) << name;
+}
+
+class ScreenshotTest : public ViewTest {
+protected:
+    void furnish() {
+        std::strcpy(game.companyName, "Quberon Widgets");
+        game.year = 1929;
+        game.quarter = 3;
+        game.companyValue = 1234567;
+        game.topFloor = 5;
+        for (int floor : {0, 3})
+            for (int s = 0; s < 16; ++s) {
+                int kind = (s + floor / 3) % 4;
+                game.offices[floor][s] = {int16_t(1 + (s + floor / 3) % 3), int16_t(kind), 0, 0};
+                game.staffCount[kind] += 1;
+            }
+        game.currentFloor = 3;
+        floorLabelFor(3, game.floorLabel);
+        nameFont = CreateFont(13, 5, 0, 0, 500, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
+                              VARIABLE_PITCH | FF_SWISS, "MS Sans Serif");
+        stockGauge = {15, 180, 20, 257};
+        ordersGauge = {23, 120, 28, 257};
+    }
+
+    void captureOnOpen(const char* name, int closeX, int closeY, DWORD wait = 300) {
+        headlessOnWindow(name, [=](HWND dialog) {
+            headlessCall([=] { saveAndCheck(headlessCapture(dialog, true), name); }, wait);
+            if (closeX >= 0)
+                headlessClick(name, closeX, closeY);
+            else
+                headlessKey(name, VK_RETURN);
+        }, 1);
+    }
+};
+
+TEST_F(ScreenshotTest, MainWindowWithOfficesOfEveryKind) {
+    furnish();
+    saveAndCheck(paint(), "main_floor4");
+    game.currentFloor = 0;
+    floorLabelFor(0, game.floorLabel);
+    selectedToolRect = TOOL_BUTTONS[TOOL_SHIPPER - 1];
+    saveAndCheck(paint(), "main_floor1");
+}
+
+TEST_F(ScreenshotTest, AdvisorsAndNotices) {
+    furnish();
+    game.capital = 2500000;
+    game.production = 1000;
+    game.unitMaterialCost = 1000;
+    game.priceIndex = 1;
+    game.payablesDays = 90;
+    game.sellerCapacity = 1200;
+    game.rawDemand = 1000;
+    game.primeRate = 6;
+    game.unemploymentRate = 3;
+    game.inflationRate = 5;
+    game.potentialMarket = 90000000;
+    game.marketSize = 2000000;
+    game.competition = 45;
+    game.marketAwareness = 40;
+    game.image = -20;
+    game.lawsuitExposure[0] = 125000;
+    game.lawsuitExposure[3] = 40000;
+    captureOnOpen("DIALOG_ACCT", 5, 5);
+    showAccountant(window);
+    captureOnOpen("DIALOG_ECON", 5, 5);
+    showEconomist(window);
+    captureOnOpen("DIALOG_LAWYER", 5, 5);
+    showLawyer(window);
+    captureOnOpen("DIALOG_PR_AGENT", 5, 5);
+    showPrAgent(window);
+
+    game.inventory = 10;
+    game.production = 0;
+    game.orders = 200;
+    game.rawDemand = 200;
+    game.shippingCapacity = 500;
+    captureOnOpen("DIALOG_MEMO", 20, 20);
+    runMemoChecks(0, window);
+
+    std::strcpy(headlineText, "STOCK MARKET CRASHES. INVESTORS PANIC.");
+    captureOnOpen("DLG_HEADLINES", 20, 20);
+    showHeadlineNotice(window);
+    captureOnOpen("DIALOG_STRIKE", 20, 20);
+    showStrikeNotice(window);
+    captureOnOpen("DIALOG_AUDIT", -1, -1);
+    game.payrollTaxes = 1;
+    showAuditNotice(window);
+    // Last: the bankruptcy ends the program (its resources released, the quit posted).
+    captureOnOpen("DIALOG_BANKRUPT", 20, 20);
+    showBankruptcyNotice(window);
+}
+
+}  // namespace

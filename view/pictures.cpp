@@ -1,0 +1,172 @@
+// The picture tables of the building view, filled once after the main window exists and emptied
+// when the program ends; in low-memory mode zoom frames 2 to 4 live only while a zoom view is open.
+#include "view/pictures.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "platform/win16.h"
+#include "shell/globals.h"
+
+HBITMAP floorPicture = 0;
+HBITMAP buildingPicture = 0;
+HBITMAP boxPicture = 0;
+HBITMAP emailPicture = 0;
+HBITMAP officePictures[OFFICE_KIND_COUNT][FURNISHING_COUNT] = {};
+HBITMAP bombPictures[OFFICE_KIND_COUNT] = {};
+HBITMAP personPictures[DIRECTION_COUNT][PERSON_POSE_COUNT] = {};
+HBITMAP terroristPictures[DIRECTION_COUNT][TERRORIST_STEP_COUNT] = {};
+HBITMAP elevatorPictures[ELEVATOR_STEP_COUNT] = {};
+HBITMAP firePictures[FIRE_PICTURE_COUNT] = {};
+HBITMAP fireFloorPictures[FIRE_FLOOR_PICTURE_COUNT] = {};
+HBITMAP scenePictures[SCENE_COUNT][SCENE_FRAME_COUNT] = {};
+HBITMAP zoomPictures[ZOOM_KIND_COUNT][ZOOM_FRAME_COUNT] = {};
+
+namespace {
+
+const char* const OFFICE_NAMES[OFFICE_KIND_COUNT] = {"MANAGER", "SELLER", "ASSEMBLER", "SHIPPER"};
+const char* const ZOOM_NAMES[ZOOM_KIND_COUNT] = {"MANAGER", "SELLER", "ASSEMBLER", "SHIPPER",
+                                                 "THIEF"};
+const char* const DIRECTION_NAMES[DIRECTION_COUNT] = {"UP", "RIGHT", "DOWN", "LEFT"};
+
+HBITMAP load(HINSTANCE instance, const char* name) { return LoadBitmap(instance, name); }
+
+// Loads the picture whose name the format gives; names are short, so the buffer always holds them.
+__attribute__((format(printf, 2, 3))) HBITMAP loadNamed(HINSTANCE instance, const char* format,
+                                                         ...) {
+    char name[PICTURE_NAME_SIZE];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(name, sizeof name, format, args);
+    va_end(args);
+    return load(instance, name);
+}
+
+void release(HBITMAP& entry) {
+    if (entry != 0) DeleteObject(entry);
+    entry = 0;
+}
+
+template <size_t N>
+void releaseAll(HBITMAP (&table)[N]) {
+    for (HBITMAP& entry : table) release(entry);
+}
+
+template <size_t N, size_t M>
+void releaseAll(HBITMAP (&table)[N][M]) {
+    for (auto& row : table) releaseAll(row);
+}
+
+bool validZoomKind(int kind) { return kind >= 0 && kind < ZOOM_KIND_COUNT; }
+
+void loadZoomFramesOf(HINSTANCE instance, int kind) {
+    for (int frame = 1; frame < ZOOM_FRAME_COUNT; ++frame)
+        zoomPictures[kind][frame] = loadNamed(instance, "ZOOM_%s%d", ZOOM_NAMES[kind], frame + 1);
+}
+
+// The standard 16-colour palette, by index.
+COLORREF paletteColour(uint8_t index) {
+    static const COLORREF colours[16] = {
+        RGB(0, 0, 0),       RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(128, 128, 0),
+        RGB(0, 0, 128),     RGB(128, 0, 128), RGB(0, 128, 128), RGB(192, 192, 192),
+        RGB(128, 128, 128), RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(255, 255, 0),
+        RGB(0, 0, 255),     RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255)};
+    return colours[index & 15];
+}
+
+void drawPlaceholder(HDC dest, int x, int y, int width, int height, uint8_t fillColour) {
+    RECT box = {int16_t(x), int16_t(y), int16_t(x + width), int16_t(y + height)};
+    HBRUSH fill = CreateSolidBrush(paletteColour(fillColour));
+    FillRect(dest, &box, fill);
+    DeleteObject(fill);
+    FrameRect(dest, &box, (HBRUSH)GetStockObject(BLACK_BRUSH));
+}
+
+}  // namespace
+
+void officePictureName(int kind, int furnishing, char* out) {
+    out[0] = 0;
+    if (kind < 0 || kind >= OFFICE_KIND_COUNT || furnishing < 0 || furnishing >= FURNISHING_COUNT)
+        return;
+    std::snprintf(out, PICTURE_NAME_SIZE, "%s_OFFICE_%d", OFFICE_NAMES[kind], furnishing + 1);
+}
+
+void zoomPictureName(int kind, int frame, char* out) {
+    out[0] = 0;
+    if (!validZoomKind(kind) || frame < 0 || frame >= ZOOM_FRAME_COUNT) return;
+    std::snprintf(out, PICTURE_NAME_SIZE, "ZOOM_%s%d", ZOOM_NAMES[kind], frame + 1);
+}
+
+void loadPictures(HINSTANCE instance) {
+    floorPicture = load(instance, "FLOOR_PICT");
+    buildingPicture = load(instance, "BUILD_PICT");
+    boxPicture = load(instance, "BOX_PICT");
+    emailPicture = load(instance, "EMAIL");
+    for (int kind = 0; kind < ZOOM_KIND_COUNT; ++kind)
+        zoomPictures[kind][0] = loadNamed(instance, "ZOOM_%s%d", ZOOM_NAMES[kind], 1);
+    if (!lowMemory)
+        for (int kind = 0; kind < ZOOM_KIND_COUNT; ++kind) loadZoomFramesOf(instance, kind);
+    for (int kind = 0; kind < OFFICE_KIND_COUNT; ++kind)
+        for (int f = 0; f < FURNISHING_COUNT; ++f)
+            officePictures[kind][f] = loadNamed(instance, "%s_OFFICE_%d", OFFICE_NAMES[kind], f + 1);
+    for (int i = 0; i < ELEVATOR_STEP_COUNT; ++i)
+        elevatorPictures[i] = loadNamed(instance, "ELEVATOR_%d", i + 1);
+    for (int i = 0; i < FIRE_PICTURE_COUNT; ++i)
+        firePictures[i] = loadNamed(instance, "FIRE%d", i + 1);
+    fireFloorPictures[0] = load(instance, "FIRE_ASHES");
+    for (int i = 1; i < FIRE_FLOOR_PICTURE_COUNT; ++i)
+        fireFloorPictures[i] = loadNamed(instance, "FIRE_FLOOR%d", i);
+    for (int scene = 0; scene < SCENE_COUNT; ++scene)
+        for (int frame = 0; frame < SCENE_FRAME_COUNT; ++frame)
+            scenePictures[scene][frame] = loadNamed(instance, "SCENE%d_%d", scene + 1, frame + 1);
+    for (int d = 0; d < DIRECTION_COUNT; ++d)
+        for (int pose = 0; pose < PERSON_POSE_COUNT; ++pose)
+            personPictures[d][pose] = loadNamed(instance, "MAN_%s_%d", DIRECTION_NAMES[d], pose + 1);
+    for (int d = 0; d < DIRECTION_COUNT; ++d)
+        for (int step = 0; step < TERRORIST_STEP_COUNT; ++step)
+            terroristPictures[d][step] =
+                loadNamed(instance, "TERROR_%s_%d", DIRECTION_NAMES[d], step + 1);
+    for (int kind = 0; kind < OFFICE_KIND_COUNT; ++kind)
+        bombPictures[kind] = loadNamed(instance, "BOMB_%s", OFFICE_NAMES[kind]);
+}
+
+void loadZoomFrames(int kind) {
+    if (!lowMemory || !validZoomKind(kind)) return;
+    for (int frame = 1; frame < ZOOM_FRAME_COUNT; ++frame) release(zoomPictures[kind][frame]);
+    loadZoomFramesOf(appInstance, kind);
+}
+
+void freeZoomFrames(int kind) {
+    if (!lowMemory || !validZoomKind(kind)) return;
+    for (int frame = 1; frame < ZOOM_FRAME_COUNT; ++frame) release(zoomPictures[kind][frame]);
+    GlobalCompact(DWORD(-1));
+}
+
+void freePictures() {
+    releaseAll(officePictures);
+    releaseAll(terroristPictures);
+    releaseAll(zoomPictures);
+    releaseAll(scenePictures);
+    releaseAll(elevatorPictures);
+    releaseAll(firePictures);
+    releaseAll(fireFloorPictures);
+    releaseAll(bombPictures);
+    releaseAll(personPictures);
+    release(floorPicture);
+    release(buildingPicture);
+    release(boxPicture);
+    release(emailPicture);
+}
+
+void drawPicture(HDC dest, int x, int y, int width, int height, HBITMAP picture, int srcX,
+                 int srcY, uint8_t fillColour) {
+    if (picture == 0) {
+        drawPlaceholder(dest, x, y, width, height, fillColour);
+        return;
+    }
+    HDC memory = CreateCompatibleDC(dest);
+    HGDIOBJ previous = SelectObject(memory, picture);
+    BitBlt(dest, x, y, width, height, memory, srcX, srcY, SRCCOPY);
+    if (previous != 0) SelectObject(memory, previous);
+    DeleteDC(memory);
+}
