@@ -53,41 +53,36 @@ float penetration() {
     return share != 0 ? game.marketAwareness / (100 / share) : 0;
 }
 
-void runAdvisor(HWND owner, const char* templateName, DLGPROC_FN procedure) {
-    runDialog(templateName, owner, procedure);
+// The bars of one dialog: fills `bars` and returns how many there are.
+typedef int (*BarsFn)(RECT* bars);
+int accountantBars(RECT* bars) {
+    accountantBar(&bars[0]);
+    return 1;
+}
+int economistBarsOf(RECT* bars) {
+    economistBars(bars);
+    return 4;
+}
+int prAgentBarsOf(RECT* bars) {
+    prAgentBars(bars);
+    return 4;
 }
 
-// An owner window's heartbeat is stopped for the whole command.
-void stopTimer(HWND owner) { KillTimer(owner, HEARTBEAT_TIMER); }
-void startTimer(HWND owner) { SetTimer(owner, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr); }
-
-void invertBars(HWND dialog, const RECT* bars, int count) {
+void invertBars(HWND dialog, BarsFn barsOf) {
+    RECT bars[4];
+    int count = barsOf(bars);
     HDC dc = GetDC(dialog);
     for (int i = 0; i < count; ++i) InvertRect(dc, &bars[i]);
     ReleaseDC(dialog, dc);
 }
 
-void drawAdvisorBars(HWND dialog, DLGPROC_FN procedure) {
-    RECT bars[4];
-    if (procedure == ACCOUNTANTPROC) {
-        accountantBar(&bars[0]);
-        invertBars(dialog, bars, 1);
-    } else if (procedure == ECONOMISTPROC) {
-        economistBars(bars);
-        invertBars(dialog, bars, 4);
-    } else {
-        prAgentBars(bars);
-        invertBars(dialog, bars, 4);
-    }
-}
-
 // The shared shape of the three animated dialogs after WM_INITDIALOG: the first timer draws the
 // bars and waits 20 seconds more, the next timer or any click closes.
-BOOL animatedDialogMessage(HWND dialog, UINT message, DLGPROC_FN procedure) {
+BOOL animatedDialogMessage(HWND dialog, UINT message, BarsFn barsOf) {
     if (message == WM_TIMER) {
         KillTimer(dialog, DIALOG_TIMER);
         if (!dialogAnimationDone) {
-            drawAdvisorBars(dialog, procedure);
+            invertBars(dialog, barsOf);
             dialogAnimationDone = 1;
             SetTimer(dialog, DIALOG_TIMER, CLOSE_DELAY_MS, nullptr);
         } else {
@@ -233,7 +228,7 @@ void prAgentBars(RECT bars[4]) {
 }
 
 BOOL ACCOUNTANTPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, ACCOUNTANTPROC);
+    if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, accountantBars);
     SetDlgItemText(dialog, 2, adviceText);
     float value = (game.capital + game.retainedEarnings +
                    (1 + game.valuationGrowth) * game.valuationEarnings) * (1 + game.primeRate);
@@ -252,7 +247,7 @@ BOOL ACCOUNTANTPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
 }
 
 BOOL ECONOMISTPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, ECONOMISTPROC);
+    if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, economistBarsOf);
     SetDlgItemText(dialog, 2, adviceText);
     formatWhole(game.primeRate, dialog, 3);
     formatWhole(game.unemploymentRate, dialog, 4);
@@ -278,7 +273,7 @@ BOOL LAWYERPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
 }
 
 BOOL PRAGENTPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, PRAGENTPROC);
+    if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, prAgentBarsOf);
     SetDlgItemText(dialog, 2, adviceText);
     formatThousands(game.potentialMarket / 1000, dialog, 3, 0);
     formatThousands(penetration() * 1000, dialog, 4, 0);
@@ -290,32 +285,32 @@ BOOL PRAGENTPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
 }
 
 void showAccountant(HWND owner) {
-    stopTimer(owner);
+    stopHeartbeat();
     computeCurrentRatio();
     composeAccountantAdvice();
-    runAdvisor(owner, "DIALOG_ACCT", ACCOUNTANTPROC);
-    startTimer(owner);
+    runDialog("DIALOG_ACCT", owner, ACCOUNTANTPROC);
+    startHeartbeat();
 }
 
 void showEconomist(HWND owner) {
-    stopTimer(owner);
+    stopHeartbeat();
     composeEconomistAdvice();
-    runAdvisor(owner, "DIALOG_ECON", ECONOMISTPROC);
-    startTimer(owner);
+    runDialog("DIALOG_ECON", owner, ECONOMISTPROC);
+    startHeartbeat();
 }
 
 void showLawyer(HWND owner) {
-    stopTimer(owner);
+    stopHeartbeat();
     composeLawyerAdvice();
-    runAdvisor(owner, "DIALOG_LAWYER", LAWYERPROC);
-    startTimer(owner);
+    runDialog("DIALOG_LAWYER", owner, LAWYERPROC);
+    startHeartbeat();
 }
 
 void showPrAgent(HWND owner) {
-    stopTimer(owner);
+    stopHeartbeat();
     composePrAgentAdvice();
-    runAdvisor(owner, "DIALOG_PR_AGENT", PRAGENTPROC);
-    startTimer(owner);
+    runDialog("DIALOG_PR_AGENT", owner, PRAGENTPROC);
+    startHeartbeat();
 }
 
 bool advisorCommand(HWND owner, int commandId) {

@@ -22,8 +22,9 @@ void showPrAgent(HWND owner);
 // Dispatches 301..304 to the four above; returns false for any other command.
 bool advisorCommand(HWND owner, int commandId);
 
-// The accountant's figures, written into the record: receivables, cash, the current ratio
-// normalised so that its smaller side is 1 (0 to 0 when either side is 0), then productivity.
+// The accountant's figures, written into the record: receivables, cash and the current ratio
+// normalised so that its smaller side is 1 (0 to 0 when either side is 0); and the staff's
+// productivity, 0 to 100.
 void computeCurrentRatio();
 void computeProductivity();
 
@@ -44,7 +45,7 @@ int prShareSentence(float share);
 int prImageSentence(float image);
 
 // Fills adviceText with the given sentences in order (an id of 0 or a missing string adds
-// nothing); each advisor's compose step calls it.
+// nothing); each advisor's compose step calls it. The accountant's also computes productivity.
 void composeAdvice(const int* sentenceIds, int count);
 void composeAccountantAdvice();
 void composeEconomistAdvice();

@@ -62,7 +62,6 @@ void showHallOfFame(HINSTANCE, HWND window) {
     OFSTRUCT record;
     bool found = readHallOfFame(&record, HALL_OF_FAME_FILE) != 0;
     if (!found) runDialog("DIALOG_QUB_PEN", window, QUBPROC);
-    hallOfFame.filled = 1;
     float value = game.companyValue;
     enterHallOfFame(hallOfFame, game.companyName, value);
     hallOfFame.filled = 1;

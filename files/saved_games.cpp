@@ -3,7 +3,6 @@
 // load takes a file only when it is whole and every field that indexes or bounds something fits.
 #include "files/saved_games.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -12,6 +11,7 @@
 #include "sim/game_state.h"
 
 char currentFileName[CURRENT_FILE_NAME_SIZE];
+char currentFilePath[OFS_MAXPATHNAME];
 int16_t hasFileName;
 
 namespace {
@@ -22,15 +22,24 @@ constexpr int PUBLIC_OFFERING = 402;
 
 const char* shownName(const char* name) { return (name && *name) ? name : UNTITLED; }
 
-void rememberFileName(HWND window, const char* name) {
-    std::strncpy(currentFileName, name, sizeof currentFileName - 1);
-    currentFileName[sizeof currentFileName - 1] = 0;
+// Keeps as much of the name as fits, in whole characters.
+void copyName(char* out, size_t size, const char* name) {
+    size_t length = std::strlen(name);
+    if (length >= size) length = (size_t)(AnsiPrev(name, name + size) - name);
+    std::memcpy(out, name, length);
+    out[length] = 0;
+}
+
+void rememberFileName(HWND window, const char* name, const OFSTRUCT& record) {
+    copyName(currentFileName, sizeof currentFileName, name);
+    std::memcpy(currentFilePath, record.szPathName, sizeof currentFilePath);
     setFileTitle(window, currentFileName);
     hasFileName = 1;
 }
 
 void forgetFileName(HWND window) {
     currentFileName[0] = 0;
+    currentFilePath[0] = 0;
     setFileTitle(window, currentFileName);
     hasFileName = 0;
 }
@@ -54,14 +63,14 @@ void openGame(HINSTANCE instance, HWND window) {
     OFSTRUCT record;
     char chosen[DIALOG_FILE_NAME_SIZE] = "";
     if (!loadGame(instance, window, &record, chosen, 1)) return;
-    rememberFileName(window, chosen);
+    rememberFileName(window, chosen, record);
 }
 
 void saveGameAs(HINSTANCE instance, HWND window) {
     OFSTRUCT record;
     char chosen[DIALOG_FILE_NAME_SIZE] = "";
     if (!saveGame(instance, window, &record, chosen, 1)) return;
-    rememberFileName(window, chosen);
+    rememberFileName(window, chosen, record);
 }
 
 // Reads the whole file of the record, and one byte more to tell a longer file apart.
@@ -81,6 +90,12 @@ void removeEmptyPlaceholder(OFSTRUCT* record) {
     UINT got = _lread(file, &probe, 1);
     _lclose(file);
     if (got == 0) OpenFile(nullptr, record, OF_REOPEN | OF_DELETE);
+}
+
+// "&Save" writes the file that was opened or saved, wherever it lies, and never a file of the
+// same name in whatever directory has become current since.
+const char* savedPath(const char* name) {
+    return (name == currentFileName && currentFilePath[0]) ? currentFilePath : name;
 }
 
 }  // namespace
@@ -169,7 +184,7 @@ int16_t saveGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, 
             std::snprintf(question, sizeof question, "Replace Existing %s", name);
             if (MessageBox(window, question, PRODUCT, MB_YESNO | MB_ICONQUESTION) != IDYES) return 0;
         }
-    } else if (OpenFile(name, record, OF_PARSE) == HFILE_ERROR) {
+    } else if (OpenFile(savedPath(name), record, OF_PARSE) == HFILE_ERROR) {
         showFileError(window, "Cannot Create File %s", name);
         return 0;
     }

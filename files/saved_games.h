@@ -28,6 +28,7 @@ constexpr int DIALOG_FILE_NAME_SIZE = OFS_MAXPATHNAME;
 
 // Run-time globals (not saved).
 extern char currentFileName[CURRENT_FILE_NAME_SIZE];  // bare name of the last opened/saved game
+extern char currentFilePath[OFS_MAXPATHNAME];         // its full path, where "&Save" writes
 extern int16_t hasFileName;                           // 1 once opened from or saved to a file
 extern char filePattern[FILE_PATTERN_SIZE];           // what the dialogs list, "*.QUB" at first
 extern char defaultExtension[8];                      // ".QUB"

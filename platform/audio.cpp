@@ -65,6 +65,17 @@ void audioCatchUp() {
     if (frames > 0) mix.render(nullptr, frames);
 }
 
+void audioHold(DWORD ms, bool (*done)()) {
+    platformHold(ms);
+    for (int extra = 0; extra < 50; ++extra) {
+        {
+            AudioGuard guard;
+            if (done()) return;
+        }
+        platformHold(5);
+    }
+}
+
 bool soundLogEnabled() { return currentBackendKind() != BackendKind::SDL; }
 
 void soundLogAdd(int call, const char* name, UINT flags, int a, int b, int c, int d, int result) {

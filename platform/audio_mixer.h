@@ -90,6 +90,9 @@ bool audioEnsureDevice();
 bool audioDeviceIsOpen();
 // Advances the mix to the clock's present (only used while no device is open).
 void audioCatchUp();
+// Holds the program (presenting first, sleeping) for `ms`, then, since a device plays a buffer
+// behind the clock, a few milliseconds at a time until `done` holds, at most a quarter second more.
+void audioHold(DWORD ms, bool (*done)());
 
 // The driver-level state beside the mix: whether the voice driver is open, the wave directory,
 // the name of the wave that was started last, and the test switch that fails the noise.

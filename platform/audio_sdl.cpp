@@ -4,6 +4,8 @@
 // changes.
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/audio_mixer.h"
 #include "platform/backend.h"
 
@@ -15,6 +17,12 @@ bool deviceTried = false;
 void SDLCALL pullMix(void*, Uint8* stream, int bytes) {
     int frames = bytes / (int)(AUDIO_CHANNELS * sizeof(int16_t));
     audioMix().render(reinterpret_cast<int16_t*>(stream), frames);
+}
+
+// Stops the callback before the mix it reads is destroyed at exit.
+void closeDeviceAtExit() {
+    if (device) SDL_CloseAudioDevice(device);
+    device = 0;
 }
 
 bool openDevice() {
@@ -31,6 +39,7 @@ bool openDevice() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    std::atexit(closeDeviceAtExit);
     SDL_PauseAudioDevice(device, 0);
     return true;
 }

@@ -273,6 +273,9 @@ void initialise(HWND dialog, DialogState* s, LPARAM initParam) {
         else
             SetFocus(dialog);
     }
+    // Showing the dialog activates it, and activation gives the focus back to this control.
+    HWND focus = GetFocus();
+    if (focus && IsChild(dialog, focus)) s->lastFocus = focus;
 }
 
 // The owner and the windows it owns stay disabled while the dialog is up; each is given back in

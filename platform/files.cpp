@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -234,6 +235,15 @@ bool writeFileReplacing(const char* path, const void* data, size_t size) {
     struct stat info;
     bool exists = stat(target.c_str(), &info) == 0;
     if (exists && !S_ISREG(info.st_mode)) return false;
+    // A file the player made read-only stays as it is, as it would under a plain write.
+    if (exists && access(target.c_str(), W_OK) != 0) return false;
+    // Through a link, the file it names is replaced, and the link stays.
+    if (exists) {
+        char* real = realpath(target.c_str(), nullptr);
+        if (!real) return false;
+        target = real;
+        std::free(real);
+    }
 
     size_t slash = target.rfind('/');
     std::string temp = directoryOf(target) + "/." + target.substr(slash + 1) + ".XXXXXX";

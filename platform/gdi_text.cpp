@@ -153,28 +153,52 @@ SIZE extentOf(FontFace* f, const char* text, int count) {
     return s;
 }
 
+// A rendered line of text: one byte a pixel, non-zero where the glyphs have ink.
+struct TextMask {
+    int width = 0, height = 0, pitch = 0;
+    std::vector<uint8_t> ink;
+};
+
+// Texts are drawn again and again (labels, the date strip, menus), so rendered lines are kept.
+const TextMask* renderedText(FontFace* f, const std::string& u) {
+    static std::map<std::pair<FontFace*, std::string>, TextMask> cache;
+    auto key = std::make_pair(f, u);
+    auto it = cache.find(key);
+    if (it != cache.end()) return &it->second;
+    if (cache.size() >= 1024) cache.clear();
+    TextMask m;
+    SDL_Color white{255, 255, 255, 255};
+    if (SDL_Surface* g = TTF_RenderUTF8_Solid(f->font, u.c_str(), white)) {
+        SDL_LockSurface(g);
+        m.width = g->w;
+        m.height = g->h;
+        m.pitch = g->w;
+        m.ink.resize((size_t)g->w * g->h);
+        for (int y = 0; y < g->h; ++y)
+            memcpy(m.ink.data() + (size_t)y * g->w, (const uint8_t*)g->pixels + (size_t)y * g->pitch, g->w);
+        SDL_UnlockSurface(g);
+        SDL_FreeSurface(g);
+    }
+    return &cache.emplace(key, std::move(m)).first->second;
+}
+
 // Draws glyph pixels in `index` with their cell's top-left at (x, y) in surface pixels.
 void renderText(const DrawTarget& t, FontFace* f, int x, int y, const char* text, int count,
                 uint8_t index) {
     if (f == nullptr || f->font == nullptr || count <= 0) return;
-    std::string u = toUtf8(text, count);
-    SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* g = TTF_RenderUTF8_Solid(f->font, u.c_str(), white);
-    if (g == nullptr) return;
-    SDL_LockSurface(g);
-    t.clip->forEachBand(y, y + g->h, [&](int y0, int y1, const std::vector<Span>& spans) {
+    const TextMask* g = renderedText(f, toUtf8(text, count));
+    if (g->width == 0) return;
+    t.clip->forEachBand(y, y + g->height, [&](int y0, int y1, const std::vector<Span>& spans) {
         for (int py = y0; py < y1; ++py) {
-            const uint8_t* src = (const uint8_t*)g->pixels + (size_t)(py - y) * g->pitch;
+            const uint8_t* src = g->ink.data() + (size_t)(py - y) * g->pitch;
             uint8_t* row = t.surface->row(py);
             for (const Span& s : spans) {
-                int a = std::max(s.x0, x), b = std::min(s.x1, x + g->w);
+                int a = std::max(s.x0, x), b = std::min(s.x1, x + g->width);
                 for (int px = a; px < b; ++px)
                     if (src[px - x]) row[px] = index;
             }
         }
     });
-    SDL_UnlockSurface(g);
-    SDL_FreeSurface(g);
     if (t.top) t.top->surfaceDirty = true;
 }
 

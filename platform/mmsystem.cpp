@@ -6,7 +6,6 @@
 
 #include "platform/audio_mixer.h"
 #include "platform/headless_sound.h"
-#include "platform/internal/core.h"
 #include "platform/mmsystem.h"
 
 namespace {
@@ -69,9 +68,6 @@ BOOL sndPlaySound(LPCSTR soundName, UINT flags) {
         soundState().waveName = soundName;
     }
     logged(soundName, flags, TRUE);
-    if (!(flags & SND_ASYNC)) {
-        platformHold(wave->lengthMs());
-        AudioGuard guard;  // brings a clock-driven mix past the wave's end
-    }
+    if (!(flags & SND_ASYNC)) audioHold(wave->lengthMs(), [] { return !audioMix().wavePlaying(); });
     return TRUE;
 }

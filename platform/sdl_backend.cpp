@@ -73,6 +73,7 @@ UINT vkFromKeycode(SDL_Keycode k) {
 struct SdlBackend : Backend {
     int scale = 1;
     SDL_Rect desktop{0, 0, 640, 480};
+    bool trace = false;       // QUBERON_TRACE_INPUT: print every input event to stderr
     std::deque<SDL_Event> held;  // events that arrived while the program held
     std::map<std::pair<HCURSOR, int>, SDL_Cursor*> cursors;
     SDL_Cursor* shownCursor = nullptr;
@@ -81,6 +82,9 @@ struct SdlBackend : Backend {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        // A signal ends the program as it would any other; it is not a click on a close button.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        trace = getenv("QUBERON_TRACE_INPUT") != nullptr;
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
             fprintf(stderr, "quberon: SDL cannot start: %s\n", SDL_GetError());
             return false;
@@ -114,7 +118,8 @@ struct SdlBackend : Backend {
     SDL_Rect viewport(Window& w, int* f) {
         Native* n = nativeOf(w);
         int ww = 0, wh = 0;
-        SDL_GetWindowSize(n->window, &ww, &wh);
+        if (n->renderer == nullptr || SDL_GetRendererOutputSize(n->renderer, &ww, &wh) != 0)
+            SDL_GetWindowSize(n->window, &ww, &wh);
         int s = scale;
         if (n->fullscreen) s = std::max(1, std::min(ww / std::max(1, w.width), wh / std::max(1, w.height)));
         *f = s;
@@ -280,7 +285,21 @@ struct SdlBackend : Backend {
 
     // ---- Events.
 
+    void traceEvent(const SDL_Event& e) {
+        if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP)
+            fprintf(stderr, "input: key %s %d window %u\n", e.type == SDL_KEYDOWN ? "down" : "up",
+                    (int)e.key.keysym.sym, e.key.windowID);
+        else if (e.type == SDL_TEXTINPUT)
+            fprintf(stderr, "input: text \"%s\" window %u\n", e.text.text, e.text.windowID);
+        else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
+            fprintf(stderr, "input: button %s at %d,%d window %u\n",
+                    e.type == SDL_MOUSEBUTTONDOWN ? "down" : "up", e.button.x, e.button.y, e.button.windowID);
+        else if (e.type == SDL_WINDOWEVENT)
+            fprintf(stderr, "input: window %u event %d\n", e.window.windowID, e.window.event);
+    }
+
     void handle(const SDL_Event& e) {
+        if (trace) traceEvent(e);
         switch (e.type) {
         case SDL_MOUSEMOTION: {
             Window* w = windowOfId(e.motion.windowID);

@@ -2,7 +2,6 @@
 // accents for the synthesiser, and fail while the driver is closed.
 #include "platform/audio_mixer.h"
 #include "platform/headless_sound.h"
-#include "platform/internal/core.h"
 #include "platform/voice.h"
 
 namespace {
@@ -163,9 +162,8 @@ int WaitSoundState(int state) {
         frames = audioMix().voice.framesLeft();
     }
     logged(SoundCall::WAIT, result, state);
-    if (frames > 0) {
-        platformHold((DWORD)((frames * 1000 + AUDIO_RATE - 1) / AUDIO_RATE));
-        AudioGuard guard;  // brings a clock-driven mix to the queue's end
-    }
+    if (frames > 0)
+        audioHold((DWORD)((frames * 1000 + AUDIO_RATE - 1) / AUDIO_RATE),
+                  [] { return !audioMix().voice.busy(); });
     return result;
 }

@@ -47,7 +47,8 @@ int OpenSound();
 // Stops all sound, empties the queue and closes the driver.
 void CloseSound();
 // Sets the room of the voice's queue in bytes (each note or accent takes 6; the default is 192).
-// Empties the queue. Fails with S_SERMACT while the queue plays.
+// What is queued stays: a size too small for it, or above 65536, fails with S_SEROFM. Resizing
+// while the queue plays fails with S_SERMACT.
 int SetVoiceQueueSize(int voice, int bytes);
 // Queues a note: value 1 to 84 in semitones (0 is a rest), length 1 to 256 (4 a quarter note),
 // dots 0 to 2. Fails with S_SERQFUL when the queue has no room.

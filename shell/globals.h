@@ -25,7 +25,7 @@ extern HWND mainWindow;           // the main window; 0 until it is created
 extern int16_t lowMemory;         // 1 when free memory was short at start-up
 extern int16_t selectedTool;      // 1..6, TOOL_MANAGER at start
 extern RECT selectedToolRect;     // button of the selected tool, drawn inverted
-extern int16_t setupChoice;       // 0 start the simulation, 1 business, 2 marketing, 3 financial plan
+extern int16_t setupChoice;       // 0 start, 1 business, 2 marketing, 3 financial plan
 extern int16_t elevatorRidePending;  // the next paint shows the elevator ride
 extern RECT officeSlotRects[OFFICE_SLOT_COUNT];  // the office slots of the floor plan
 extern RECT floorRects[FLOOR_RECT_COUNT];        // the storeys on the building, floor 0 lowest

@@ -8,13 +8,12 @@
 #include "platform/win16.h"
 #include "shell/globals.h"
 #include "shell/wndproc.h"
+#include "sim/fire.h"
 #include "sim/game_state.h"
 #include "sound/effects.h"
 #include "view/floors.h"
 
 namespace {
-
-constexpr int16_t FIRE_BURNING = 2, FIRE_FIERCE = 5, FIRE_SPRAYED = 7;
 
 bool inside(const RECT& area, int x, int y) {
     POINT point = {int16_t(x), int16_t(y)};
@@ -22,10 +21,6 @@ bool inside(const RECT& area, int x, int y) {
 }
 
 HCURSOR programCursor(int id) { return LoadCursor(appInstance, MAKEINTRESOURCE(id)); }
-
-// Every dialog opened from a click runs with the heartbeat stopped.
-void stopTimer(HWND window) { KillTimer(window, HEARTBEAT_TIMER); }
-void startTimer(HWND window) { SetTimer(window, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr); }
 
 void selectToolAt(HWND window, int x, int y) {
     playClick();
@@ -45,19 +40,19 @@ void spray(int slot) {
     SetCursor(programCursor(CURSOR_SPRAYING));
     playSpray();
     for (int q = 0; q < FIRE_QUARTERS; ++q)
-        if (game.fireSlots[slot][q] == FIRE_BURNING) game.fireSlots[slot][q] = FIRE_SPRAYED;
+        if (game.fireSlots[slot][q] == FIRE_BURNING) game.fireSlots[slot][q] = FIRE_DOUSED;
     for (int q = 0; q < FIRE_QUARTERS; ++q)
         if (game.fireSlots[slot][q] == FIRE_FIERCE) game.fireSlots[slot][q] = FIRE_BURNING;
 }
 
 // Returns true when the click was taken by a slot of the office area.
-bool clickOffice(HWND window, int x, int y) {
+bool clickOffice(int x, int y) {
     int slot = slotAt(x, y);
     if (slot < 0) return false;
     if (game.currentFloor != game.fireFloor) {
-        stopTimer(window);
+        stopHeartbeat();
         applyToolToSlot(slot);
-        startTimer(window);
+        startHeartbeat();
     } else {
         spray(slot);
     }
@@ -74,25 +69,26 @@ void mainWindowMouseMove(HWND, int x, int y) {
     SetCursor(cursor);
 }
 
+// Every dialog opened from a click runs with the heartbeat stopped.
 void mainWindowClick(HWND window, int x, int y) {
     if (inside(FINANCE_BUTTON, x, y)) {
-        stopTimer(window);
+        stopHeartbeat();
         showFinancialStatements(window);
-        startTimer(window);
+        startHeartbeat();
     } else if (inside(MEMO_BUTTON, x, y)) {
-        stopTimer(window);
+        stopHeartbeat();
         runMemoChecks(appInstance, window);
-        startTimer(window);
+        startHeartbeat();
     } else if (inside(VALUE_DISPLAY, x, y)) {
-        stopTimer(window);
+        stopHeartbeat();
         showHallOfFame(appInstance, window);
-        startTimer(window);
+        startHeartbeat();
     } else if (inside(TOOL_COLUMN, x, y)) {
         selectToolAt(window, x, y);
     } else {
         if (inside(FLOOR_UP_BUTTON, x, y)) floorUp();
         if (inside(FLOOR_DOWN_BUTTON, x, y)) floorDown();
-        if (inside(OFFICE_AREA, x, y) && clickOffice(window, x, y)) return;
+        if (inside(OFFICE_AREA, x, y) && clickOffice(x, y)) return;
         if (inside(BUILDING_COLUMN, x, y)) selectFloorAt(POINT{int16_t(x), int16_t(y)});
     }
 }

@@ -14,7 +14,12 @@
 #include "shell/globals.h"
 #include "shell/mouse.h"
 #include "shell/paint.h"
+#include "sim/clock.h"
+#include "sim/economy.h"
+#include "sim/events.h"
+#include "sim/fire.h"
 #include "sim/game_state.h"
+#include "sim/model.h"
 #include "sim/runtime.h"
 #include "sound/effects.h"
 #include "view/floors.h"
@@ -68,7 +73,7 @@ void onCreate(HWND window) {
     SetCursor(LoadCursor(0, IDC_WAIT));
     toolCursor = LoadCursor(appInstance, MAKEINTRESOURCE(PROGRAM_CURSOR_PLACE));
     fileCommand(FILE_INIT, appInstance, window);
-    // HOOK(sim): loadEconomy(0) here once sim/economy.h exists.
+    loadEconomy(0);
     SetTimer(window, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
 }
 
@@ -121,22 +126,6 @@ void planCommand(HWND window, const char* templateName, DLGPROC_FN procedure) {
     startHeartbeat();
 }
 
-void toggleNoEvents(HMENU menu) {
-    const bool switchingOff = noEvents == 0;
-    noEvents = switchingOff ? 1 : 0;
-    CheckMenuItem(menu, CMD_NO_EVENTS, MF_BYCOMMAND | (switchingOff ? MF_CHECKED : MF_UNCHECKED));
-    for (int id = CMD_FIRE; id <= CMD_AUDIT; ++id)
-        EnableMenuItem(menu, id, MF_BYCOMMAND | (switchingOff ? MF_GRAYED : MF_ENABLED));
-}
-
-// The Events commands of the company side: public offering, fire, embezzlement, terrorist,
-// scandal and tax audit.
-void eventsMenuCommand(int id) {
-    // HOOK(sim): eventsCommand(id) here once sim/events.h exists.
-    if (id == CMD_TERRORIST && game.fireFloor < 0) terroristPending = 1;
-    if (id == CMD_AUDIT) auditPending = 1;
-}
-
 // Returns false for a command that is not in the menu.
 bool menuCommand(HWND window, int id) {
     HMENU menu = GetMenu(window);
@@ -162,8 +151,8 @@ bool menuCommand(HWND window, int id) {
         case CMD_EMBEZZLE:
         case CMD_TERRORIST:
         case CMD_SCANDAL:
-        case CMD_AUDIT: eventsMenuCommand(id); return true;
-        case CMD_NO_EVENTS: toggleNoEvents(menu); return true;
+        case CMD_AUDIT:
+        case CMD_NO_EVENTS: eventsCommand(window, id); return true;
         case CMD_PAUSE: setSpeed(CMD_PAUSE, 0, menu); return true;
         case CMD_SLOW: setSpeed(CMD_SLOW, 1, menu); return true;
         case CMD_MEDIUM: setSpeed(CMD_MEDIUM, 2, menu); return true;
@@ -172,41 +161,17 @@ bool menuCommand(HWND window, int id) {
     }
 }
 
-void simulationSteps() {
+void simulationSteps(HWND window) {
     // HOOK(view): animateWindows() and animateOfficePeople() here once office life exists.
     if (game.isPublic) {
         // HOOK(view): advanceTicker() here once the stock ticker exists.
     }
-    if (game.fireFloor >= 0) {
-        // HOOK(view): fireStep() here once the fire scene exists.
-    }
-    // HOOK(sim): recomputeModel(), checkStrike() and quarterTick() here once they exist.
-}
-
-// The notices the simulation and the Events commands raised, in their fixed order. The bankruptcy
-// notice releases everything and posts WM_QUIT; the tick still goes on to the others.
-void showWaitingNotices(HWND window) {
-    if (headlinesPending) {
-        headlinesPending = 0;
-        showHeadlineNotice(window);
-    }
-    if (strikePending) {
-        strikePending = 0;
-        showStrikeNotice(window);
-    }
-    if (bankruptPending) {
-        bankruptPending = 0;
-        showBankruptcyNotice(window);
-    }
-    if (auditPending) {
-        auditPending = 0;
-        showAuditNotice(window);
-    }
-    if (terroristPending) {
-        playTerrorist();
-        // HOOK(view): terroristAttack() here once the terrorist scene exists.
-        terroristPending = 0;
-    }
+    // HOOK(view): fireStep() of the fire scene here instead once it exists; until then the fire
+    // burns on the company side only.
+    if (game.fireFloor >= 0) advanceFire();
+    recomputeModel(window);
+    checkStrike(window);
+    quarterTick(window, appInstance);
 }
 
 }  // namespace
@@ -231,7 +196,8 @@ void releaseProgramResources() {
 }
 
 void setSpeed(int commandId, int16_t speed, HMENU menu) {
-    for (int id = CMD_PAUSE; id <= CMD_FAST; ++id) CheckMenuItem(menu, id, MF_BYCOMMAND | MF_UNCHECKED);
+    for (int id = CMD_PAUSE; id <= CMD_FAST; ++id)
+        CheckMenuItem(menu, id, MF_BYCOMMAND | MF_UNCHECKED);
     CheckMenuItem(menu, commandId, MF_BYCOMMAND | MF_CHECKED);
     game.speedLevel = speed;
 }
@@ -240,8 +206,10 @@ void heartbeatTick(HWND window) {
     KillTimer(window, HEARTBEAT_TIMER);
     ++heartbeatTicksRun;
     // HOOK(view): blinkMail() here once office life exists.
-    if (game.speedLevel != 0) simulationSteps();
-    showWaitingNotices(window);
+    if (game.speedLevel != 0) simulationSteps(window);
+    // The notices in their fixed order: headline, strike, bankruptcy (which releases everything and
+    // posts WM_QUIT; the tick still goes on), tax audit, terrorist.
+    showPendingNotices(window);
     SetTimer(window, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
 }
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-GameState game;
+alignas(4) GameState game;
 
 namespace {
 
@@ -26,9 +26,9 @@ std::vector<FieldInfo> buildFields() {
         TEXT(productName, 255),
         TEXT(stockSymbol, 255),
         BYTES(reserved765, 1),
-        // The year indexes the economy table from 1901 on; far years would overflow the
-        // calendar arithmetic of the quarter clock.
-        FIELD(year, Int32, 1, 1901, 32000, true),
+        // The setup dialog starts every game from 1901; the year is shown and counted as at most
+        // eight digits, which also keeps the year end's increment from overflowing.
+        FIELD(year, Int32, 1, 1901, 99999999, true),
         INT16(profitableYears, 0, 32767, false),
         FIELD(floorLabel, Text, 2, 0, 255, false),
         INT16(topFloor, 0, FLOOR_COUNT - 1, true),

@@ -15,7 +15,8 @@ constexpr int LAWSUIT_CATEGORIES = 5;
 
 // The record is packed: its fields sit at the file's offsets, most of the reals on 2-byte
 // boundaries. Read and assign the fields directly; do not bind references or pointers to the
-// reals (copy them into a local instead), since they are not aligned for their type.
+// reals (copy them into a local instead), since they are not aligned for their type; in a test,
+// compare a copy: EXPECT_EQ(+game.cash, 0).
 #pragma pack(push, 1)
 
 struct OfficeSlot {
@@ -197,8 +198,8 @@ static_assert(offsetof(GameState, otherExpenseYtd) == 3506);
 static_assert(offsetof(GameState, fireSlots) == 3510);
 static_assert(offsetof(GameState, fireFloor) == 3638);
 
-// The game, alive for the whole run of the program.
-extern GameState game;
+// The game, alive for the whole run of the program. Aligned so that its 16-bit fields are.
+alignas(4) extern GameState game;
 
 // Puts the record into the state of a new game. Fields a new game does not name keep their values.
 void initGameState();

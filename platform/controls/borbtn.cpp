@@ -34,10 +34,13 @@ void drawPlaceholder(HDC hdc, const RECT& r, int bitmapId) {
     }
     char number[16];
     snprintf(number, sizeof number, "%d", bitmapId);
-    HFONT font = systemFont();
+    HFONT font = (HFONT)GetStockObject(ANSI_VAR_FONT);
     SIZE size = measureText(font, number, (int)strlen(number));
     int tx = r.left + (w - size.cx) / 2, ty = r.top + (h - size.cy) / 2;
     RECT label = {(int16_t)(tx - 2), (int16_t)ty, (int16_t)(tx + size.cx + 2), (int16_t)(ty + size.cy)};
+    RECT inner = r;
+    InflateRect(&inner, -1, -1);
+    IntersectRect(&label, &label, &inner);
     drawFill(hdc, label, FACE);
     drawTextAt(hdc, tx, ty, number, (int)strlen(number), font, INK);
 }

@@ -178,7 +178,7 @@ void dateStrip(Canvas& c) {
     c.fill(42, 20, 275, 21, SILVER);
     c.bevel(42, 20, 275, 21, true);
     field(c, 44, 21, 92, 19);
-    drawText(c, 108, 23, "QTR", SANS_BOLD, 12, NAVY);
+    drawText(c, 111, 23, "QTR", SANS_BOLD, 12, NAVY);
     drawText(c, 141, 25, "VALUE", SANS_BOLD, 9, NAVY);
     c.polygon({{174, 27}, {178, 30}, {174, 33}}, NAVY);
     field(c, 181, 21, 132, 19);
@@ -312,7 +312,7 @@ void skyline(Canvas& c) {
     };
     tower(318, 22, 150, TEAL, CYAN, NAVY);
     c.fill(326, 138, 2, 12, BLACK);  // an antenna
-    tower(336, 30, 205, GREY, YELLOW, BLACK);
+    tower(336, 29, 205, GREY, YELLOW, BLACK);
     tower(496, 20, 118, TEAL, CYAN, NAVY);
     tower(510, 21, 196, GREY, YELLOW, BLACK);
     c.polygon({{510, 196}, {520, 184}, {530, 196}}, MAROON);
@@ -322,7 +322,29 @@ void skyline(Canvas& c) {
     for (int x = L + 2; x < R; x += 12) c.hline(x, x + 5, 313, YELLOW);
     c.fill(L, 300, R - L, 6, GREEN);
     for (int x = L; x < R; x += 3) c.set(x, 300, LIME);
-    // keep the tower's place clear of everything but sky below the tallest tower's top
+    // trees and cars along the street, left and right of the company's tower
+    auto tree = [&](int x) {
+        c.fill(x - 1, 292, 3, 10, MAROON);
+        c.ellipse(x, 288, 6, 6, GREEN);
+        c.ellipseOutline(x, 288, 6, 6, BLACK);
+        c.set(x - 2, 286, LIME);
+        c.set(x + 2, 289, LIME);
+    };
+    tree(324);
+    tree(354);
+    tree(504);
+    tree(524);
+    auto car = [&](int x, uint8_t body) {
+        c.fill(x, 309, 16, 5, body);
+        c.fill(x + 3, 306, 9, 3, body);
+        c.fill(x + 4, 307, 3, 2, CYAN);
+        c.fill(x + 8, 307, 3, 2, CYAN);
+        c.frame(x, 309, 16, 5, BLACK);
+        c.fill(x + 2, 314, 3, 2, BLACK);
+        c.fill(x + 11, 314, 3, 2, BLACK);
+    };
+    car(330, RED);
+    car(506, BLUE);
 }
 
 Canvas floorPicture() {

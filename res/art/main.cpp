@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "bmp.h"
 #include "catalogue.h"
+#include "png.h"
 #include "preview.h"
 #include "text.h"
 
@@ -165,12 +167,17 @@ int main(int argc, char** argv) {
         return ok ? 0 : 1;
     }
     std::vector<std::vector<uint8_t>> files;
+    std::error_code made;
+    std::filesystem::create_directories(out + "/art", made);
     bool ok = true;
     for (const Picture& p : cat) {
         files.push_back(encodeBmp(p.canvas));
         ok = writeIfChanged(out + "/art/" + fileNameOf(p) + ".bmp", asString(files.back())) && ok;
     }
     ok = writeIfChanged(out + "/art_resources.cpp", embeddingSource(cat, files)) && ok;
+    // the desktop's icon, twice the window icon's size
+    for (const Picture& p : cat)
+        if (p.name == "APP_ICON") ok = writeIfChanged(out + "/art/quberon.png", asString(encodePng(p.canvas.scaled(2)))) && ok;
     closeFonts();
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     size_t bytes = 0;

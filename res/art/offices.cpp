@@ -3,6 +3,7 @@
 // lie on grey carpet exactly where the game draws its people, and the shippers' conveyors run
 // where it moves the parcels (x 7 and x 38 from the room's left), so nothing it copies over a
 // room leaves a seam.
+#include <algorithm>
 #include <string>
 
 #include "catalogue.h"
@@ -28,11 +29,22 @@ void carpet(Canvas& c) {
     c.fill(0, 0, ROOM, ROOM, CORRIDOR);
 }
 
+// The room's letter on a little white plate, 10 pixels high; `x` < 0 puts its right edge at -x.
 void label(Canvas& c, int x, int y, const std::string& text) {
-    int w = textWidth(text, SANS_BOLD, 9) + 3;
+    Canvas t = textCanvas(text, SANS_BOLD, 10, NAVY, WHITE);
+    // trim the line box to the letters themselves
+    int top = t.height, bottom = -1, left = t.width, right = -1;
+    for (int yy = 0; yy < t.height; ++yy)
+        for (int xx = 0; xx < t.width; ++xx)
+            if (t.get(xx, yy) == NAVY) {
+                top = std::min(top, yy), bottom = std::max(bottom, yy);
+                left = std::min(left, xx), right = std::max(right, xx);
+            }
+    int w = right - left + 5;
+    if (x < 0) x = -x - w + 1;
     c.fill(x, y, w, 10, WHITE);
     c.frame(x, y, w, 10, BLACK);
-    drawText(c, x + 2, y - 1, text, SANS_BOLD, 9, NAVY);
+    c.blit(t.crop(left, top, right - left + 1, bottom - top + 1), x + 2, y + 1 + (8 - (bottom - top + 1)) / 2, WHITE);
 }
 
 void plant(Canvas& c, int x, int y, int r) {
@@ -85,6 +97,17 @@ void chairBack(Canvas& c, int x, int y, int w, int h) {
     c.frame(x, y, w, h, BLACK);
 }
 
+// The back of the chair behind a seat, just outside the seat's rectangle, so an empty chair
+// shows where somebody sits.
+void chairBehind(Canvas& c, int x, int y, int dir) {
+    switch (dir) {
+    case 0: c.fill(x + 3, y + 10, 7, 2, GREY); c.hline(x + 3, x + 9, y + 11, BLACK); break;  // faces up
+    case 1: c.fill(x - 2, y + 3, 2, 7, GREY); c.vline(x - 2, y + 3, y + 9, BLACK); break;   // faces right
+    case 2: c.fill(x + 3, y - 2, 7, 2, GREY); c.hline(x + 3, x + 9, y - 2, BLACK); break;   // faces down
+    default: c.fill(x + 10, y + 3, 2, 7, GREY); c.vline(x + 11, y + 3, y + 9, BLACK); break;
+    }
+}
+
 void sofa(Canvas& c, int x, int y, int w, int h) {
     c.fill(x, y, w, h, NAVY);
     c.frame(x, y, w, h, BLACK);
@@ -135,6 +158,10 @@ Canvas managerOffice(int n) {
 Canvas sellerOffice(int n) {
     Canvas c(ROOM, ROOM, WHITE);
     carpet(c);
+    chairBehind(c, 25, 6, 2);
+    chairBehind(c, 15, 36, 0);
+    chairBehind(c, 6, 15, 1);
+    chairBehind(c, 37, 25, 3);
     if (n == 0) {
         c.ellipse(26, 26, 9, 8, MAROON);
         c.ellipseOutline(26, 26, 9, 8, BLACK);
@@ -171,6 +198,9 @@ Canvas assemblerOffice(int n) {
     Canvas c(ROOM, ROOM, WHITE);
     carpet(c);
     c.fill(0, 0, ROOM, ROOM, CORRIDOR);
+    chairBehind(c, 9, 12, 0);
+    chairBehind(c, 31, 15, 1);
+    chairBehind(c, 31, 32, 1);
     // safety lines on the floor
     for (int x = 0; x < ROOM; x += 4) {
         c.set(x, 50, YELLOW);
@@ -236,7 +266,7 @@ Canvas shipperOffice(int n) {
     carpet(c);
     conveyor(c, 7);
     conveyor(c, 38);
-    label(c, 37 - textWidth("Sh", SANS_BOLD, 9) - 3, 1, "Sh");
+    label(c, -37, 1, "Sh");  // clear of the right-hand conveyor at x 38
     if (n == 0) {
         crate(c, 18, 44, 10, 8);
         crate(c, 27, 45, 9, 7);

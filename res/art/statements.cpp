@@ -64,7 +64,7 @@ Canvas statements() {
 
 // An advisor's picture: the portrait at the left, the name in a bar at the top right, a pale
 // panel for the figures, and the Advice bar over the advice text at (2, 84) units.
-Canvas advisorBase(int wUnits, int hUnits, const std::string& title) {
+Canvas advisorBase(int wUnits, int hUnits, const std::string& caption) {
     Canvas c(px(wUnits), py(hUnits), SILVER);
     c.bevel(0, 0, c.width, c.height, true);
     int adviceTop = py(84) - 16;
@@ -74,7 +74,10 @@ Canvas advisorBase(int wUnits, int hUnits, const std::string& title) {
     c.frame(2, py(84) - 1, c.width - 4, c.height - py(84) - 1, GREY);
     c.fill(4, 4, 124, adviceTop - 8, CYAN);  // the portrait's backdrop
     c.frame(4, 4, 124, adviceTop - 8, BLACK);
-    drawTextCentred(c, 66, adviceTop - 20, title, SANS_BOLD, 11, NAVY);
+    if (!caption.empty()) {
+        c.fill(5, adviceTop - 20, 122, 15, NAVY);
+        drawTextCentred(c, 66, adviceTop - 20, caption, SANS_BOLD, 11, WHITE);
+    }
     return c;
 }
 
@@ -102,9 +105,52 @@ void barBox(Canvas& c, int l, int t, int r, int b) {
     c.frame(l - 1, t - 1, r - l + 2, b - t + 2, BLACK);
 }
 
+// The advisors' props, in the lower corners of the portrait.
+void addingMachine(Canvas& c, int x, int y) {
+    c.fill(x, y, 30, 20, GREY);
+    c.frame(x, y, 30, 20, BLACK);
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 2; ++j) c.fill(x + 3 + i * 7, y + 9 + j * 5, 4, 3, WHITE);
+    c.fill(x + 4, y - 10, 20, 10, WHITE);  // its paper roll
+    c.frame(x + 4, y - 10, 20, 10, SILVER);
+    c.hline(x + 7, x + 20, y - 6, GREY);
+}
+
+void scalesOfJustice(Canvas& c, int x, int y) {
+    c.vline(x + 15, y, y + 24, OLIVE);
+    c.hline(x, x + 30, y + 4, OLIVE);
+    c.fill(x + 9, y + 24, 13, 3, OLIVE);
+    c.ellipse(x + 2, y + 14, 5, 2, YELLOW);
+    c.ellipse(x + 28, y + 14, 5, 2, YELLOW);
+    c.line(x, y + 4, x - 2, y + 13, OLIVE);
+    c.line(x, y + 4, x + 5, y + 13, OLIVE);
+    c.line(x + 30, y + 4, x + 25, y + 13, OLIVE);
+    c.line(x + 30, y + 4, x + 32, y + 13, OLIVE);
+}
+
+void globe(Canvas& c, int x, int y) {
+    c.ellipse(x, y, 11, 11, BLUE);
+    c.ellipse(x - 3, y - 2, 4, 5, GREEN);
+    c.ellipse(x + 5, y + 4, 3, 4, GREEN);
+    c.ellipseOutline(x, y, 11, 11, BLACK);
+    c.fill(x - 4, y + 12, 9, 3, OLIVE);
+}
+
+void megaphone(Canvas& c, int x, int y) {
+    c.polygon({{x, y + 6}, {x + 10, y + 6}, {x + 26, y - 2}, {x + 26, y + 22}, {x + 10, y + 14}, {x, y + 14}}, RED);
+    c.polyline({{x, y + 6}, {x + 10, y + 6}, {x + 26, y - 2}, {x + 26, y + 22}, {x + 10, y + 14}, {x, y + 14}}, BLACK);
+    c.fill(x + 4, y + 14, 4, 7, GREY);
+    c.line(x + 30, y + 2, x + 34, y - 2, BLACK);
+    c.line(x + 30, y + 10, x + 36, y + 10, BLACK);
+    c.line(x + 30, y + 18, x + 34, y + 22, BLACK);
+}
+
 Canvas accountant() {
-    Canvas c = advisorBase(251, 116, "ACCOUNTANT");
+    Canvas c = advisorBase(251, 116, "");
     portrait(c, Hair::Bald, GREY, GREY, BLACK, true, false);
+    c.polygon({{44, 26}, {88, 26}, {94, 34}, {38, 34}}, GREEN);  // the green eyeshade
+    c.polyline({{44, 26}, {88, 26}, {94, 34}, {38, 34}}, BLACK);
+    addingMachine(c, 92, 100);
     c.fill(134, 4, c.width - 138, 16, NAVY);
     drawText(c, 140, 4, "ACCOUNTANT", SANS_BOLD, 12, WHITE);
     // current ratio: items 3 (right-aligned to x 173 units) and 4 (from x 167 units)
@@ -124,6 +170,9 @@ Canvas accountant() {
 Canvas economist() {
     Canvas c = advisorBase(251, 117, "ECONOMIST");
     portrait(c, Hair::Short, MAROON, OLIVE, MAROON, false, false);
+    globe(c, 106, 92);
+    c.polygon({{58, 74}, {66, 78}, {58, 82}}, RED);  // a bow tie
+    c.polygon({{74, 74}, {66, 78}, {74, 82}}, RED);
     // the chart: four columns 44 wide standing on y 97, from x 161
     c.fill(158, 0, 266, 98, WHITE);
     for (int y = 97 - 15; y > 0; y -= 15)
@@ -144,8 +193,9 @@ Canvas economist() {
 }
 
 Canvas lawyer() {
-    Canvas c = advisorBase(251, 116, "LAWYER");
+    Canvas c = advisorBase(251, 116, "");
     portrait(c, Hair::Short, SILVER, BLACK, GREY, true, false);
+    scalesOfJustice(c, 88, 92);
     c.fill(134, 4, c.width - 138, 16, NAVY);
     drawText(c, 140, 4, "LAWYER", SANS_BOLD, 12, WHITE);
     drawText(c, 140, 24, "Lawsuits", SANS_BOLD, 11, NAVY);
@@ -161,8 +211,9 @@ Canvas lawyer() {
 }
 
 Canvas prAgent() {
-    Canvas c = advisorBase(250, 117, "PR AGENT");
+    Canvas c = advisorBase(250, 117, "");
     portrait(c, Hair::Long, OLIVE, PURPLE, BLACK, false, true);
+    megaphone(c, 82, 96);
     c.fill(134, 2, 100, 16, NAVY);
     drawText(c, 140, 2, "PR AGENT", SANS_BOLD, 12, WHITE);
     drawTextRight(c, px(157) - 2, py(12) - 1, "Market Size", SANS, 10, BLACK);

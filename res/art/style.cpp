@@ -47,11 +47,11 @@ void frontFigure(Canvas& c, int cx, int top, int r, uint8_t shirt, uint8_t hair,
         c.set(cx + 1, shoulderY, WHITE);
     }
     c.ellipse(cx, headY, r, r + 1, SKIN);
-    c.ellipseOutline(cx, headY, r, r + 1, OLIVE);
-    // hair on the crown
-    for (int dy = -r - 1; dy <= -r / 2; ++dy)
+    c.ellipseOutline(cx, headY, r, r + 1, BLACK);
+    // hair on the crown, above the eyes
+    for (int dy = -r - 1; dy < -r / 2 + (r >= 5 ? 0 : 1) - 1; ++dy)
         for (int dx = -r; dx <= r; ++dx)
-            if (c.get(cx + dx, headY + dy) == SKIN || c.get(cx + dx, headY + dy) == OLIVE) c.set(cx + dx, headY + dy, hair);
+            if (c.get(cx + dx, headY + dy) == SKIN) c.set(cx + dx, headY + dy, hair);
     c.set(cx - r / 2, headY, BLACK);
     c.set(cx + r / 2, headY, BLACK);
     if (r >= 4) c.hline(cx - 1, cx + 1, headY + r / 2 + 1, MAROON);
@@ -149,8 +149,9 @@ void head(Canvas& c, int cx, int cy, Look f, Hair hair, uint8_t hairColour) {
 // Shoulders and chest down to the bottom of the picture.
 void torso(Canvas& c, int cx, int top, int halfWidth, uint8_t cloth, uint8_t shade) {
     c.ellipse(cx, top + 14, halfWidth, 16, cloth);
-    c.fill(cx - halfWidth, top + 14, halfWidth * 2 + 1, 200, cloth);
     c.ellipseOutline(cx, top + 14, halfWidth, 16, BLACK);
+    // below the shoulders' curve the body goes straight down: no outline across it
+    c.fill(cx - halfWidth + 1, top + 14, halfWidth * 2 - 1, c.height, cloth);
     for (int y = top + 14; y < c.height; ++y) {
         c.set(cx - halfWidth, y, BLACK);
         c.set(cx + halfWidth, y, BLACK);

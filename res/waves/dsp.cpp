@@ -118,6 +118,22 @@ void normalize(Buffer& b, double peak) {
     for (float& s : b) s *= (float)(peak / top);
 }
 
+void trimSilence(Buffer& b, double threshold, double padSeconds) {
+    size_t first = b.size(), last = 0;
+    for (size_t i = 0; i < b.size(); ++i)
+        if (std::fabs(b[i]) >= threshold) {
+            first = std::min(first, i);
+            last = i;
+        }
+    if (first == b.size()) {
+        b.clear();
+        return;
+    }
+    size_t pad = frames(padSeconds);
+    size_t from = first > pad ? first - pad : 0, to = std::min(b.size(), last + 1 + pad);
+    b = Buffer(b.begin() + (long)from, b.begin() + (long)to);
+}
+
 void drive(Buffer& b, double amount) {
     for (float& s : b) s = (float)std::tanh(amount * s);
 }

@@ -40,6 +40,8 @@ void highPass(Buffer& b, double cutoff);
 void mixAt(Buffer& dst, const Buffer& src, double atSeconds, double gain = 1.0);
 // Scales so that the loudest sample reaches `peak` (0 to 1).
 void normalize(Buffer& b, double peak);
+// Cuts the near-silence (below `threshold` of full scale) off both ends, keeping `padSeconds`.
+void trimSilence(Buffer& b, double threshold, double padSeconds);
 // Soft saturation, for a rougher, louder sound.
 void drive(Buffer& b, double amount);
 

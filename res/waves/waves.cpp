@@ -16,6 +16,7 @@ Buffer voiceClip(const std::string& voices, const char* name) {
     if (voices.empty()) return {};
     Buffer clip = readWave(voices + "/" + name + ".wav");
     normalize(clip, 1.0);
+    trimSilence(clip, 0.01, 0.02);
     return clip;
 }
 

@@ -4,6 +4,7 @@
 // under the bars, corridor grey behind the people and the terrorist).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -409,12 +410,20 @@ TEST(ArtFiles, IdentifyReadsEveryPictureFile) {
         EXPECT_LE(std::stoi(it->second[3]), 16) << s.name;
     }
     for (const Units& u : DIALOG_PICTURES) EXPECT_TRUE(seen.count(std::to_string(u.id) + ".bmp")) << u.id;
+    // the desktop icon
+    std::string cmdPng = "identify -format '%m %w %h' " + generatedDir() + "/art/quberon.png 2>&1";
+    FILE* q = popen(cmdPng.c_str(), "r");
+    ASSERT_NE(q, nullptr);
+    char buf[128] = {0};
+    ASSERT_NE(std::fgets(buf, sizeof buf, q), nullptr);
+    pclose(q);
+    EXPECT_EQ(std::string(buf), "PNG 64 64");
 }
 
 // The same source gives the same bytes: drawing everything again reproduces every file, and the
 // files are what the game embeds.
 TEST(ArtFiles, TheGeneratorIsDeterministic) {
-    std::string again = std::string(::testing::TempDir()) + "art_again";
+    std::string again = generatedDir() + "/determinism_check";
     std::string cmd = "rm -rf '" + again + "' && mkdir -p '" + again + "/art' && '" + std::string(QUBERON_BIN_DIR) +
                       "/art_generator' --out '" + again + "' >/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
@@ -427,6 +436,117 @@ TEST(ArtFiles, TheGeneratorIsDeterministic) {
         EXPECT_EQ(first, std::string(reinterpret_cast<const char*>(r->data), r->size)) << s.name;
     }
     EXPECT_EQ(slurp(generatedDir() + "/art_resources.cpp"), slurp(again + "/art_resources.cpp"));
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged picture must not bring the program down: LoadBitmap refuses it, leaving the entry
+// empty (the game then draws its placeholder), and goes on loading the others.
+std::vector<unsigned char> damagedCopies[5];
+BitmapResource damaged[5];
+
+TEST(ArtLoading, DamagedPicturesAreRefusedWithoutHarm) {
+    headlessReset();
+    const BitmapResource* good = findBitmap("BOX_PICT");
+    ASSERT_NE(good, nullptr);
+    std::vector<unsigned char> whole(good->data, good->data + good->size);
+    damagedCopies[0].assign(whole.begin(), whole.begin() + 10);                 // cut inside the header
+    damagedCopies[1].assign(whole.begin(), whole.end() - 20);                   // pixel rows cut short
+    damagedCopies[2] = whole;
+    damagedCopies[2][28] = 8;                                                   // claims 8 bits per pixel
+    damagedCopies[3] = whole;
+    damagedCopies[3][0] = 'X';                                                  // not a BMP at all
+    damagedCopies[4] = whole;
+    damagedCopies[4][18] = 0xFF, damagedCopies[4][19] = 0xFF, damagedCopies[4][20] = 0xFF;  // absurd width
+    const char* names[5] = {"ART_TEST_HEADER_CUT", "ART_TEST_ROWS_CUT", "ART_TEST_8BIT", "ART_TEST_NOT_BMP",
+                            "ART_TEST_HUGE"};
+    for (int i = 0; i < 5; ++i) damaged[i] = {names[i], 0, damagedCopies[i].data(), damagedCopies[i].size()};
+    registerBitmaps(damaged, 5);
+    for (int i = 0; i < 5; ++i) {
+        HBITMAP h = LoadBitmap(appInstance, names[i]);
+        EXPECT_EQ(h, HBITMAP(0)) << names[i];
+        if (h) DeleteObject(h);
+    }
+    HBITMAP stillFine = LoadBitmap(appInstance, "BOX_PICT");
+    EXPECT_NE(stillFine, HBITMAP(0));
+    DeleteObject(stillFine);
+    EXPECT_EQ(LoadBitmap(appInstance, "NO_SUCH_PICTURE"), HBITMAP(0));
+}
+
+}  // namespace
+
+#include "platform/controls/control_common.h"
+
+namespace {
+
+// The scales under the business plan's bars: every tick of 1102 (10 to 90) and 1103 (0 to 16)
+// stands under the centre of the bar's thumb at that value, as the scroll bar draws it.
+TEST(ArtCoordinates, TheScaleMarksLineUpWithTheThumbs) {
+    const DialogTemplate* plan = findDialogTemplate("BUSINESS_PLAN");
+    ASSERT_NE(plan, nullptr);
+    Image scales[2] = {numbered(1102), numbered(1103)};
+    int pairs = 0;
+    for (size_t i = 0; i < plan->itemCount; ++i) {
+        const DialogItemTemplate& scale = plan->items[i];
+        if (!scale.className || std::strcmp(scale.className, "BorBtn") != 0 || (scale.id != 102 && scale.id != 103))
+            continue;
+        for (size_t j = 0; j < plan->itemCount; ++j) {
+            const DialogItemTemplate& bar = plan->items[j];
+            if (!bar.className || std::strcmp(bar.className, "SCROLLBAR") != 0) continue;
+            if (bar.x != scale.x - 9 || bar.y != scale.y - 8) continue;
+            bool education = scale.id == 103;
+            int min = education ? 0 : 1, max = education ? 16 : 100;
+            int first = education ? 0 : 10, last = education ? 16 : 90, step = education ? 2 : 10;
+            const Image& img = scales[education ? 1 : 0];
+            for (int v = first; v <= last; v += step) {
+                ScrollParts p = scrollParts(bar.cx * 7 / 4, bar.cy * 14 / 8, min, max, v);
+                ASSERT_TRUE(p.hasThumb);
+                int thumbCentre = bar.x * 7 / 4 + p.thumbStart + p.thumbLength / 2;
+                int tick = thumbCentre - scale.x * 7 / 4;
+                bool found = false;
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (tick + dx >= 0 && tick + dx < img.width && img.at(tick + dx, 1) == 0) found = true;
+                EXPECT_TRUE(found) << "bar " << bar.id << " value " << v << ": no tick at x " << tick;
+            }
+            ++pairs;
+        }
+    }
+    EXPECT_EQ(pairs, 5);  // four 1-to-100 bars with 1102 and "Education" with 1103
+}
+
+// Above the lowest tower top the company's place in the skyline is open sky, so a tower of any
+// height stands free.
+TEST(ArtCoordinates, TheTowersPlaceInTheSkylineIsOpenSky) {
+    Image floor = named("FLOOR_PICT");
+    const uint8_t sky[] = {14, 12, 15, 7};  // cyan, blue, white and the clouds' grey
+    for (int y = 20; y < 282; ++y)
+        for (int x = 365; x < 495; ++x) {
+            uint8_t p = floorAt(floor, x, y);
+            ASSERT_TRUE(std::find(std::begin(sky), std::end(sky), p) != std::end(sky)) << x << "," << y;
+        }
+}
+
+// The four frames of a close-up differ only in the face: every difference lies in one small area.
+TEST(ArtCatalogue, TheZoomFramesDifferOnlyInTheFace) {
+    for (const char* kind : {"MANAGER", "SELLER", "ASSEMBLER", "SHIPPER", "THIEF"}) {
+        Image first = named((std::string("ZOOM_") + kind + "1").c_str());
+        int l = first.width, t = first.height, r = -1, b = -1;
+        for (int f = 2; f <= 4; ++f) {
+            Image other = named((std::string("ZOOM_") + kind + std::to_string(f)).c_str());
+            bool differs = false;
+            for (int y = 0; y < first.height; ++y)
+                for (int x = 0; x < first.width; ++x)
+                    if (first.at(x, y) != other.at(x, y)) {
+                        differs = true;
+                        l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+                    }
+            EXPECT_TRUE(differs) << kind << " frame " << f << " is the same as frame 1";
+        }
+        EXPECT_LE(r - l, 40) << kind;
+        EXPECT_LE(b - t, 40) << kind;
+    }
 }
 
 }  // namespace

@@ -122,7 +122,8 @@ TEST_F(PlanDialogs, CoupledBarsAddUpTo101) {
 
 // Only the business plan couples its bars; the same ids elsewhere move alone.
 TEST_F(PlanDialogs, OtherPlansDoNotCouple) {
-    runPlan("MARKET_PLAN", MARKETINGPROC, [](HWND dialog) { scroll(dialog, 2, SB_THUMBPOSITION, 30); });
+    runPlan("MARKET_PLAN", MARKETINGPROC,
+            [](HWND dialog) { scroll(dialog, 2, SB_THUMBPOSITION, 30); });
     EXPECT_EQ(game.salesEffort, 30);
     EXPECT_EQ(game.publicRelations, 25);
 }
@@ -220,8 +221,9 @@ TEST_F(PlanDialogs, EscapeDoesNothingAndDoneCloses) {
         bool openAfterEscape = false;
         headlessOnWindow(name, [&, name](HWND dialog) {
             headlessKey(name, VK_ESCAPE);
-            headlessCall([&, dialog] { openAfterEscape = IsWindow(dialog) && IsWindowVisible(dialog); },
-                         1000);
+            headlessCall(
+                [&, dialog] { openAfterEscape = IsWindow(dialog) && IsWindowVisible(dialog); },
+                1000);
             headlessKey(name, VK_RETURN);
         }, 1);
         EXPECT_EQ(runDialog(name, 0, procedureOf(name)), 1);

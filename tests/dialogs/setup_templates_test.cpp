@@ -79,8 +79,8 @@ TEST(SetupTemplates, ControlsAreThereInsideAndUnique) {
         for (const Expected& e : c.controls) {
             bool found = false;
             for (size_t i = 0; i < dialog->itemCount; ++i)
-                if (dialog->items[i].id == e.id && std::string(dialog->items[i].className) == e.className)
-                    found = true;
+                found = found || (dialog->items[i].id == e.id &&
+                                  std::string(dialog->items[i].className) == e.className);
             EXPECT_TRUE(found) << "control " << e.id << " of class " << e.className;
         }
     }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Saving and loading in the real program under Xvfb, driven with xdotool as a player would: a
-# named company is saved through "Save As ..." with a typed name, "&New" forgets it, "&Open ..."
+# named, paused company is saved through "Save As ..." with a typed name, "&New" forgets it, "&Open ..."
 # brings the saved game back under its name, and a second save of the loaded game carries the
 # company again. Screenshots go to $QUBERON_SHOTS when that is set.
 # Usage: save_load.sh QUBERON_BINARY SOURCE_DIR
@@ -123,7 +123,7 @@ type_file_name() {
     xdotool key Return
 }
 
-# Answers the save question ("Save current changes: ...") with No.
+# Answers the save question ("Save current changes: ...") with No; prints the box's id.
 answer_no() {
     local box
     box=$(wait_new_window "$1" 10) || fail "the save question did not appear"
@@ -131,6 +131,7 @@ answer_no() {
     xdotool windowfocus "$box" 2>/dev/null || true
     xdotool key n
     wait_gone "$box" 5 || fail "N did not answer the save question"
+    echo "$box"
 }
 
 cd "$work"
@@ -151,6 +152,15 @@ wait_gone "$setup" 5 || fail "Enter did not close the setup dialog"
 main_window=$(wait_title 'Quberon - \(Untitled\)' 10) || fail "the untitled main window did not appear"
 sleep 1
 
+# "Pause" (the first item of the Speed menu), so that no quarter ends and no notice opens while
+# the files are handled.
+xdotool windowfocus "$main_window" 2>/dev/null || true
+sleep 0.3
+xdotool key alt+s
+sleep 0.4
+xdotool key Return
+sleep 0.3
+
 # "Save As ...": the sixth item of the File menu (after About, New, Open, Close and Save).
 known=$(game_windows)
 file_menu Down Down Down Down Down Return
@@ -163,12 +173,14 @@ wait_title 'Quberon - e2egame\.QUB' 10 >/dev/null || fail "the title does not na
 [ -f e2egame.QUB ] || fail "e2egame.QUB was not written"
 [ "$(stat -c %s e2egame.QUB)" -eq 3640 ] || fail "e2egame.QUB is not 3640 bytes"
 head -c 255 e2egame.QUB | grep -qa "$company" || fail "e2egame.QUB does not hold the company"
+speed=$(od -An -tu2 -j776 -N2 e2egame.QUB | tr -d ' ')
+[ "$speed" = 0 ] || fail "the saved game is not paused (speedLevel $speed)"
 shot 02-saved
 
 # "&New": the save question, No, and the game is untitled with no company.
 known=$(game_windows)
 file_menu n
-answer_no "$known"
+answer_no "$known" >/dev/null
 wait_title 'Quberon - \(Untitled\)' 10 >/dev/null || fail "&New did not make the game untitled"
 sleep 0.5
 shot 03-new
@@ -176,9 +188,9 @@ shot 03-new
 # "&Open ...": the save question, No, the open dialog, the typed name without extension.
 known=$(game_windows)
 file_menu o
-answer_no "$known"
-known=$(game_windows)
-dialog=$(wait_new_window "$known" 10) || fail "&Open did not open the open dialog"
+box=$(answer_no "$known")
+dialog=$(wait_new_window "$known
+$box" 10) || fail "&Open did not open the open dialog"
 sleep 0.5
 shot 04-open-dialog
 type_file_name "$dialog" "e2egame"

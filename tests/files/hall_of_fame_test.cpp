@@ -1,4 +1,5 @@
 // The hall of fame's table: entering a company, its 722 file bytes, and files that are damaged.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -19,8 +20,9 @@ HallOfFame makeTable(const Rows& rows) {
     for (int row = 0; row < HALL_OF_FAME_ROWS; ++row) {
         std::string name = row < (int)rows.size() ? rows[row].first : "";
         std::string value = row < (int)rows.size() ? rows[row].second : "0";
-        std::strncpy(table.entryNames[row], name.c_str(), HALL_NAME_SIZE - 1);
-        std::strncpy(table.entryValues[row], value.c_str(), HALL_VALUE_SIZE - 1);
+        std::memcpy(table.entryNames[row], name.c_str(), std::min(name.size(), size_t(HALL_NAME_SIZE - 1)));
+        std::memcpy(table.entryValues[row], value.c_str(),
+                    std::min(value.size(), size_t(HALL_VALUE_SIZE - 1)));
     }
     return table;
 }

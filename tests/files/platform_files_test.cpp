@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/files.h"
@@ -110,15 +111,45 @@ TEST_F(FileServices, ReplacingWriteKeepsTheOldFileWholeOnEveryFailure) {
     EXPECT_EQ(info.st_mode & 0777, 0640u);  // the replaced file keeps its permissions
 }
 
+// Writes `bytes` over save.QUB, as "nobody" in a child process when the test runs as root (root
+// passes every permission check). Returns whether the write reported success.
+bool writeAsUnprivileged(const std::vector<uint8_t>& bytes) {
+    if (geteuid() != 0) return writeFileReplacing("save.QUB", bytes.data(), bytes.size());
+    pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        _exit(writeFileReplacing("save.QUB", bytes.data(), bytes.size()) ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "could not become nobody";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
 TEST_F(FileServices, ReplacingWriteInAReadOnlyDirectoryFailsAndLosesNothing) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root; the injected failures cover it";
     std::vector<uint8_t> old(10, 1), fresh(20, 2);
     writeBytes("save.QUB", old);
+    chmod("save.QUB", 0666);
+    chmod(dir.c_str(), 0777);
+    ASSERT_TRUE(writeAsUnprivileged(old)) << "a writable directory must take the write";
     chmod(dir.c_str(), 0555);
-    EXPECT_FALSE(writeFileReplacing("save.QUB", fresh.data(), fresh.size()));
+    EXPECT_FALSE(writeAsUnprivileged(fresh));
+    chmod(dir.c_str(), 0777);
+    chmod("save.QUB", 0444);  // a read-only file in a writable directory is not replaced either
+    EXPECT_FALSE(writeAsUnprivileged(fresh));
     chmod(dir.c_str(), 0755);
     EXPECT_EQ(readBytes("save.QUB"), old);
     EXPECT_EQ(entries(), std::vector<std::string>{"save.QUB"});
+}
+
+TEST_F(FileServices, ReplacingWriteThroughALinkReplacesTheFileItNames) {
+    std::filesystem::create_directory(dir + "/real");
+    writeBytes("real/save.QUB", {1, 2, 3});
+    std::filesystem::create_symlink(dir + "/real/save.QUB", dir + "/link.QUB");
+    std::vector<uint8_t> fresh(50, 9);
+    ASSERT_TRUE(writeFileReplacing("link.QUB", fresh.data(), fresh.size()));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir + "/link.QUB"));
+    EXPECT_EQ(readBytes("real/save.QUB"), fresh);
 }
 
 TEST(FileText, SteppingKeepsMultiByteCharactersWhole) {

@@ -378,9 +378,25 @@ TEST_F(SavedGames, TheOpenDialogListsAndNavigatesDirectories) {
     EXPECT_EQ(title(), "Quberon - d.QUB");
     EXPECT_EQ(std::filesystem::current_path().string(), dir + "/saves");
 
-    // "&Save" writes the remembered bare name into the directory that is current now.
+    // "&Save" writes the file that was opened.
     fileCommand(FILE_SAVE, 0, window);
     EXPECT_EQ(readBytes(dir + "/saves/d.QUB"), encoded());
+}
+
+TEST_F(SavedGames, SaveWritesTheChosenFileAndNoNamesakeInTheNewCurrentDirectory) {
+    std::filesystem::create_directory(dir + "/saves");
+    std::filesystem::create_directory(dir + "/elsewhere");
+    std::vector<uint8_t> namesake = handMadeFile("Namesake", 0, 0);
+    writeBytes("elsewhere/deep.QUB", namesake);
+    chooseName("FILESAVE", "saves/deep");
+    fileCommand(FILE_SAVE_AS, 0, window);
+    EXPECT_EQ(title(), "Quberon - deep.QUB");
+
+    std::filesystem::current_path(dir + "/elsewhere");
+    setCompany("Saved Again");
+    fileCommand(FILE_SAVE, 0, window);
+    EXPECT_EQ(readBytes(dir + "/saves/deep.QUB"), encoded());
+    EXPECT_EQ(readBytes(dir + "/elsewhere/deep.QUB"), namesake);
 }
 
 TEST_F(SavedGames, NamesKeepTheirUtf8CharactersWhole) {

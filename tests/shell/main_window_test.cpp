@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/headless_sound.h"
 #include "shell/globals.h"
 #include "shell/wndproc.h"
 #include "shell_harness.h"
@@ -17,7 +18,7 @@ namespace {
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        headlessReset();
+        freshProgram();
         closeStartupPicture();
         headlessKey("DIALOG_SETUP", VK_RETURN);
     }
@@ -30,7 +31,9 @@ protected:
     }
 
     static HMENU menu() { return GetMenu(mainWindow); }
-    static bool checked(UINT id) { return (GetMenuState(menu(), id, MF_BYCOMMAND) & MF_CHECKED) != 0; }
+    static bool checked(UINT id) {
+        return (GetMenuState(menu(), id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    }
     static bool grey(UINT id) { return (GetMenuState(menu(), id, MF_BYCOMMAND) & MF_GRAYED) != 0; }
 };
 
@@ -59,6 +62,39 @@ TEST_F(MainWindow, CreationSetsUpTheWindow) {
     EXPECT_EQ(speed, 1);
     EXPECT_EQ(selectedTool, TOOL_MANAGER);
     EXPECT_NE(toolCursor, 0u);
+    EXPECT_EQ(appInstance, 1u);  // the instance WinMain was given
+}
+
+// The bar as the player meets it: five popups, their commands in order, separators (0) between.
+TEST_F(MainWindow, MenuLayout) {
+    const std::vector<std::vector<UINT>> expected = {
+        {100, 0, 101, 102, 0, 103, 104, 105, 0, 106, 0, 107},
+        {201, 202, 203},
+        {301, 302, 303, 304},
+        {401, 402, 403, 404, 405, 406, 407, 0, 408},
+        {501, 0, 502, 503, 504},
+    };
+    std::vector<std::vector<UINT>> found;
+    std::vector<std::string> titles;
+    EXPECT_EQ(withMainWindow([&] {
+        HMENU bar = menu();
+        for (int p = 0; p < GetMenuItemCount(bar); ++p) {
+            char title[32] = {};
+            GetMenuString(bar, p, title, sizeof title, MF_BYPOSITION);
+            titles.push_back(title);
+            HMENU popup = GetSubMenu(bar, p);
+            std::vector<UINT> ids;
+            for (int i = 0; i < GetMenuItemCount(popup); ++i) {
+                const bool separator = (GetMenuState(popup, i, MF_BYPOSITION) & MF_SEPARATOR) != 0;
+                ids.push_back(separator ? 0 : GetMenuItemID(popup, i));
+            }
+            found.push_back(ids);
+        }
+    }), 0);
+    const std::vector<std::string> expectedTitles = {"&File", "&Plans", "&Advisors", "&Events",
+                                                     "&Speed"};
+    EXPECT_EQ(titles, expectedTitles);
+    EXPECT_EQ(found, expected);
 }
 
 TEST_F(MainWindow, SpeedCommandsSetTheLevelAndMoveTheMark) {
@@ -190,6 +226,113 @@ TEST_F(MainWindow, QuitAsksFirst) {
     ASSERT_TRUE(IsWindow(mainWindow));  // the quit route leaves the window to the platform
     DestroyWindow(mainWindow);
     EXPECT_EQ(nameFont, 0u);
+}
+
+// The quarter ends after 15 seconds a speed level; at "Pause" the simulation steps do not run.
+TEST_F(MainWindow, SpeedDecidesWhenTheQuarterEnds) {
+    const struct {
+        UINT command;
+        DWORD seconds;
+        int16_t quarter;
+    } cases[] = {
+        {502, 14, 1}, {502, 16, 2}, {503, 29, 1}, {503, 31, 2},
+        {504, 44, 1}, {504, 46, 2}, {501, 60, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.command) + " after " + std::to_string(c.seconds) + " s");
+        freshProgram();
+        closeStartupPicture();
+        headlessKey("DIALOG_SETUP", VK_RETURN);
+        headlessMenuCommand(MAIN_TITLE, c.command);
+        int16_t quarter = 0;
+        headlessCall([&] { quarter = game.quarter; }, c.seconds * 1000);
+        EXPECT_EQ(withMainWindow([] {}, 0), 0);
+        EXPECT_EQ(quarter, c.quarter);
+    }
+}
+
+// A paused company still takes the notices the Events menu raises, on the next tick.
+TEST_F(MainWindow, PausedCompanyHoldsTheAudit) {
+    DWORD commandAt = 0, auditAt = 0;
+    headlessMenuCommand(MAIN_TITLE, 501, 300);
+    headlessCall([&] { commandAt = headlessNow(); });
+    headlessMenuCommand(MAIN_TITLE, 407);
+    headlessOnWindow("DIALOG_AUDIT", [&](HWND) { auditAt = headlessNow(); }, 1);
+    headlessKey("DIALOG_AUDIT", VK_RETURN, 0, 500);
+    EXPECT_EQ(withMainWindow([] {}), 0);
+    EXPECT_GT(auditAt, commandAt);
+    EXPECT_LE(auditAt - commandAt, 200u);
+    EXPECT_EQ(auditPending, 0);
+    EXPECT_EQ(bankruptPending, 0);
+}
+
+// Bankruptcy and audit on the same tick: the bankruptcy notice, then still the audit, then the end.
+TEST_F(MainWindow, BankruptcyAndAuditOnOneTick) {
+    std::vector<std::string> shown;
+    for (const char* name : {"DIALOG_BANKRUPT", "DIALOG_AUDIT"})
+        headlessOnWindow(name, [&shown, name](HWND) { shown.push_back(name); });
+    headlessMenuCommand(MAIN_TITLE, 501, 300);
+    headlessCall([] {
+        bankruptPending = 1;
+        auditPending = 1;
+    });
+    headlessKey("DIALOG_AUDIT", VK_RETURN);
+    EXPECT_EQ(runProgram(), 0);
+    const std::vector<std::string> expected = {"DIALOG_BANKRUPT", "DIALOG_AUDIT"};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(nameFont, 0u);
+}
+
+TEST_F(MainWindow, ExpandOfficeStopsAtEighteenFloors) {
+    std::vector<int16_t> floors;
+    for (int i = 0; i < 18; ++i) {
+        headlessMenuCommand(MAIN_TITLE, 401, 50);
+        headlessCall([&] { floors.push_back(game.topFloor); });
+    }
+    EXPECT_EQ(withMainWindow([] {}), 0);
+    ASSERT_EQ(floors.size(), 18u);
+    EXPECT_EQ(floors[0], 1);
+    EXPECT_EQ(floors[16], 17);
+    EXPECT_EQ(floors[17], 17);
+}
+
+// "About" plays the theme under the start-up picture and stops the wave when the picture closes.
+TEST_F(MainWindow, AboutPlaysTheThemeUnderThePicture) {
+    size_t logBefore = 0;
+    headlessCall([&] { logBefore = headlessSoundLog().size(); }, 300);
+    headlessMenuCommand(MAIN_TITLE, 100);
+    bool themeWhileOpen = false;
+    headlessCall([&] { themeWhileOpen = currentWaveName() == "theme.wav"; });
+    headlessClick("DIALOG_STARTUP", 180, 120, 500);
+    bool silentAfter = false;
+    headlessCall([&] { silentAfter = currentWaveName().empty(); });
+    EXPECT_EQ(withMainWindow([] {}), 0);
+    EXPECT_TRUE(themeWhileOpen);
+    EXPECT_TRUE(silentAfter);
+    bool themeLogged = false;
+    const auto& log = headlessSoundLog();
+    for (size_t i = logBefore; i < log.size(); ++i)
+        if (log[i].call == SoundCall::WAVE && log[i].name == "theme.wav") themeLogged = true;
+    EXPECT_TRUE(themeLogged);
+}
+
+// "Setup ..." during a game renames the running company and can visit a plan on the way.
+TEST_F(MainWindow, SetupFromTheMenuRenamesTheCompany) {
+    std::vector<HWND> owners;
+    headlessOnWindow("DIALOG_SETUP", [&](HWND dialog) { owners.push_back(GetParent(dialog)); });
+    headlessMenuCommand(MAIN_TITLE, 106, 300);
+    clickUnits("DIALOG_SETUP", SETUP_MARKETING);
+    headlessKey("MARKET_PLAN", VK_RETURN);
+    retype("DIALOG_SETUP", SETUP_COMPANY, "Renamed Inc");
+    retype("DIALOG_SETUP", SETUP_YEAR, "1929");
+    headlessKey("DIALOG_SETUP", VK_RETURN);
+    EXPECT_EQ(withMainWindow([] {}), 0);
+    EXPECT_STREQ(game.companyName, "Renamed Inc");
+    EXPECT_EQ(game.year, 1929);
+    ASSERT_EQ(owners.size(), 3u);  // at start-up without an owner, then twice from the menu
+    EXPECT_EQ(owners[0], 0u);
+    EXPECT_EQ(owners[1], mainWindow);
+    EXPECT_EQ(owners[2], mainWindow);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct Shot {
 };
 
 TEST(Screenshots, SetupPlansAndMenu) {
-    headlessReset();
+    freshProgram();
     const Shot shots[] = {
         {"DIALOG_SETUP", 172, 116},
         {"BUSINESS_PLAN", 239, 176},
@@ -38,7 +38,9 @@ TEST(Screenshots, SetupPlansAndMenu) {
     };
     std::vector<HeadlessImage> images(std::size(shots));
     auto capture = [&images](size_t i, const char* name) {
-        headlessCall([&images, i, name] { images[i] = headlessCapture(headlessFindWindow(name), true); });
+        headlessCall([&images, i, name] {
+            images[i] = headlessCapture(headlessFindWindow(name), true);
+        });
     };
     closeStartupPicture();
     headlessType("DIALOG_SETUP", "Acme Widgets");

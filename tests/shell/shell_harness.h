@@ -8,6 +8,7 @@
 #include "platform/headless.h"
 #include "platform/win16.h"
 #include "shell/entry.h"
+#include "sim/runtime.h"
 
 inline const char* const MAIN_TITLE = "Quberon - (Untitled)";
 
@@ -38,6 +39,15 @@ inline void retype(const std::string& target, UnitRect box, const std::string& t
     headlessKey(target, VK_END);
     for (int i = 0; i < 40; ++i) headlessKey(target, VK_BACK);
     if (!text.empty()) headlessType(target, text);
+}
+
+// A fresh process as far as the program can tell: the layer reset (its clock back to 0) and the
+// simulation's run-time values as they are when the program is loaded.
+inline void freshProgram() {
+    headlessReset();
+    headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
+    noEvents = 0;
+    lastQuarterTick = 0;
 }
 
 // The start-up picture closes at a click on it.

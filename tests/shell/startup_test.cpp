@@ -15,7 +15,7 @@ namespace {
 
 class Startup : public ::testing::Test {
 protected:
-    void SetUp() override { headlessReset(); }
+    void SetUp() override { freshProgram(); }
 };
 
 TEST_F(Startup, SetupShowsTheNewCompany) {
@@ -66,7 +66,7 @@ TEST_F(Startup, YearsThatAreNotLaterNumbersGive1901) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        headlessReset();
+        freshProgram();
         closeStartupPicture();
         retype("DIALOG_SETUP", SETUP_YEAR, c.typed);
         headlessKey("DIALOG_SETUP", VK_RETURN);
@@ -170,7 +170,7 @@ TEST_F(Startup, FreeMemoryDecidesLowMemory) {
     } cases[] = {{1024000, 0}, {1023999, 1}, {64u << 20, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
-        headlessReset();
+        freshProgram();
         headlessSetFreeMemory(c.bytes);
         closeStartupPicture();
         headlessKey("DIALOG_SETUP", VK_RETURN);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win16.h"
+#include "dialogs/finance.h"
 #include "sim/clock.h"
 #include "sim/model.h"
 
@@ -34,8 +35,16 @@ protected:
         noEvents = 1;
         headlessOnWindow("DIALOG_FINANCE", [this](HWND) {
             ++statementsShown;
-            statementYears.push_back(game.year);
+            statementYears.push_back(int(game.year));
         });
+    }
+
+    void TearDown() override { showYearEndStatements = showFinancialStatements; }
+
+    // Centuries of quarters: the year end refreshes what the statements would show, without the
+    // dialog, which the shorter tests play.
+    static void lightYearEnds() {
+        showYearEndStatements = [](HWND) { refreshBalanceSheet(); };
     }
 
     // One quarter tick at the clock reading `jiffies`.
@@ -55,48 +64,48 @@ TEST_F(ClockTest, ClockCountsSixtiethsOfASecond) {
 TEST_F(ClockTest, AQuarterClosesWhenItHasRunItsLength) {
     lastQuarterTick = 1000;
     tickAt(1899);
-    EXPECT_EQ(game.quarter, 1);
+    EXPECT_EQ(+game.quarter, 1);
     EXPECT_EQ(lastQuarterTick, 1000u);
     tickAt(1900);
-    EXPECT_EQ(game.quarter, 2);
+    EXPECT_EQ(+game.quarter, 2);
     EXPECT_EQ(lastQuarterTick, 1900u);
 
     game.speedLevel = 3;
     tickAt(1900 + 2699);
-    EXPECT_EQ(game.quarter, 2);
+    EXPECT_EQ(+game.quarter, 2);
     tickAt(1900 + 2700);
-    EXPECT_EQ(game.quarter, 3);
+    EXPECT_EQ(+game.quarter, 3);
 }
 
 TEST_F(ClockTest, TheClockComparisonWrapsAroundAsUnsigned) {
     lastQuarterTick = 0xFFFFFF00u;
     tickAt(500);  // 756 units after the mark
-    EXPECT_EQ(game.quarter, 1);
+    EXPECT_EQ(+game.quarter, 1);
     tickAt(700);
-    EXPECT_EQ(game.quarter, 2);
+    EXPECT_EQ(+game.quarter, 2);
 }
 
 TEST_F(ClockTest, ANewGamesFirstFiveQuarterTicks) {
     game.priceIndex = 1;  // the first tick reloads 1901
     uint32_t now = 5000;
     tickAt(now);
-    EXPECT_EQ(game.quarter, 2);
-    EXPECT_EQ(game.priceIndex, 100);
+    EXPECT_EQ(+game.quarter, 2);
+    EXPECT_EQ(+game.priceIndex, 100);
     tickAt(now += 900);
     tickAt(now += 900);
-    EXPECT_EQ(game.quarter, 4);
+    EXPECT_EQ(+game.quarter, 4);
     EXPECT_EQ(statementsShown, 0);
     tickAt(now += 900);
     EXPECT_EQ(statementsShown, 1);
     EXPECT_EQ(statementYears[0], 1902);  // the year has advanced when they show
-    EXPECT_EQ(game.year, 1902);
-    EXPECT_EQ(game.quarter, 1);
-    EXPECT_EQ(game.priceIndex, 100);  // 1902's figures arrive at its first quarter end
+    EXPECT_EQ(+game.year, 1902);
+    EXPECT_EQ(+game.quarter, 1);
+    EXPECT_EQ(+game.priceIndex, 100);  // 1902's figures arrive at its first quarter end
     // The statements held the clock for their 20 seconds: the mark is taken after they closed.
     EXPECT_GE(lastQuarterTick, now + 1199);
     tickAt(lastQuarterTick + 900);
-    EXPECT_EQ(game.quarter, 2);
-    EXPECT_EQ(game.priceIndex, 104);
+    EXPECT_EQ(+game.quarter, 2);
+    EXPECT_EQ(+game.priceIndex, 104);
 }
 
 TEST_F(ClockTest, YearEndCountsOnlyProfitsAboveZeroAndClosesTheYear) {
@@ -104,10 +113,10 @@ TEST_F(ClockTest, YearEndCountsOnlyProfitsAboveZeroAndClosesTheYear) {
     recomputeModel(0);
     tickAt(5000);
     const bool profitable = game.retainedEarnings > 0;
-    EXPECT_EQ(game.profitableYears, profitable ? 1 : 0);
-    EXPECT_EQ(game.salesYtd, 0);
-    EXPECT_EQ(game.profitYtd, 0);
-    EXPECT_EQ(game.otherExpenseYtd, 0);
+    EXPECT_EQ(+game.profitableYears, profitable ? 1 : 0);
+    EXPECT_EQ(+game.salesYtd, 0);
+    EXPECT_EQ(+game.profitYtd, 0);
+    EXPECT_EQ(+game.otherExpenseYtd, 0);
 
     // A year with a profit of exactly 0: nothing is booked but what the test sets.
     initGameState();
@@ -124,8 +133,8 @@ TEST_F(ClockTest, YearEndCountsOnlyProfitsAboveZeroAndClosesTheYear) {
     recomputeModel(0);
     game.managementPayroll = 0;
     tickAt(lastQuarterTick + 900);
-    EXPECT_EQ(game.profitableYears, 0);
-    EXPECT_EQ(game.retainedEarnings, 0);
+    EXPECT_EQ(+game.profitableYears, 0);
+    EXPECT_EQ(+game.retainedEarnings, 0);
 }
 
 TEST_F(ClockTest, PublicOfferingIsEnabledWhenTheThirdProfitableYearCloses) {
@@ -148,7 +157,7 @@ TEST_F(ClockTest, PublicOfferingIsEnabledWhenTheThirdProfitableYearCloses) {
     game.grossProfitYtd = 1e7f;
     // The quarter's own bookings follow; with these sales the year stays profitable.
     quarterTick(window, 0);
-    ASSERT_EQ(game.profitableYears, 3);
+    ASSERT_EQ(+game.profitableYears, 3);
     EXPECT_EQ(GetMenuState(menu, CMD_PUBLIC_OFFERING_ITEM, MF_BYCOMMAND) & MF_GRAYED, 0u);
 
     EnableMenuItem(menu, CMD_PUBLIC_OFFERING_ITEM, MF_BYCOMMAND | MF_GRAYED);
@@ -156,23 +165,24 @@ TEST_F(ClockTest, PublicOfferingIsEnabledWhenTheThirdProfitableYearCloses) {
     game.quarter = 4;
     game.salesYtd = 1e7f;
     quarterTick(window, 0);
-    ASSERT_EQ(game.profitableYears, 4);
+    ASSERT_EQ(+game.profitableYears, 4);
     EXPECT_NE(GetMenuState(menu, CMD_PUBLIC_OFFERING_ITEM, MF_BYCOMMAND) & MF_GRAYED, 0u);
     DestroyWindow(window);
 }
 
 TEST_F(ClockTest, RandomEventsFollowTheirQuartersAndSwitchOffWithNoEvents) {
+    lightYearEnds();
     noEvents = 1;
     std::strcpy(game.companyName, "ACME");
     lastQuarterTick = 10000;
     for (int q = 0; q < 400; ++q) {
         tickAt(lastQuarterTick + 900);
         ASSERT_EQ(auditPending, 0);
-        ASSERT_EQ(game.fireFloor, -1);
-        ASSERT_EQ(game.embezzlerCount, 0);
-        ASSERT_EQ(game.reputation <= 100, true);
+        ASSERT_EQ(+game.fireFloor, -1);
+        ASSERT_EQ(+game.embezzlerCount, 0);
+        ASSERT_EQ(+game.reputation <= 100, true);
     }
-    EXPECT_EQ(game.year, 2001);
+    EXPECT_EQ(+game.year, 2001);
 
     // With events on, audits come only in the fourth quarter.
     noEvents = 0;
@@ -181,11 +191,11 @@ TEST_F(ClockTest, RandomEventsFollowTheirQuartersAndSwitchOffWithNoEvents) {
     for (int q = 0; q < 400; ++q) {
         tickAt(lastQuarterTick + 900);
         if (auditPending) {
-            EXPECT_EQ(game.quarter, 4);
+            EXPECT_EQ(+game.quarter, 4);
             ++audits;
             auditPending = 0;
         }
-        if (game.fireFloor >= 0) EXPECT_EQ(game.quarter, 2);
+        if (game.fireFloor >= 0) EXPECT_EQ(+game.quarter, 2);
         game.fireFloor = -1;
         std::memset(game.fireSlots, 0, sizeof game.fireSlots);
     }
@@ -193,6 +203,7 @@ TEST_F(ClockTest, RandomEventsFollowTheirQuartersAndSwitchOffWithNoEvents) {
 }
 
 TEST_F(ClockTest, HomeFinancedCompanyNeverGoesPublicByItself) {
+    lightYearEnds();
     noEvents = 0;
     game.homeFinancing = 1;
     game.stockFinancing = 0;
@@ -201,12 +212,12 @@ TEST_F(ClockTest, HomeFinancedCompanyNeverGoesPublicByItself) {
     for (int q = 0; q < 200; ++q) {
         tickAt(lastQuarterTick + 900);
         game.fireFloor = -1;
-        ASSERT_EQ(game.isPublic, 0);
+        ASSERT_EQ(+game.isPublic, 0);
     }
     game.stockFinancing = 1;
     for (int q = 0; q < 200 && !game.isPublic; ++q) {
         tickAt(lastQuarterTick + 900);
         game.fireFloor = -1;
     }
-    EXPECT_EQ(game.isPublic, 1);
+    EXPECT_EQ(+game.isPublic, 1);
 }

@@ -24,13 +24,13 @@ TEST_F(EconomyTest, TableHoldsEveryYearAndHeadlinesExactlyWhereFlagged) {
 TEST_F(EconomyTest, Loading1929WithHeadline) {
     game.year = 1929;
     loadEconomy(1);
-    EXPECT_EQ(game.inflationRate, -3);
-    EXPECT_EQ(game.unemploymentRate, 3);
-    EXPECT_EQ(game.primeRate, 6);
-    EXPECT_EQ(game.marketSize, 97);
-    EXPECT_EQ(game.djia, 334);
-    EXPECT_EQ(game.warIndex, 0);
-    EXPECT_EQ(game.priceIndex, 191);
+    EXPECT_EQ(+game.inflationRate, -3);
+    EXPECT_EQ(+game.unemploymentRate, 3);
+    EXPECT_EQ(+game.primeRate, 6);
+    EXPECT_EQ(+game.marketSize, 97);
+    EXPECT_EQ(+game.djia, 334);
+    EXPECT_EQ(+game.warIndex, 0);
+    EXPECT_EQ(+game.priceIndex, 191);
     EXPECT_STREQ(headlineText, "WALL STREET STOCK VALUES CRASH!");
     EXPECT_EQ(headlinesPending, 1);
 }
@@ -38,15 +38,15 @@ TEST_F(EconomyTest, Loading1929WithHeadline) {
 TEST_F(EconomyTest, HeadlineOnlyWhenAskedAndOnlyForFlaggedYears) {
     game.year = 1929;
     loadEconomy(0);
-    EXPECT_EQ(game.djia, 334);
+    EXPECT_EQ(+game.djia, 334);
     EXPECT_EQ(headlinesPending, 0);
 
     std::strcpy(headlineText, "PENDING");
     headlinesPending = 1;
     game.year = 1930;
     loadEconomy(1);
-    EXPECT_EQ(game.djia, 274);
-    EXPECT_EQ(game.priceIndex, 174);
+    EXPECT_EQ(+game.djia, 274);
+    EXPECT_EQ(+game.priceIndex, 174);
     EXPECT_STREQ(headlineText, "PENDING");
     EXPECT_EQ(headlinesPending, 1);
 }
@@ -60,17 +60,17 @@ TEST_F(EconomyTest, YearsAfterTheTableCarryOnFromTheLastLoaded) {
         seedRandom(seed);
         game.year = 1992;
         loadEconomy(1);
-        EXPECT_GE(game.primeRate, 1);
-        EXPECT_LE(game.primeRate, 9);
-        EXPECT_GE(game.inflationRate, game.primeRate - 2);
-        EXPECT_LE(game.inflationRate, game.primeRate + 6);
-        EXPECT_GE(game.unemploymentRate, 2);
-        EXPECT_LE(game.unemploymentRate, 11);
-        EXPECT_GE(game.djia, 3000);
-        EXPECT_LE(game.djia, 3570);
-        EXPECT_GE(game.marketSize, 193);
-        EXPECT_LE(game.marketSize, 195);
-        EXPECT_NEAR(game.priceIndex, 1519 * (1 + game.inflationRate / 100), 0.01);
+        EXPECT_GE(+game.primeRate, 1);
+        EXPECT_LE(+game.primeRate, 9);
+        EXPECT_GE(+game.inflationRate, game.primeRate - 2);
+        EXPECT_LE(+game.inflationRate, game.primeRate + 6);
+        EXPECT_GE(+game.unemploymentRate, 2);
+        EXPECT_LE(+game.unemploymentRate, 11);
+        EXPECT_GE(+game.djia, 3000);
+        EXPECT_LE(+game.djia, 3570);
+        EXPECT_GE(+game.marketSize, 193);
+        EXPECT_LE(+game.marketSize, 195);
+        EXPECT_NEAR(+game.priceIndex, 1519 * (1 + game.inflationRate / 100), 0.01);
         EXPECT_EQ(headlinesPending, 0);
     }
 }
@@ -80,12 +80,12 @@ TEST_F(EconomyTest, AGameStartedAfterTheTableSeedsTheAverageAndMarketButNotThePr
     game.year = 2001;
     seedRandom(7);
     loadEconomy(0);
-    EXPECT_GE(game.djia, (2001 - 1900) * 30 + 100);
-    EXPECT_LE(game.djia, ((2001 - 1900) * 30 + 100) * 1.19 + 0.01);
-    EXPECT_GE(game.marketSize, 201);
-    EXPECT_LE(game.marketSize, 203);
-    EXPECT_GE(game.priceIndex, 0.99f);
-    EXPECT_LE(game.priceIndex, 1.15f);
+    EXPECT_GE(+game.djia, (2001 - 1900) * 30 + 100);
+    EXPECT_LE(+game.djia, ((2001 - 1900) * 30 + 100) * 1.19 + 0.01);
+    EXPECT_GE(+game.marketSize, 201);
+    EXPECT_LE(+game.marketSize, 203);
+    EXPECT_GE(+game.priceIndex, 0.99f);
+    EXPECT_LE(+game.priceIndex, 1.15f);
 }
 
 TEST_F(EconomyTest, CenturiesOfInventedYearsStayFinite) {
@@ -102,6 +102,6 @@ TEST_F(EconomyTest, CenturiesOfInventedYearsStayFinite) {
     game.djia = 5;
     game.primeRate = 0;
     loadEconomy(0);
-    EXPECT_GE(game.primeRate, 1);
-    EXPECT_NE(game.inflationRate, 78);
+    EXPECT_GE(+game.primeRate, 1);
+    EXPECT_NE(+game.inflationRate, 78);
 }

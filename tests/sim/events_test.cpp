@@ -33,8 +33,8 @@ protected:
 
 TEST_F(EventsTest, DeathsCaseChargesTheUninsuredAndSparesTheInsured) {
     postCorporateEvent(130, 0);
-    EXPECT_EQ(game.reputation, -40);
-    EXPECT_FLOAT_EQ(game.lawsuitExposure[CHARGE_PRODUCT_LIABILITY], 2500000 + 0.30f * 1500000);
+    EXPECT_EQ(+game.reputation, -40);
+    EXPECT_FLOAT_EQ(+game.lawsuitExposure[CHARGE_PRODUCT_LIABILITY], 2500000 + 0.30f * 1500000);
     EXPECT_STREQ(headlineText, "ACME RESPONSIBLE FOR THE DEATHS OF 20 PEOPLE!");
     EXPECT_EQ(headlinesPending, 1);
 
@@ -43,8 +43,8 @@ TEST_F(EventsTest, DeathsCaseChargesTheUninsuredAndSparesTheInsured) {
     game.liabilityInsurance = 1;
     headlinesPending = 0;
     postCorporateEvent(130, 0);
-    EXPECT_EQ(game.reputation, -40);
-    for (float exposure : game.lawsuitExposure) EXPECT_EQ(exposure, 0);
+    EXPECT_EQ(+game.reputation, -40);
+    for (int k = 0; k < LAWSUIT_CATEGORIES; ++k) EXPECT_EQ(+game.lawsuitExposure[k], 0);
     EXPECT_EQ(headlinesPending, 1);
 }
 
@@ -61,40 +61,40 @@ TEST_F(EventsTest, ChargesLandInTheirCategories) {
         {FIRE_EVENT, CHARGE_DISASTERS, 250000 + 150000}, {128, CHARGE_PRODUCT_LIABILITY, 0},
     };
     for (const Case& c : cases) {
-        for (float& exposure : game.lawsuitExposure) exposure = 0;
+        for (int k = 0; k < LAWSUIT_CATEGORIES; ++k) game.lawsuitExposure[k] = 0;
         postCorporateEvent(c.event, 0);
         for (int k = 0; k < LAWSUIT_CATEGORIES; ++k)
-            EXPECT_FLOAT_EQ(game.lawsuitExposure[k], k == c.category ? c.charge : 0) << c.event << " " << k;
+            EXPECT_FLOAT_EQ(+game.lawsuitExposure[k], k == c.category ? c.charge : 0) << c.event << " " << k;
     }
     // The recall is charged even with liability insurance: its only bit is property.
-    for (float& exposure : game.lawsuitExposure) exposure = 0;
+    for (int k = 0; k < LAWSUIT_CATEGORIES; ++k) game.lawsuitExposure[k] = 0;
     game.liabilityInsurance = 1;
     postCorporateEvent(131, 0);
-    EXPECT_FLOAT_EQ(game.lawsuitExposure[CHARGE_PRODUCT_LIABILITY], 625000);
+    EXPECT_FLOAT_EQ(+game.lawsuitExposure[CHARGE_PRODUCT_LIABILITY], 625000);
 }
 
 TEST_F(EventsTest, InsiderTradingOnlyHitsAPublicCompany) {
     postCorporateEvent(INSIDER_TRADING_EVENT, 0);
-    EXPECT_EQ(game.reputation, 0);
+    EXPECT_EQ(+game.reputation, 0);
     EXPECT_EQ(headlinesPending, 0);
-    EXPECT_EQ(game.lawsuitExposure[CHARGE_STOCKHOLDERS], 0);
+    EXPECT_EQ(+game.lawsuitExposure[CHARGE_STOCKHOLDERS], 0);
     game.isPublic = 1;
     postCorporateEvent(INSIDER_TRADING_EVENT, 0);
-    EXPECT_EQ(game.reputation, -15);
-    EXPECT_FLOAT_EQ(game.lawsuitExposure[CHARGE_STOCKHOLDERS], 1000000 + 150000);
+    EXPECT_EQ(+game.reputation, -15);
+    EXPECT_FLOAT_EQ(+game.lawsuitExposure[CHARGE_STOCKHOLDERS], 1000000 + 150000);
 }
 
 TEST_F(EventsTest, FireEventStopsNextQuartersSalesUnlessInsuredAgainstInterruption) {
     postCorporateEvent(FIRE_EVENT, 0);
-    EXPECT_EQ(game.salesRecorded, 0);
+    EXPECT_EQ(+game.salesRecorded, 0);
     EXPECT_STREQ(headlineText, "ACME BUILDINGS ABLAZE. DAMAGE ESTIMATED IN MILLIONS.");
     game.salesRecorded = 1;
     game.interruptionInsurance = 1;
     postCorporateEvent(FIRE_EVENT, 0);
-    EXPECT_EQ(game.salesRecorded, 1);
+    EXPECT_EQ(+game.salesRecorded, 1);
     game.propertyInsurance = 1;
     postCorporateEvent(FIRE_EVENT, 0);
-    EXPECT_EQ(game.propertyCovered, 1);
+    EXPECT_EQ(+game.propertyCovered, 1);
 }
 
 TEST_F(EventsTest, ALongCompanyNameCannotOverrunTheHeadline) {
@@ -116,7 +116,7 @@ TEST_F(EventsTest, EmbezzlementMakesAtMostOneEmbezzlerInEveryBandOfSixFloors) {
         int flagged = 0;
         for (auto& office : game.offices[0]) flagged += office.embezzler;
         ASSERT_LE(flagged, 1);
-        ASSERT_EQ(game.embezzlerCount, flagged);
+        ASSERT_EQ(+game.embezzlerCount, flagged);
     }
     // Eighteen full floors: at most one in each of the three bands.
     game.topFloor = 17;
@@ -141,15 +141,15 @@ TEST_F(EventsTest, FiresAndBombsEndEmbezzlingButDismissalDoesNot) {
     game.embezzlerCount = 1;
     game.furnitureAndEquipment = 1000;
     destroyOffice(0, slot);
-    EXPECT_EQ(game.embezzlerCount, 0);
-    EXPECT_EQ(game.offices[0][slot].embezzler, 0);
-    EXPECT_EQ(game.offices[0][slot].furnishing, 0);
-    EXPECT_EQ(game.staffCount[2], 0);
-    EXPECT_FLOAT_EQ(game.furnitureAndEquipment, 500);  // one of two offices' share
-    EXPECT_FLOAT_EQ(game.depreciationYtd, 500);
+    EXPECT_EQ(+game.embezzlerCount, 0);
+    EXPECT_EQ(+game.offices[0][slot].embezzler, 0);
+    EXPECT_EQ(+game.offices[0][slot].furnishing, 0);
+    EXPECT_EQ(+game.staffCount[2], 0);
+    EXPECT_FLOAT_EQ(+game.furnitureAndEquipment, 500);  // one of two offices' share
+    EXPECT_FLOAT_EQ(+game.depreciationYtd, 500);
     destroyOffice(0, slot);  // an empty slot is left alone
-    EXPECT_EQ(game.staffCount[2], 0);
-    EXPECT_FLOAT_EQ(game.furnitureAndEquipment, 500);
+    EXPECT_EQ(+game.staffCount[2], 0);
+    EXPECT_FLOAT_EQ(+game.furnitureAndEquipment, 500);
 }
 
 TEST_F(EventsTest, BombedAssemblerClaimsItsShareOfTheStock) {
@@ -164,9 +164,9 @@ TEST_F(EventsTest, BombedAssemblerClaimsItsShareOfTheStock) {
     }
     headlessClearSoundLog();
     attackSlot(0);
-    EXPECT_FLOAT_EQ(game.lawsuitExposure[CHARGE_DISASTERS], 1350);
-    EXPECT_EQ(game.staffCount[2], 2);
-    EXPECT_EQ(game.reputation, -4);
+    EXPECT_FLOAT_EQ(+game.lawsuitExposure[CHARGE_DISASTERS], 1350);
+    EXPECT_EQ(+game.staffCount[2], 2);
+    EXPECT_EQ(+game.reputation, -4);
     EXPECT_EQ(wavesPlayed("explode"), 1);
 
     // Insured property: no claim.
@@ -174,7 +174,7 @@ TEST_F(EventsTest, BombedAssemblerClaimsItsShareOfTheStock) {
     game.lawsuitExposure[CHARGE_DISASTERS] = 0;
     seedRandom(0);
     for (int tries = 0; tries < 50 && game.staffCount[2] > 1; ++tries) attackSlot(1);
-    EXPECT_EQ(game.lawsuitExposure[CHARGE_DISASTERS], 0);
+    EXPECT_EQ(+game.lawsuitExposure[CHARGE_DISASTERS], 0);
 }
 
 TEST_F(EventsTest, TerroristAttackLeavesStaffCountsMatchingTheBuilding) {
@@ -183,9 +183,9 @@ TEST_F(EventsTest, TerroristAttackLeavesStaffCountsMatchingTheBuilding) {
     terroristAttackCompany();
     int counts[4];
     countOffices(counts);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(game.staffCount[k], counts[k]) << k;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(+game.staffCount[k], counts[k]) << k;
     EXPECT_STREQ(headlineText, "ACME HIT BY DISGRUNTLED WORKER - EMPLOYEES KILLED.");
-    EXPECT_GE(game.furnitureAndEquipment, 0);
+    EXPECT_GE(+game.furnitureAndEquipment, 0);
 }
 
 TEST_F(EventsTest, StrikeStartsOnAWideMarginAndEndsOnANarrowOne) {
@@ -193,27 +193,27 @@ TEST_F(EventsTest, StrikeStartsOnAWideMarginAndEndsOnANarrowOne) {
     game.salesYtd = 1000;
     game.profitYtd = 300;  // margin 30
     checkStrike(0);
-    EXPECT_EQ(game.workersOnJob, 0);
+    EXPECT_EQ(+game.workersOnJob, 0);
     EXPECT_EQ(strikePending, 1);
     EXPECT_EQ(wavesPlayed("strike"), 1);
     game.profitYtd = 200;  // 20: neither starts nor ends
     checkStrike(0);
-    EXPECT_EQ(game.workersOnJob, 0);
+    EXPECT_EQ(+game.workersOnJob, 0);
     game.profitYtd = 150;  // 15 ends it
     checkStrike(0);
-    EXPECT_EQ(game.workersOnJob, 1);
+    EXPECT_EQ(+game.workersOnJob, 1);
     // A closed year (no sales) never ends a strike.
     game.workersOnJob = 0;
     game.salesYtd = game.profitYtd = 0;
     checkStrike(0);
-    EXPECT_EQ(game.workersOnJob, 0);
+    EXPECT_EQ(+game.workersOnJob, 0);
     // Pay above the margin keeps the workers on the job.
     game.workersOnJob = 1;
     game.salesYtd = 1000;
     game.profitYtd = 300;
     game.unskilledPay = 10;
     checkStrike(0);
-    EXPECT_EQ(game.workersOnJob, 1);
+    EXPECT_EQ(+game.workersOnJob, 1);
 }
 
 TEST_F(EventsTest, TaxAuditRuinsOnlyAbovePayrollTaxesOfFive) {
@@ -230,34 +230,34 @@ TEST_F(EventsTest, TaxAuditRuinsOnlyAbovePayrollTaxesOfFive) {
 TEST_F(EventsTest, PublicOfferingAndSplits) {
     game.primeRate = 6;
     goPublic(0);
-    EXPECT_EQ(game.isPublic, 1);
-    EXPECT_FLOAT_EQ(game.sharePrice, 7.0f);
-    EXPECT_NEAR(game.sharesOutstanding, 214285.7, 0.1);
-    EXPECT_FLOAT_EQ(game.capital, 2500000);
-    EXPECT_FLOAT_EQ(game.companyValue, 1500000);
-    EXPECT_EQ(game.offeringMark, -25);
+    EXPECT_EQ(+game.isPublic, 1);
+    EXPECT_FLOAT_EQ(+game.sharePrice, 7.0f);
+    EXPECT_NEAR(+game.sharesOutstanding, 214285.7, 0.1);
+    EXPECT_FLOAT_EQ(+game.capital, 2500000);
+    EXPECT_FLOAT_EQ(+game.companyValue, 1500000);
+    EXPECT_EQ(+game.offeringMark, -25);
     EXPECT_STREQ(headlineText, "ACME MAKES INITIAL PUBLIC OFFERING");
     checkStockSplit();
-    EXPECT_NEAR(game.sharePrice, 14.0, 1e-4);
+    EXPECT_NEAR(+game.sharePrice, 14.0, 1e-4);
 
     headlinesPending = 0;
     game.capital = float(100 * double(game.sharesOutstanding));
     game.retainedEarnings = 0;
     checkStockSplit();
-    EXPECT_NEAR(game.sharePrice, 100, 1e-3);
+    EXPECT_NEAR(+game.sharePrice, 100, 1e-3);
     EXPECT_EQ(headlinesPending, 0);  // exactly 100 does not split
 
     game.sharesOutstanding = 1000;
     game.capital = 100010;
     const float shares = game.sharesOutstanding;
     checkStockSplit();
-    EXPECT_NEAR(game.sharePrice, 50.005, 1e-3);
-    EXPECT_FLOAT_EQ(game.sharesOutstanding, 2 * shares);
+    EXPECT_NEAR(+game.sharePrice, 50.005, 1e-3);
+    EXPECT_FLOAT_EQ(+game.sharesOutstanding, 2 * shares);
     EXPECT_STREQ(headlineText, "ACME ANNOUNCES A TWO FOR ONE STOCK SPLIT!");
 
     game.capital = 1000000;  // far above: one split a quarter, the price stays above 100
     checkStockSplit();
-    EXPECT_GT(game.sharePrice, 100);
+    EXPECT_GT(+game.sharePrice, 100);
 }
 
 TEST_F(EventsTest, EventsCommands) {
@@ -281,8 +281,8 @@ TEST_F(EventsTest, EventsCommands) {
 
     headlessClearSoundLog();
     eventsCommand(0, CMD_EVENT_FIRE);
-    EXPECT_EQ(game.fireFloor, 0);  // one floor: floor 0
-    EXPECT_EQ(game.fireSlots[0][0], FIRE_BURNING);
+    EXPECT_EQ(+game.fireFloor, 0);  // one floor: floor 0
+    EXPECT_EQ(+game.fireSlots[0][0], FIRE_BURNING);
     EXPECT_EQ(wavesPlayed("onfire"), 1);
 
     EXPECT_EQ(eventsCommand(0, CMD_EVENT_NO_EVENTS), 1);
@@ -295,28 +295,28 @@ TEST_F(EventsTest, EventsCommands) {
     EXPECT_EQ(eventsCommand(0, 401), 0);
 
     eventsCommand(0, CMD_EVENT_PUBLIC_OFFERING);
-    EXPECT_EQ(game.isPublic, 1);
+    EXPECT_EQ(+game.isPublic, 1);
 }
 
 TEST_F(EventsTest, AFireBurnsOutDestroyingOfficesAndPostsItsEvent) {
     for (int i = 0; i < 16; ++i) place(i % 4);
     game.furnitureAndEquipment = 16000;
     advanceFire();
-    ASSERT_EQ(game.fireFloor, 0);
-    EXPECT_EQ(game.offices[0][0].furnishing, 0);  // the first quarter caught at once
+    ASSERT_EQ(+game.fireFloor, 0);
+    EXPECT_EQ(+game.offices[0][0].furnishing, 0);  // the first quarter caught at once
     int steps = 0;
     while (game.fireFloor >= 0 && steps < 100000) {
         advanceFire();
         ++steps;
     }
-    EXPECT_EQ(game.fireFloor, -1);
+    EXPECT_EQ(+game.fireFloor, -1);
     int counts[4];
     countOffices(counts);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(game.staffCount[k], counts[k]);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(+game.staffCount[k], counts[k]);
     for (auto& slot : game.fireSlots)
         for (int16_t state : slot) EXPECT_EQ(state, 0);
     EXPECT_STREQ(headlineText, "ACME BUILDINGS ABLAZE. DAMAGE ESTIMATED IN MILLIONS.");
-    EXPECT_EQ(game.salesRecorded, 0);
+    EXPECT_EQ(+game.salesRecorded, 0);
 }
 
 TEST_F(EventsTest, ANewFireNeverStartsOnTheTopFloor) {
@@ -326,7 +326,7 @@ TEST_F(EventsTest, ANewFireNeverStartsOnTheTopFloor) {
         std::memset(game.fireSlots, 0, sizeof game.fireSlots);
         seedRandom(seed);
         advanceFire();
-        ASSERT_GE(game.fireFloor, 0);
-        ASSERT_LT(game.fireFloor, 3);
+        ASSERT_GE(+game.fireFloor, 0);
+        ASSERT_LT(+game.fireFloor, 3);
     }
 }

@@ -11,51 +11,51 @@ using ModelTest = SimTest;
 TEST_F(ModelTest, DefaultsOf1901) {
     staff(0, 1, 1, 1);
     recomputeModel(0);
-    EXPECT_NEAR(game.unitMaterialCost, 0.45, 1e-6);
-    EXPECT_NEAR(game.unitPrice, 0.75, 1e-6);
-    EXPECT_NEAR(game.unitPrice * game.priceIndex, 75, 1e-4);
-    EXPECT_NEAR(game.unitCost, 45, 1e-4);
-    EXPECT_NEAR(game.sellerPayroll, 3000, 1e-3);  // no shipments yet, so no commission above it
-    EXPECT_NEAR(game.managementPayroll, 1800, 1e-3);
-    EXPECT_NEAR(game.shipperPayroll, 1500, 1e-3);
-    EXPECT_FLOAT_EQ(game.managementFactor, 0.2f);
-    EXPECT_NEAR(game.workerOutput, 666.667, 0.01);
-    EXPECT_NEAR(game.shippingCapacity, 1333.33, 0.01);
-    EXPECT_NEAR(game.sellerCapacity, 1200, 0.01);
-    EXPECT_NEAR(game.production, 666.667, 0.01);
+    EXPECT_NEAR(+game.unitMaterialCost, 0.45, 1e-6);
+    EXPECT_NEAR(+game.unitPrice, 0.75, 1e-6);
+    EXPECT_NEAR(+game.unitPrice * game.priceIndex, 75, 1e-4);
+    EXPECT_NEAR(+game.unitCost, 45, 1e-4);
+    EXPECT_NEAR(+game.sellerPayroll, 3000, 1e-3);  // no shipments yet, so no commission above it
+    EXPECT_NEAR(+game.managementPayroll, 1800, 1e-3);
+    EXPECT_NEAR(+game.shipperPayroll, 1500, 1e-3);
+    EXPECT_FLOAT_EQ(+game.managementFactor, 0.2f);
+    EXPECT_NEAR(+game.workerOutput, 666.667, 0.01);
+    EXPECT_NEAR(+game.shippingCapacity, 1333.33, 0.01);
+    EXPECT_NEAR(+game.sellerCapacity, 1200, 0.01);
+    EXPECT_NEAR(+game.production, 666.667, 0.01);
 }
 
 TEST_F(ModelTest, WorldEventsOf1901RaiseOrdersByThreePercent) {
     recomputeModel(0);
-    EXPECT_EQ(game.recessionIndex, 1);
-    EXPECT_EQ(game.boomIndex, 0);
+    EXPECT_EQ(+game.recessionIndex, 1);
+    EXPECT_EQ(+game.boomIndex, 0);
     double base = double(game.openMarket) * (100 - 40) / 100.0 * game.marketAwareness / 10000.0;
     ASSERT_GT(base, 0);
-    EXPECT_NEAR(game.rawDemand / base, 1.03, 1e-5);
+    EXPECT_NEAR(+game.rawDemand / base, 1.03, 1e-5);
 }
 
 TEST_F(ModelTest, ManagementFactorAndTheOneSalaryWithoutManagers) {
     recomputeModel(0);
-    EXPECT_FLOAT_EQ(game.managementFactor, 0.2f);
-    EXPECT_NEAR(game.managementPayroll, 1800, 1e-3);
-    EXPECT_EQ(game.production, 0);
-    EXPECT_EQ(game.shipments, 0);
-    EXPECT_EQ(game.sellerCapacity, 0);
+    EXPECT_FLOAT_EQ(+game.managementFactor, 0.2f);
+    EXPECT_NEAR(+game.managementPayroll, 1800, 1e-3);
+    EXPECT_EQ(+game.production, 0);
+    EXPECT_EQ(+game.shipments, 0);
+    EXPECT_EQ(+game.sellerCapacity, 0);
 
     staff(0, 13, 13, 13);
     recomputeModel(0);
-    EXPECT_FLOAT_EQ(game.managementFactor, 0.05f);
+    EXPECT_FLOAT_EQ(+game.managementFactor, 0.05f);
 
     initGameState();
     loadEconomy(0);
     staff(0, 2, 1, 1);  // 1 / 5 = 0.2
     recomputeModel(0);
-    EXPECT_FLOAT_EQ(game.managementFactor, 0.2f);
+    EXPECT_FLOAT_EQ(+game.managementFactor, 0.2f);
     initGameState();
     loadEconomy(0);
     staff(0, 5, 1, 1);  // 1 / 8
     recomputeModel(0);
-    EXPECT_FLOAT_EQ(game.managementFactor, 0.125f);
+    EXPECT_FLOAT_EQ(+game.managementFactor, 0.125f);
 }
 
 TEST_F(ModelTest, ImageAndCompetitionStayInTheirRanges) {
@@ -76,10 +76,10 @@ TEST_F(ModelTest, ImageAndCompetitionStayInTheirRanges) {
         game.positionPrice = p.price;
         game.positionFeatures = p.features;
         recomputeModel(0);
-        EXPECT_GE(game.image, -100);
-        EXPECT_LE(game.image, 100);
-        EXPECT_GE(game.competition, 1);
-        EXPECT_LE(game.competition, 99);
+        EXPECT_GE(+game.image, -100);
+        EXPECT_LE(+game.image, 100);
+        EXPECT_GE(+game.competition, 1);
+        EXPECT_LE(+game.competition, 99);
     }
     game.grossMargin = 0;
     game.positionPrice = 1;
@@ -87,7 +87,7 @@ TEST_F(ModelTest, ImageAndCompetitionStayInTheirRanges) {
     game.positionQuality = 0;
     game.positionFeatures = 0;
     recomputeModel(0);
-    EXPECT_EQ(game.image, 40);  // the price term: 40 - margin
+    EXPECT_EQ(+game.image, 40);  // the price term: 40 - margin
 }
 
 TEST_F(ModelTest, ShipmentsNeverExceedWhatIsInStockOrMade) {
@@ -95,22 +95,22 @@ TEST_F(ModelTest, ShipmentsNeverExceedWhatIsInStockOrMade) {
     game.marketAwareness = 100;
     game.inventory = 5;
     recomputeModel(0);
-    ASSERT_LT(game.inventory + game.production, game.orders);
-    EXPECT_FLOAT_EQ(game.shipments, game.inventory + game.production);
+    ASSERT_LT(+game.inventory + game.production, +game.orders);
+    EXPECT_FLOAT_EQ(+game.shipments, game.inventory + game.production);
 
     game.inventory = -3;
     recomputeModel(0);
-    EXPECT_EQ(game.inventory, 0);
+    EXPECT_EQ(+game.inventory, 0);
 }
 
 TEST_F(ModelTest, AStrikeStopsProductionShippingAndShipperPay) {
     staff(1, 2, 3, 3);
     game.workersOnJob = 0;
     recomputeModel(0);
-    EXPECT_EQ(game.production, 0);
-    EXPECT_EQ(game.shippingCapacity, 0);
-    EXPECT_EQ(game.shipperPayroll, 0);
-    EXPECT_GT(game.managementPayroll, 0);
+    EXPECT_EQ(+game.production, 0);
+    EXPECT_EQ(+game.shippingCapacity, 0);
+    EXPECT_EQ(+game.shipperPayroll, 0);
+    EXPECT_GT(+game.managementPayroll, 0);
 }
 
 TEST_F(ModelTest, TenEmbezzlersEatAWholeInventoryOfProductionEachTick) {
@@ -121,16 +121,16 @@ TEST_F(ModelTest, TenEmbezzlersEatAWholeInventoryOfProductionEachTick) {
     ASSERT_GT(full, 2000);
     game.embezzlerCount = 9;
     recomputeModel(0);
-    EXPECT_FLOAT_EQ(game.production, full);
+    EXPECT_FLOAT_EQ(+game.production, full);
     game.embezzlerCount = 10;
     recomputeModel(0);
-    EXPECT_NEAR(game.production, full - 1000, 0.01);
+    EXPECT_NEAR(+game.production, full - 1000, 0.01);
     game.embezzlerCount = 20;
     recomputeModel(0);
-    EXPECT_NEAR(game.production, full - 2000, 0.01);
+    EXPECT_NEAR(+game.production, full - 2000, 0.01);
     game.inventory = 100000;
     recomputeModel(0);
-    EXPECT_EQ(game.production, 0);
+    EXPECT_EQ(+game.production, 0);
 }
 
 TEST_F(ModelTest, GaugesShowSupplyAndDemandAndInvalidateTheirStrips) {
@@ -138,7 +138,7 @@ TEST_F(ModelTest, GaugesShowSupplyAndDemandAndInvalidateTheirStrips) {
     ordersGauge = {23, 150, 28, 257};
     staff(0, 1, 0, 0);
     recomputeModel(0);  // one seller: nothing made, nothing in stock, but orders
-    ASSERT_GT(game.orders, 0);
+    ASSERT_GT(+game.orders, 0);
     EXPECT_EQ(stockGauge.top, 257);
     EXPECT_EQ(ordersGauge.top, 257 - 32);  // 100 / 3.1 = 32.26
 
@@ -156,7 +156,7 @@ TEST_F(ModelTest, NothingToShowLeavesTheGauges) {
     stockGauge = {15, 240, 20, 257};
     ordersGauge = {23, 230, 28, 257};
     recomputeModel(0);
-    EXPECT_EQ(game.orders, 0);
+    EXPECT_EQ(+game.orders, 0);
     EXPECT_EQ(stockGauge.top, 240);
     EXPECT_EQ(ordersGauge.top, 230);
 }
@@ -164,13 +164,13 @@ TEST_F(ModelTest, NothingToShowLeavesTheGauges) {
 TEST_F(ModelTest, ServiceScore) {
     recomputeModel(0);
     updateServiceScore();
-    EXPECT_EQ(game.serviceScore, 40);  // nothing to rate
+    EXPECT_EQ(+game.serviceScore, 40);  // nothing to rate
 
     game.marketSize = 0;  // no demand: only the staff per manager counts
     staff(1, 16, 0, 0);
     recomputeModel(0);
     updateServiceScore();
-    EXPECT_EQ(game.serviceScore, 30);  // trunc(16 / 2) / 8 = 1
+    EXPECT_EQ(+game.serviceScore, 30);  // trunc(16 / 2) / 8 = 1
 
     // Demand far beyond what one seller, assembler and shipper can handle lowers the score.
     initGameState();
@@ -179,8 +179,8 @@ TEST_F(ModelTest, ServiceScore) {
     game.marketAwareness = 100;
     recomputeModel(0);
     updateServiceScore();
-    ASSERT_GT(game.rawDemand, 10 * game.sellerCapacity);
-    EXPECT_LT(game.serviceScore, 40 - 10 * 10);
+    ASSERT_GT(+game.rawDemand, 10 * game.sellerCapacity);
+    EXPECT_LT(+game.serviceScore, 40 - 10 * 10);
 }
 
 TEST_F(ModelTest, BothEndsOfTheMarginGiveFiniteRates) {
@@ -191,9 +191,9 @@ TEST_F(ModelTest, BothEndsOfTheMarginGiveFiniteRates) {
         recomputeModel(0);
         updateServiceScore();
         EXPECT_TRUE(nonFiniteGameStateFields(game).empty()) << "margin " << margin;
-        EXPECT_GT(game.unitPrice, 0) << margin;
-        EXPECT_NEAR(game.unitCost, game.unitMaterialCost * game.priceIndex, 1e-3) << margin;
-        EXPECT_GT(game.workerOutput, 0) << margin;
+        EXPECT_GT(+game.unitPrice, 0) << margin;
+        EXPECT_NEAR(+game.unitCost, game.unitMaterialCost * game.priceIndex, 1e-3) << margin;
+        EXPECT_GT(+game.workerOutput, 0) << margin;
     }
     // A margin of 0 divides as 1 and a margin of 100 as 99: the end behaves as the step beside it.
     game.grossMargin = 1;
@@ -207,5 +207,5 @@ TEST_F(ModelTest, BothEndsOfTheMarginGiveFiniteRates) {
     const float priceAt99 = game.unitPrice;
     game.grossMargin = 100;
     recomputeModel(0);
-    EXPECT_FLOAT_EQ(game.unitPrice, priceAt99);
+    EXPECT_FLOAT_EQ(+game.unitPrice, priceAt99);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/finance.h"
+#include "platform/headless_sound.h"
 #include "platform/win16.h"
 #include "sim/accounts.h"
 #include "sim/clock.h"
@@ -89,7 +90,7 @@ TEST_P(PlayTest, TenYearsAtEachSpeed) {
     // Forty quarters of speed x 15 seconds, plus the ten statements held open for 20 seconds.
     const double expected = 40.0 * speed * 15000.0 + 10 * 20000.0;
     EXPECT_NEAR(double(elapsed), expected, 40 * 200.0);
-    EXPECT_EQ(game.quarter, 1);
+    EXPECT_EQ(+game.quarter, 1);
     ASSERT_EQ(yearEnds.size(), 10u);
     int profitable = 0;
     double retained = 0;
@@ -103,9 +104,9 @@ TEST_P(PlayTest, TenYearsAtEachSpeed) {
         if (y.profit > 0) ++profitable;
         retained += y.profit;
     }
-    EXPECT_EQ(game.profitableYears, profitable);
+    EXPECT_EQ(+game.profitableYears, profitable);
     EXPECT_GT(profitable, 0);
-    EXPECT_NEAR(game.retainedEarnings, retained, std::fabs(retained) * 1e-5 + 1);
+    EXPECT_NEAR(+game.retainedEarnings, retained, std::fabs(retained) * 1e-5 + 1);
     EXPECT_TRUE(nonFiniteGameStateFields(game).empty());
 }
 
@@ -188,8 +189,8 @@ void expectSoundRecord(int year) {
     for (auto& floor : game.offices)
         for (auto& office : floor)
             if (office.furnishing != 0) ++counts[office.kind];
-    for (int k = 0; k < 4; ++k) ASSERT_EQ(game.staffCount[k], counts[k]) << "year " << year << " kind " << k;
-    ASSERT_GE(game.embezzlerCount, 0);
+    for (int k = 0; k < 4; ++k) ASSERT_EQ(+game.staffCount[k], counts[k]) << "year " << year << " kind " << k;
+    ASSERT_GE(+game.embezzlerCount, 0);
 }
 
 }  // namespace
@@ -199,6 +200,8 @@ TEST_F(SimTest, SoakOfAThousandYearsKeepsEveryFigureFinite) {
     seedRandom(20260101);
     // The statements dialog is played in the ten-year games; here the year end only refreshes the
     // balance sheet it would show.
+    // The sounds are the sound tests' concern; without wave files they cost next to nothing.
+    setWaveDirectory("/nonexistent-quberon-waves");
     static int yearEnds;
     yearEnds = 0;
     showYearEndStatements = [](HWND) {
@@ -225,6 +228,7 @@ TEST_F(SimTest, SoakOfAThousandYearsKeepsEveryFigureFinite) {
         ASSERT_NO_FATAL_FAILURE(expectSoundRecord(game.year));
     }
     showYearEndStatements = showFinancialStatements;
-    EXPECT_EQ(game.year, 2901);
+    setWaveDirectory("");
+    EXPECT_EQ(+game.year, 2901);
     EXPECT_EQ(yearEnds, 1000);
 }

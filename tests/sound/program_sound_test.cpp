@@ -1,6 +1,6 @@
 // The whole program on the headless backend, heard through the sound log: the theme at start-up
-// stopped when the picture closes, the click of the setup dialog, a floor's construction and a
-// fire, with the wave files beside the program and with none at all.
+// stopped when the picture closes, the click of the setup dialog, a floor's construction and the
+// About picture with its theme, with the wave files beside the program and with none at all.
 #include <algorithm>
 
 #include "platform/voice.h"
@@ -12,17 +12,18 @@ using namespace soundtest;
 namespace {
 
 constexpr UINT CMD_EXPAND_OFFICE = 401;
-constexpr UINT CMD_FIRE = 403;
+constexpr UINT CMD_ABOUT = 100;
 
-// Starts the program, passes the start-up picture and the setup dialog, adds a floor, starts a fire
-// and closes the main window. Returns the exit code.
+// Starts the program, passes the start-up picture and the setup dialog, adds a floor, looks at the
+// About picture and closes the main window. Returns the exit code.
 int playAShortGame() {
     CloseSound();  // the program opens the driver itself
     headlessClearSoundLog();
     closeStartupPicture();
     clickUnits("DIALOG_SETUP", SETUP_START);
     headlessMenuCommand(MAIN_TITLE, CMD_EXPAND_OFFICE, 200);
-    headlessMenuCommand(MAIN_TITLE, CMD_FIRE, 200);
+    headlessMenuCommand(MAIN_TITLE, CMD_ABOUT, 200);
+    closeStartupPicture();
     headlessCloseWindow(MAIN_TITLE, 300);
     return runProgram();
 }
@@ -49,8 +50,12 @@ TEST_F(SoundTest, TheGamePlaysItsWavesAtTheirMoments) {
         << "the theme is stopped when the picture closes";
     EXPECT_EQ(countOf(lines, "wave hammer1.wav 2 ok"), 4u);
     EXPECT_EQ(countOf(lines, "wave chhhk.wav 2 ok"), 3u);
-    EXPECT_EQ(countOf(lines, "wave onfire.wav 3 ok"), 1u);
-    EXPECT_EQ(lines.back() == "close" || indexOf(lines, "close") < lines.size(), true);
+    // The About picture plays the theme again and stops it when it closes.
+    size_t about = indexOf(lines, "wave theme.wav 3 ok", theme + 1);
+    ASSERT_LT(about, lines.size());
+    EXPECT_GT(about, indexOf(lines, "wave chhhk.wav 2 ok"));
+    EXPECT_LT(indexOf(lines, "wave - 1", about + 1), lines.size());
+    EXPECT_LT(indexOf(lines, "close"), lines.size()) << "the driver is closed at the end";
     for (const std::string& line : lines) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
 }
 
@@ -58,16 +63,16 @@ TEST_F(SoundTest, TheGameRunsWithoutAnyWaveFiles) {
     useEmptyWaveDirectory();
     EXPECT_EQ(playAShortGame(), 0);
     std::vector<std::string> lines = logLines();
-    // The theme falls back to its tune, the setup click and the siren to their notes; the
-    // construction is silent.
+    // The theme falls back to its tune and the setup click to its note; the construction is
+    // silent; the About picture's theme falls back again.
     size_t theme = indexOf(lines, "wave theme.wav 3 missing");
     EXPECT_EQ(indexOf(lines, "noise 2 800", theme), theme + 1);
     EXPECT_LT(indexOf(lines, "queue 1024", theme), lines.size());
     EXPECT_LT(indexOf(lines, "note 10 128"), lines.size()) << "the setup button's click";
     EXPECT_EQ(countOf(lines, "wave hammer1.wav 2 missing"), 4u);
     EXPECT_EQ(countOf(lines, "wave chhhk.wav 2 missing"), 3u);
-    size_t siren = indexOf(lines, "wave onfire.wav 3 missing");
-    EXPECT_EQ(indexOf(lines, "queue 8192", siren), siren + 1);
+    EXPECT_EQ(countOf(lines, "wave theme.wav 3 missing"), 2u);
+    EXPECT_EQ(countOf(lines, "queue 1024"), 2u);
     EXPECT_LT(indexOf(lines, "close"), lines.size());
     for (const std::string& line : lines) EXPECT_EQ(line.find("fail"), std::string::npos) << line;
 }

@@ -1,6 +1,7 @@
 // The advisors', memo and notice dialogs run as the player sees them on the headless backend:
 // their items, the bars that appear 200 ms after opening, how each closes, and the order in which
 // the heartbeat shows waiting notices.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,31 @@ TEST_F(DialogsTest, MemoClosesAfterTwentySeconds) {
     EXPECT_EQ(shown, 1);
     EXPECT_GE(headlessNow() - start, 20000u);
     EXPECT_LT(headlessNow() - start, 21000u);
+}
+
+// The statement, memo and value buttons open their dialogs; the hall of fame keeps its file in
+// the current directory, so this test works in a directory of its own.
+TEST_F(DialogsTest, ButtonsOfTheToolbarOpenTheirDialogs) {
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::path scratch = std::filesystem::temp_directory_path() / "quberon_view_buttons";
+    std::filesystem::create_directories(scratch);
+    std::filesystem::current_path(scratch);
+    std::vector<std::string> shown;
+    for (const char* name : {"DIALOG_FINANCE", "DIALOG_MEMO", "DIALOG_QUB_PEN"})
+        headlessOnWindow(name, [&, name](HWND) {
+            shown.push_back(name);
+            headlessClick(name, 10, 10);
+        });
+    game.rawDemand = game.orders + 1;  // one memo waits
+    mainWindowClick(window, 10, 30);   // the statements
+    mainWindowClick(window, 30, 30);   // the memos
+    mainWindowClick(window, 250, 30);  // the value: the hall of fame
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(scratch);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown.front(), "DIALOG_FINANCE");
+    EXPECT_EQ(shown.back(), "DIALOG_QUB_PEN");
+    EXPECT_EQ(shown[1], "DIALOG_MEMO");
 }
 
 // The audit waits for its button: a click on the picture does nothing, Enter closes it.

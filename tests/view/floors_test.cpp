@@ -181,7 +181,7 @@ TEST_F(FloorsTest, OutOfRangeRecordIsHandledSafely) {
     selectedTool = TOOL_DISMISS;
     applyToolToSlot(2);
     EXPECT_EQ(+game.offices[0][2].furnishing, 0);
-    for (float count : game.staffCount) EXPECT_EQ(count, 0.0f);
+    for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(+game.staffCount[kind], 0.0f) << kind;
     selectedTool = 9;
     applyToolToSlot(4);
     EXPECT_EQ(+game.offices[0][4].furnishing, 0);

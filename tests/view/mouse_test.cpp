@@ -1,6 +1,7 @@
 // The mouse over the scene: the click's order of tests as one table of points, the spray on the
 // burning floor, and the cursor of each area.
 #include <cstring>
+#include <string>
 
 #include "view_fixture.h"
 
@@ -119,6 +120,28 @@ TEST_F(MouseTest, SprayOnTheBurningFloor) {
         if (s == 6) continue;
         for (int q = 0; q < 4; ++q) EXPECT_EQ(+game.fireSlots[s][q], 0);
     }
+}
+
+// A record out of its ranges (a damaged file): clicks never address outside a table; the tower
+// still leads back to a built floor.
+TEST_F(MouseTest, DamagedRecordIsClickedSafely) {
+    game.currentFloor = 40;
+    game.topFloor = 50;
+    game.fireFloor = 40;
+    game.fireSlots[0][0] = 5;
+    GameState before = game;
+    click(5, 290);   // floor up
+    click(5, 300);   // floor down
+    mainWindowMouseMove(window, 100, 100);
+    game.fireFloor = -1;
+    click(60, 60);   // an office of the floor that does not exist
+    game.fireFloor = 40;
+    EXPECT_EQ(std::memcmp(&before, &game, sizeof game), 0);
+    click(60, 60);   // a spray: the fire cells are the same sixteen slots on any floor
+    EXPECT_EQ(+game.fireSlots[0][0], 2);
+    click(400, 310);  // the tower's ground floor
+    EXPECT_EQ(+game.currentFloor, 0);
+    EXPECT_EQ(std::string(game.floorLabel, 2), " 1");
 }
 
 TEST_F(MouseTest, CursorOfEachArea) {

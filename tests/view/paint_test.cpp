@@ -185,6 +185,27 @@ TEST_F(PaintTest, ValueTextEndsAtX310) {
     }
 }
 
+// Without any picture (all failed to load) the scene is drawn from placeholders of the pictures
+// sizes, the elevator ride included.
+TEST_F(PaintTest, MissingPicturesAreDrawnAsPlaceholders) {
+    freePictures();
+    game.offices[0][0] = {1, KIND_MANAGER, 0, 0};
+    elevatorRidePending = 1;
+    fillClient(RGB(255, 0, 255));
+    HeadlessImage scene = paint();
+    EXPECT_EQ(elevatorRidePending, 0);
+    EXPECT_EQ(scene.at(1, 20), PAL_BLACK);      // the floor picture's frame
+    EXPECT_EQ(scene.at(530, 319), PAL_BLACK);
+    EXPECT_EQ(scene.at(531, 100), PAL_MAGENTA);  // nothing beyond it
+    EXPECT_EQ(scene.at(300, 200), PAL_LIGHTGREY);
+    EXPECT_EQ(scene.at(43, 43), PAL_BLACK);     // the office's frame at its slot corner
+    EXPECT_EQ(scene.at(60, 60), PAL_WHITE);
+    EXPECT_EQ(scene.at(400, 282), PAL_BLACK);   // the tower's frame at its top
+    EXPECT_EQ(scene.at(400, 295), PAL_DARKCYAN);
+    EXPECT_EQ(scene.at(400, 320), PAL_MAGENTA);
+    EXPECT_EQ(countWave("elevator.wav"), 1);
+}
+
 // A record out of its ranges (a damaged file) still paints, drawing what it can, and never reads
 // outside a table (the sanitizer build checks the reads).
 TEST_F(PaintTest, RecordOutOfRangeStillPaints) {

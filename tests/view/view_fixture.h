@@ -42,6 +42,7 @@ protected:
         elevatorRidePending = 0;
         lowMemory = 0;
         nameFont = 0;
+        headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
         stockGauge = {15, 200, 20, 257};
         ordersGauge = {23, 150, 28, 257};
         WNDCLASS wc{};
