@@ -52,9 +52,9 @@ void enableOpenButton(HWND dialog) {
 
 // Lists a pattern (with an optional directory part, which becomes current) and makes what the
 // listing leaves of it the new pattern.
-bool listAsPattern(HWND dialog, const std::string& spec) {
+bool listAsPattern(HWND dialog, const std::string& wanted) {
     char text[FILE_PATTERN_SIZE];
-    if (!copyText(text, sizeof text, spec)) return false;
+    if (!copyText(text, sizeof text, wanted)) return false;
     if (!DlgDirList(dialog, text, FILE_LIST, DIRECTORY_TEXT, listKinds)) return false;
     copyText(filePattern, sizeof filePattern, text);
     SetDlgItemText(dialog, NAME_BOX, filePattern);
@@ -100,9 +100,9 @@ void selectionChanged(HWND dialog) {
 void entryDoubleClicked(HWND dialog) {
     char entry[OFS_MAXPATHNAME];
     if (selectedEntry(dialog, entry, sizeof entry)) {
-        std::string spec = std::string(entry) + filePattern;
+        std::string wanted = std::string(entry) + filePattern;
         char text[FILE_PATTERN_SIZE];
-        if (copyText(text, sizeof text, spec))
+        if (copyText(text, sizeof text, wanted))
             DlgDirList(dialog, text, FILE_LIST, DIRECTORY_TEXT, listKinds);
         SetDlgItemText(dialog, NAME_BOX, filePattern);
         return;

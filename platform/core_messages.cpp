@@ -216,11 +216,8 @@ LRESULT DispatchMessage(const MSG* msg) {
     if (msg->hwnd == 0) return 0;
     Window* w = windowFromHandle(msg->hwnd);
     if (w == nullptr) return 0;
-    LRESULT r = SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
-    // A paint handler that leaves its area invalid would be asked again for ever: the area counts
-    // as painted once the message was handled.
-    if (msg->message == WM_PAINT) ValidateRect(msg->hwnd, nullptr);
-    return r;
+    if (msg->message == WM_PAINT) return sendPaint(msg->hwnd);
+    return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
 // ---- Timers.

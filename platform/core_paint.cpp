@@ -79,6 +79,7 @@ void InvalidateRgn(HWND hwnd, HRGN region, BOOL erase) {
 void ValidateRect(HWND hwnd, const RECT* rect) {
     Window* w = windowFromHandle(hwnd);
     if (w == nullptr) return;
+    ++w->validations;
     if (rect == nullptr) w->update.clear();
     else w->update = w->update.subtracted(regionOfRect(w, rect));
     if (w->update.empty()) w->updateErase = false;
@@ -93,6 +94,7 @@ void ValidateRgn(HWND hwnd, HRGN region) {
     }
     GdiObject* r = gdiObject(region, GdiKind::REGION);
     if (r == nullptr) return;
+    ++w->validations;
     w->update = w->update.subtracted(r->region);
     if (w->update.empty()) w->updateErase = false;
 }
@@ -129,6 +131,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     PAINTSTRUCT local{};
     if (ps == nullptr) ps = &local;
     *ps = PAINTSTRUCT{};
+    ++w->validations;
     Region area = w->update;
     bool erase = w->updateErase;
     w->update.clear();
@@ -165,6 +168,17 @@ int ReleaseDC(HWND, HDC hdc) {
 
 BOOL LockWindowUpdate(HWND) { return TRUE; }
 
+// A paint handler that neither begins painting nor validates would be asked again for ever: its
+// area counts as painted once the message was handled.
+LRESULT sendPaint(HWND hwnd) {
+    Window* w = windowFromHandle(hwnd);
+    if (w == nullptr) return 0;
+    unsigned before = w->validations;
+    LRESULT r = SendMessage(hwnd, WM_PAINT, 0, 0);
+    if ((w = windowFromHandle(hwnd)) != nullptr && w->validations == before) ValidateRect(hwnd, nullptr);
+    return r;
+}
+
 void UpdateWindow(HWND hwnd) {
     Window* w = windowFromHandle(hwnd);
     if (w == nullptr || !paintable(w)) return;
@@ -178,7 +192,6 @@ void UpdateWindow(HWND hwnd) {
     for (HWND h : order) {
         Window* x = windowFromHandle(h);
         if (x == nullptr || !paintable(x) || x->update.empty()) continue;
-        SendMessage(h, WM_PAINT, 0, 0);
-        ValidateRect(h, nullptr);
+        sendPaint(h);
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/controls.h"
 #include "platform/dialog_internal.h"
 #include "platform/internal/draw.h"
+#include "platform/menus.h"
 #include "platform/resource.h"
 
 namespace {
@@ -122,8 +123,19 @@ const DialogTemplate* findTemplate(LPCSTR name) {
 // layouts were made for, as "MS Sans Serif" 8 filled its own.
 int fontPixels(int points) { return (points * 3 + 1) / 2; }
 
+// A dialog without a font of its own gets the bold system face at 7/8 of the system font's
+// 16-pixel cell, as the 7 x 14 base units are 7/8 of the system font's own 8 x 16.
+HFONT makeSystemDialogFont() {
+    LOGFONT lf{};
+    lf.lfHeight = 14;
+    lf.lfWeight = FW_BOLD;
+    lf.lfCharSet = ANSI_CHARSET;
+    snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", "System");
+    return CreateFontIndirect(&lf);
+}
+
 HFONT makeTemplateFont(const DialogTemplate* t) {
-    if (t->fontFace == nullptr || t->fontSize <= 0) return 0;
+    if (t->fontFace == nullptr || t->fontSize <= 0) return makeSystemDialogFont();
     LOGFONT lf{};
     lf.lfHeight = (int16_t)-fontPixels(t->fontSize);
     lf.lfWeight = FW_NORMAL;
@@ -307,6 +319,8 @@ int runModalDialog(HWND dialog, HWND owner, LPARAM initParam) {
     if (!s) return -1;
     ModalRun run;
     s->run = &run;
+    // A dialog that opens while a menu is down (a timer tick may open one) closes the menu first.
+    if (menuOpenWindow()) closeMenus();
     HWND focusBefore = GetFocus();
     HWND activeBefore = GetActiveWindow();
     DisabledOwner disabled = disableOwner(owner);

@@ -147,9 +147,16 @@ SIZE extentOf(FontFace* f, const char* text, int count) {
         s.cx = f->avgWidth * (int)u.size();
         return s;
     }
-    int w = 0, h = 0;
-    TTF_SizeUTF8(f->font, u.c_str(), &w, &h);
-    s.cx = w;
+    static std::map<std::pair<FontFace*, std::string>, int> widths;
+    auto key = std::make_pair(f, u);
+    auto it = widths.find(key);
+    if (it == widths.end()) {
+        if (widths.size() >= 4096) widths.clear();
+        int w = 0, h = 0;
+        TTF_SizeUTF8(f->font, u.c_str(), &w, &h);
+        it = widths.emplace(key, w).first;
+    }
+    s.cx = it->second;
     return s;
 }
 

@@ -165,14 +165,15 @@ void paintPopup() {
     ReleaseDC(t.owner, hdc);
 }
 
-// The owner repaints what the popup covered.
+// The owner repaints what the popup covered, background first, as for any part of a window that
+// comes back into view.
 void uncoverPopup() {
     Tracking& t = track();
     Window* w = windowFromHandle(t.owner);
     if (!w || !t.popupOpen) return;
     RECT r = t.popup.box;
     OffsetRect(&r, -w->ncLeft, -w->ncTop);
-    InvalidateRect(t.owner, &r, FALSE);
+    InvalidateRect(t.owner, &r, TRUE);
 }
 
 void redrawAll() {

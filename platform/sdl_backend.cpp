@@ -54,7 +54,8 @@ UINT vkFromKeycode(SDL_Keycode k) {
     case SDLK_DELETE: return VK_DELETE;
     case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
     case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
-    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+    case SDLK_LALT: return VK_MENU;
+    case SDLK_RALT: return 0;  // AltGr types characters; only the left Alt opens menus
     case SDLK_PAUSE: return VK_PAUSE;
     case SDLK_CAPSLOCK: return VK_CAPITAL;
     case SDLK_KP_PLUS: return VK_ADD;
@@ -271,7 +272,8 @@ struct SdlBackend : Backend {
     }
 
     void changeScale(int delta) {
-        int most = std::max(1, std::min(desktop.w / 540, desktop.h / 365));
+        // Up to the largest scale at which the main window still fits on the desktop.
+        int most = std::max({1, scale, std::min(desktop.w / 540, desktop.h / 365)});
         int next = std::clamp(scale + delta, 1, most);
         if (next == scale) return;
         scale = next;

@@ -94,7 +94,7 @@ void quarterTick(HWND window, HINSTANCE instance) {
     randomEvents(window, instance);
     if (game.quarter > 4) yearEnd(window);
     if (!game.isPublic && game.profitableYears == 3 && game.quarter == 1 && window)
-        EnableMenuItem(GetMenu(window), CMD_PUBLIC_OFFERING_ITEM, MF_BYCOMMAND | MF_ENABLED);
+        EnableMenuItem(GetMenu(window), CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND | MF_ENABLED);
     lastQuarterTick = clockJiffies();
 }
 

@@ -9,7 +9,6 @@
 constexpr double JIFFY_MS = 16.6666;      // milliseconds per clock unit, a sixtieth of a second
 constexpr uint32_t QUARTER_JIFFIES = 900;  // clock units per quarter and per speed level
 constexpr RECT dateArea = {40, 20, 200, 40};
-constexpr int CMD_PUBLIC_OFFERING_ITEM = 402;
 
 // How the year end shows its statements: the statements dialog, modal over the window. A test
 // that plays centuries may put a lighter display here.

@@ -70,13 +70,6 @@ void postEventHeadline(int event) {
 
 bool occupied(int floor, int slot) { return game.offices[floor][slot].furnishing != 0; }
 
-void loseOffice(int floor, int slot) {
-    OfficeSlot& office = game.offices[floor][slot];
-    writeOffEquipment();
-    if (office.kind >= 0 && office.kind < 4) game.staffCount[office.kind] = game.staffCount[office.kind] - 1;
-    office.furnishing = 0;
-}
-
 void stopEmbezzling(OfficeSlot& office) {
     if (office.embezzler == 0) return;
     office.embezzler = 0;
@@ -165,7 +158,7 @@ void attackSlot(int slot) {
         playGunfire();
     }
     game.reputation = bounded(double(game.reputation) - 4.0);
-    loseOffice(floor, slot);
+    destroyOffice(floor, slot);  // the embezzler flag is already cleared
 }
 
 void terroristAttackCompany() {

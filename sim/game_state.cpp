@@ -159,7 +159,9 @@ std::vector<FieldInfo> buildFields() {
         FLAG(propertyCovered),
         FLAG(salesRecorded),
         REAL(otherExpenseYtd),
-        // Fire states 0, 1, 2, 5, 7 index the fire pictures (state plus 0 or 1).
+        // A burning state plus 0 or 1 indexes the seven fire pictures, so states above 5 other
+        // than 7 (doused, which burns out before it is drawn) would read past the table. The
+        // program itself writes 0, 1, 2, 5 and 7.
         FIELD(fireSlots, Int16, SLOTS_PER_FLOOR * FIRE_QUARTERS, 0, 7, true),
         INT16(fireFloor, -1, FLOOR_COUNT - 1, true),
     };
@@ -292,7 +294,8 @@ std::vector<std::string> invalidGameStateFields(const GameState& state) {
         }
         for (int i = 0; i < f.count; ++i) {
             int32_t v = intElement(state, f, i);
-            if (v < f.minValue || v > elementMax(f, i)) bad.push_back(fieldElementName(f, i));
+            bool fireSix = std::strcmp(f.name, "fireSlots") == 0 && v == 6;
+            if (v < f.minValue || v > elementMax(f, i) || fireSix) bad.push_back(fieldElementName(f, i));
         }
     }
     if (state.currentFloor > state.topFloor) bad.push_back("currentFloor");

@@ -5,7 +5,6 @@
 
 constexpr float OFFERING_PRICE = 7.00f;
 constexpr float SPLIT_THRESHOLD = 100.0f;
-constexpr int CMD_PUBLIC_OFFERING = 402;
 
 // Sells shares at the offering price, posts the headline and greys "Public Offering" in the menu
 // of `window` (0 for none). Does not look whether the company is public already.

@@ -23,12 +23,14 @@ void paintStaticText(HWND hwnd, HDC hdc, int ox, int oy) {
     std::string text = windowText(hwnd);
     int width = clientWidth(hwnd);
     std::vector<std::string> lines;
+    int lineHeight = fontHeight(font);
     if (type == SS_SIMPLE || type == SS_LEFTNOWORDWRAP)
         lines.push_back(text);
     else
         lines = wrapText(font, text, width, prefix);
+    // A label with room for one line keeps its text on that line rather than losing the rest.
+    if (lines.size() > 1 && clientHeight(hwnd) < 2 * lineHeight) lines = {text};
     int y = oy;
-    int lineHeight = fontHeight(font);
     for (const std::string& line : lines) {
         int w = prefix ? measureMnemonicText(font, line)
                        : measureText(font, line.c_str(), (int)line.size()).cx;

@@ -47,6 +47,7 @@ struct Window {
     std::vector<HWND> children;  // creation order; later ones lie on top
     Region update;               // client pixels
     bool updateErase = false;
+    unsigned validations = 0;    // counts BeginPaint and ValidateRect/Rgn calls
     bool visible = false;
     bool enabled = true;
     bool destroying = false;

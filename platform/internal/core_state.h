@@ -97,6 +97,7 @@ HANDLE allocateObjectHandle();
 // Paint bookkeeping.
 void invalidateWindowRegion(Window* w, const Region& clientRegion, bool erase, bool children);
 Window* findWindowToPaint();
+LRESULT sendPaint(HWND hwnd);  // WM_PAINT now; validates when the handler did not
 bool anyTimerDue(DWORD now);
 bool nextTimerDue(DWORD* due);
 void destroyAllWindowsForReset();

@@ -102,6 +102,9 @@ Canvas strike() {
     worker(c, 40, 110, BLUE, true);
     worker(c, 90, 104, GREEN, false);
     worker(c, 140, 110, RED, true);
+    // fists in the air
+    arm(c, 26, 162, 12, 148, 16, 126, BLUE);
+    arm(c, 154, 162, 168, 148, 164, 126, RED);
     return c;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "dialogs/plans.h"
@@ -240,6 +241,63 @@ TEST_F(PlanDialogs, UnknownControlsChangeNothing) {
         SendMessage(dialog, WM_HSCROLL, SB_PAGERIGHT, MAKELONG(0, GetDlgItem(dialog, 2)));
     });
     EXPECT_EQ(std::memcmp(&before, &game, sizeof game), 0);
+}
+
+// Whatever arrives, in any order, every bar's field stays inside its range, every radio group keeps
+// exactly one member set and every box holds 0 or 1.
+TEST_F(PlanDialogs, RandomInputKeepsEveryFieldInRange) {
+    struct Range {
+        int16_t GameState::*field;
+        int minimum, maximum;
+    };
+    const Range ranges[] = {
+        {&GameState::ageRangeLow, 1, 100}, {&GameState::ageRangeHigh, 1, 100},
+        {&GameState::incomeLevel, 1, 100}, {&GameState::educationLevel, 0, 16},
+        {&GameState::laborShare, 1, 100}, {&GameState::technology, 1, 100},
+        {&GameState::materialsShare, 1, 100}, {&GameState::research, 1, 100},
+        {&GameState::recessionSensitivity, -10, 10}, {&GameState::boomSensitivity, -10, 10},
+        {&GameState::warSensitivity, -10, 10}, {&GameState::inflationSensitivity, -10, 10},
+        {&GameState::salesEffort, 1, 100}, {&GameState::publicRelations, 1, 100},
+        {&GameState::marketResearch, 1, 100}, {&GameState::advertising, 1, 100},
+        {&GameState::grossMargin, 0, 100}, {&GameState::receivablesDays, 1, 200},
+        {&GameState::payablesDays, 1, 200}, {&GameState::payrollTaxes, 1, 200},
+        {&GameState::creditLimit, 0, 100}, {&GameState::managementPay, -25, 25},
+        {&GameState::skilledPay, -25, 25}, {&GameState::unskilledPay, -25, 25},
+        {&GameState::benefits, -25, 25},
+    };
+    std::mt19937 random(1901);
+    for (const char* name : {"BUSINESS_PLAN", "MARKET_PLAN", "FINANCIAL_PLAN"}) {
+        SCOPED_TRACE(name);
+        runPlan(name, procedureOf(name), [&](HWND dialog) {
+            for (int i = 0; i < 3000; ++i) {
+                const int id = static_cast<int>(random() % 18);
+                if (random() % 2 == 0) {
+                    const int code = static_cast<int>(random() % 9);
+                    const int thumb = static_cast<int>(random() % 601) - 300;
+                    HWND control = GetDlgItem(dialog, id);
+                    SendMessage(dialog, WM_HSCROLL, code,
+                                MAKELONG(static_cast<int16_t>(thumb), control));
+                } else if (id != 1) {
+                    SendMessage(dialog, WM_COMMAND, id, 0);
+                }
+            }
+        });
+        for (const Range& r : ranges) {
+            EXPECT_GE(game.*r.field, r.minimum);
+            EXPECT_LE(game.*r.field, r.maximum);
+        }
+        EXPECT_EQ(game.channelMailOrder + game.channelDealer + game.channelOutside, 1);
+        EXPECT_EQ(game.positionQuality + game.positionPrice + game.positionService +
+                      game.positionFeatures, 1);
+        for (int16_t flag : {game.adRadio, game.adTelevision, game.adPrintMedia, game.adDirectMail,
+                             game.liabilityInsurance, game.propertyInsurance,
+                             game.interruptionInsurance}) {
+            EXPECT_TRUE(flag == 0 || flag == 1);
+        }
+        EXPECT_EQ(game.ageRangeLow + game.ageRangeHigh, 101);
+        // The new company's 10 and 90 make 100; once a coupled bar moves, the pair makes 101.
+        EXPECT_EQ(game.laborShare + game.materialsShare, 101);
+    }
 }
 
 }  // namespace

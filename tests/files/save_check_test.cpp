@@ -49,12 +49,12 @@ TEST(SaveCheck, AHandMadeFileLaidOutByteByBytePasses) {
     ASSERT_EQ(checkSaveFile(b.data(), (long)b.size(), loaded), nullptr);
     EXPECT_STREQ(loaded.companyName, "Acme Widgets");
     EXPECT_STREQ(loaded.stockSymbol, "ACME");
-    EXPECT_EQ(loaded.year, 1950);
-    EXPECT_EQ(loaded.topFloor, 4);
-    EXPECT_EQ(loaded.currentFloor, 2);
-    EXPECT_EQ(loaded.offices[2][5].furnishing, 2);
-    EXPECT_EQ(loaded.offices[2][5].kind, 1);
-    EXPECT_EQ(loaded.offices[4][15].animationTicks, 39);
+    EXPECT_EQ(+loaded.year, 1950);
+    EXPECT_EQ(+loaded.topFloor, 4);
+    EXPECT_EQ(+loaded.currentFloor, 2);
+    EXPECT_EQ(+loaded.offices[2][5].furnishing, 2);
+    EXPECT_EQ(+loaded.offices[2][5].kind, 1);
+    EXPECT_EQ(+loaded.offices[4][15].animationTicks, 39);
     float value = loaded.companyValue;
     EXPECT_EQ(value, 2500000.0f);
 }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/hall_of_fame.h"
 #include "files/save_check.h"
 #include "sim/accounts.h"
 #include "sim/economy.h"
@@ -142,12 +143,12 @@ TEST_F(SavedGames, AHandMadeFileLoadsWithItsCompanyYearFloorsAndOffices) {
     fileCommand(FILE_OPEN, 0, window);
     EXPECT_STREQ(game.companyName, "Handmade Co");
     EXPECT_STREQ(game.stockSymbol, "HAND");
-    EXPECT_EQ(game.year, 1962);
-    EXPECT_EQ(game.topFloor, 4);
-    EXPECT_EQ(game.currentFloor, 1);
-    EXPECT_EQ(game.offices[1][3].furnishing, 1);
-    EXPECT_EQ(game.offices[1][3].kind, 2);
-    EXPECT_EQ(game.offices[4][0].furnishing, 3);
+    EXPECT_EQ(+game.year, 1962);
+    EXPECT_EQ(+game.topFloor, 4);
+    EXPECT_EQ(+game.currentFloor, 1);
+    EXPECT_EQ(+game.offices[1][3].furnishing, 1);
+    EXPECT_EQ(+game.offices[1][3].kind, 2);
+    EXPECT_EQ(+game.offices[4][0].furnishing, 3);
     EXPECT_EQ(title(), "Quberon - hand.QUB");
 }
 
@@ -265,7 +266,7 @@ TEST_F(SavedGames, YesThenCancelInSaveAsStillLetsNewReset) {
     fileCommand(FILE_NEW, 0, window);
     EXPECT_EQ(seen, (std::vector<std::string>{"Save current changes: (Untitled)", "FILESAVE"}));
     EXPECT_STREQ(game.companyName, "");
-    EXPECT_EQ(game.year, 1901);
+    EXPECT_EQ(+game.year, 1901);
     EXPECT_TRUE(entries().empty());
 }
 
@@ -381,6 +382,10 @@ TEST_F(SavedGames, TheOpenDialogListsAndNavigatesDirectories) {
     // "&Save" writes the file that was opened.
     fileCommand(FILE_SAVE, 0, window);
     EXPECT_EQ(readBytes(dir + "/saves/d.QUB"), encoded());
+    // The hall of fame follows the current directory.
+    OFSTRUCT record;
+    EXPECT_EQ(writeHallOfFame(&record, HALL_OF_FAME_FILE), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/saves/QUBPEN"));
 }
 
 TEST_F(SavedGames, SaveWritesTheChosenFileAndNoNamesakeInTheNewCurrentDirectory) {

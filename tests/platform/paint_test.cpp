@@ -7,6 +7,9 @@
 #include "platform/headless.h"
 #include "platform/internal/core.h"
 #include "platform/internal/draw.h"
+#include "platform/internal/core_state.h"
+
+#include <cstdio>
 #include "platform/win16.h"
 
 namespace {
@@ -241,6 +244,96 @@ TEST_F(Paint, BrokenBitmapResourceIsRefused) {
     registered = true;
     EXPECT_EQ(LoadBitmap(0, "BROKEN_PICT"), 0u);
     EXPECT_EQ(LoadBitmap(0, "EMPTY_PICT"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+int lazyPaints = 0;
+bool invalidateWhilePainting = false;
+
+LRESULT lazyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        ++lazyPaints;
+        if (invalidateWhilePainting) {
+            // A proper paint that asks for one more frame.
+            PAINTSTRUCT ps;
+            BeginPaint(hwnd, &ps);
+            EndPaint(hwnd, &ps);
+            invalidateWhilePainting = false;
+            InvalidateRect(hwnd, nullptr, FALSE);
+        }
+        return 0;  // otherwise never calls BeginPaint
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST(PaintLoop, HandlerThatNeverValidatesIsNotAskedForEver) {
+    headlessReset();
+    lazyPaints = 0;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = lazyProc;
+    wc.lpszClassName = "LAZY";
+    RegisterClass(&wc);
+    HWND h = CreateWindow("LAZY", "lazy", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, 0, 0, 0, nullptr);
+    SetTimer(h, 1, 1000, nullptr);
+    headlessRunFor(100);
+    EXPECT_EQ(lazyPaints, 1);
+    // An invalidation made inside a proper paint is kept for the next one.
+    invalidateWhilePainting = true;
+    InvalidateRect(h, nullptr, FALSE);
+    headlessRunFor(100);
+    EXPECT_EQ(lazyPaints, 3);
+}
+
+TEST(Capture, SavedBmpReadsBackWithTheSameIndices) {
+    headlessReset();
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hbrBackground = GetStockObject(LTGRAY_BRUSH);
+    wc.lpszClassName = "SAVEBMP";
+    RegisterClass(&wc);
+    HWND h = CreateWindow("SAVEBMP", "save", WS_POPUP | WS_VISIBLE, 0, 0, 13, 7, 0, 0, 0, nullptr);
+    UpdateWindow(h);
+    HDC dc = GetDC(h);
+    for (int i = 0; i < 13; ++i) SetPixel(dc, i, i % 7, paletteColour((uint8_t)i));
+    ReleaseDC(h, dc);
+    HeadlessImage img = headlessCapture(h);
+    std::string path = ::testing::TempDir() + "capture_test.bmp";
+    ASSERT_TRUE(headlessSaveImage(img, path));
+    FILE* f = fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::vector<unsigned char> bytes(4096);
+    size_t n = fread(bytes.data(), 1, bytes.size(), f);
+    fclose(f);
+    remove(path.c_str());
+    Surface back;
+    ASSERT_TRUE(decodeBmp(bytes.data(), n, &back));
+    EXPECT_EQ(back.width, 13);
+    EXPECT_EQ(back.height, 7);
+    EXPECT_EQ(back.pixels, img.pixels);
+    EXPECT_FALSE(headlessSaveImage(HeadlessImage{}, path));
+}
+
+TEST(Hold, PresentsThenAdvancesTheClockWithoutDispatching) {
+    headlessReset();
+    lazyPaints = 0;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = lazyProc;
+    wc.lpszClassName = "HOLDING";
+    RegisterClass(&wc);
+    HWND h = CreateWindow("HOLDING", "hold", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, 0, 0, 0, nullptr);
+    SetTimer(h, 1, 10, nullptr);
+    HDC dc = GetDC(h);
+    SetPixel(dc, 1, 1, 0);
+    ReleaseDC(h, dc);
+    size_t before = headlessPresentCount(h);
+    platformHold(750);
+    EXPECT_EQ(headlessPresentCount(h), before + 1);
+    EXPECT_EQ(GetTickCount(), 750u);
+    EXPECT_EQ(headlessHeldMs(), 750u);
+    EXPECT_EQ(lazyPaints, 0);
 }
 
 }  // namespace

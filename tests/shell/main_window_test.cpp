@@ -328,7 +328,7 @@ TEST_F(MainWindow, SetupFromTheMenuRenamesTheCompany) {
     headlessKey("DIALOG_SETUP", VK_RETURN);
     EXPECT_EQ(withMainWindow([] {}), 0);
     EXPECT_STREQ(game.companyName, "Renamed Inc");
-    EXPECT_EQ(game.year, 1929);
+    EXPECT_EQ(int32_t{game.year}, 1929);
     ASSERT_EQ(owners.size(), 3u);  // at start-up without an owner, then twice from the menu
     EXPECT_EQ(owners[0], 0u);
     EXPECT_EQ(owners[1], mainWindow);

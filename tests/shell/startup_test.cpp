@@ -35,7 +35,7 @@ TEST_F(Startup, SetupShowsTheNewCompany) {
     EXPECT_EQ(company, "");
     EXPECT_EQ(symbol, "");
     EXPECT_EQ(product, "");
-    EXPECT_EQ(game.year, 1901);
+    EXPECT_EQ(int32_t{game.year}, 1901);
 }
 
 TEST_F(Startup, TypedValuesReachTheRecord) {
@@ -53,7 +53,7 @@ TEST_F(Startup, TypedValuesReachTheRecord) {
     EXPECT_STREQ(game.companyName, "Acme Widgets");
     EXPECT_STREQ(game.stockSymbol, "ACME");
     EXPECT_STREQ(game.productName, "Gizmo");
-    EXPECT_EQ(game.year, 1950);
+    EXPECT_EQ(int32_t{game.year}, 1950);
 }
 
 TEST_F(Startup, YearsThatAreNotLaterNumbersGive1901) {
@@ -72,7 +72,7 @@ TEST_F(Startup, YearsThatAreNotLaterNumbersGive1901) {
         headlessKey("DIALOG_SETUP", VK_RETURN);
         headlessCloseWindow(MAIN_TITLE);
         EXPECT_EQ(runProgram(), 0);
-        EXPECT_EQ(game.year, c.year);
+        EXPECT_EQ(int32_t{game.year}, c.year);
     }
 }
 

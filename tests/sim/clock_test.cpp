@@ -8,6 +8,7 @@
 #include "platform/win16.h"
 #include "dialogs/finance.h"
 #include "sim/clock.h"
+#include "sim/events.h"
 #include "sim/model.h"
 
 namespace {
@@ -143,7 +144,7 @@ TEST_F(ClockTest, PublicOfferingIsEnabledWhenTheThirdProfitableYearCloses) {
     wc.lpszClassName = "CLOCKTEST";
     RegisterClass(&wc);
     HMENU menu = CreateMenu();
-    AppendMenu(menu, MF_STRING | MF_GRAYED, CMD_PUBLIC_OFFERING_ITEM, "Public Offering");
+    AppendMenu(menu, MF_STRING | MF_GRAYED, CMD_EVENT_PUBLIC_OFFERING, "Public Offering");
     HWND window = CreateWindow("CLOCKTEST", "Quberon", WS_OVERLAPPED, 0, 0, 540, 345, 0, menu, 0, nullptr);
     ASSERT_NE(window, 0u);
 
@@ -158,15 +159,15 @@ TEST_F(ClockTest, PublicOfferingIsEnabledWhenTheThirdProfitableYearCloses) {
     // The quarter's own bookings follow; with these sales the year stays profitable.
     quarterTick(window, 0);
     ASSERT_EQ(+game.profitableYears, 3);
-    EXPECT_EQ(GetMenuState(menu, CMD_PUBLIC_OFFERING_ITEM, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_EQ(GetMenuState(menu, CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND) & MF_GRAYED, 0u);
 
-    EnableMenuItem(menu, CMD_PUBLIC_OFFERING_ITEM, MF_BYCOMMAND | MF_GRAYED);
+    EnableMenuItem(menu, CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND | MF_GRAYED);
     headlessSetClock(msForJiffies(lastQuarterTick + 10000));
     game.quarter = 4;
     game.salesYtd = 1e7f;
     quarterTick(window, 0);
     ASSERT_EQ(+game.profitableYears, 4);
-    EXPECT_NE(GetMenuState(menu, CMD_PUBLIC_OFFERING_ITEM, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_NE(GetMenuState(menu, CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND) & MF_GRAYED, 0u);
     DestroyWindow(window);
 }
 
@@ -195,7 +196,9 @@ TEST_F(ClockTest, RandomEventsFollowTheirQuartersAndSwitchOffWithNoEvents) {
             ++audits;
             auditPending = 0;
         }
-        if (game.fireFloor >= 0) EXPECT_EQ(+game.quarter, 2);
+        if (game.fireFloor >= 0) {
+            EXPECT_EQ(+game.quarter, 2);
+        }
         game.fireFloor = -1;
         std::memset(game.fireSlots, 0, sizeof game.fireSlots);
     }
@@ -220,4 +223,35 @@ TEST_F(ClockTest, HomeFinancedCompanyNeverGoesPublicByItself) {
         game.fireFloor = -1;
     }
     EXPECT_EQ(+game.isPublic, 1);
+}
+
+// Every event of a closing quarter draws before it tests its other conditions, in the table's
+// order, after the accounts' lawsuit draw: terrorist, embezzlement, audit, (offering), fire,
+// corporate event. Replaying the draws predicts the generator state the tick leaves.
+TEST_F(ClockTest, EventDrawsFollowTheTablesOrder) {
+    noEvents = 0;
+    std::strcpy(game.companyName, "ACME");
+    for (int closing : {2, 4}) {
+        for (uint32_t seed = 1; seed <= 120; ++seed) {
+            seedRandom(seed);
+            randomBelow(5);  // the accounts' lawsuit category (no charge pending)
+            const int terrorist = randomBelow(10), embezzle = randomBelow(3), audit = randomBelow(8);
+            const int fire = randomBelow(10), corporate = randomBelow(7);
+            if (closing == 2 && fire == 2) continue;  // a fire's first step draws for every quarter
+            if (closing == 4 && corporate == 2) randomBelow(9);
+            const uint32_t expected = randomState();
+            (void)terrorist;
+            (void)embezzle;
+
+            game.quarter = int16_t(closing - 1);
+            game.fireFloor = -1;
+            auditPending = 0;
+            for (int k = 0; k < LAWSUIT_CATEGORIES; ++k) game.lawsuitExposure[k] = 0;
+            seedRandom(seed);
+            tickAt(lastQuarterTick + 900);
+            ASSERT_EQ(game.quarter, closing);
+            EXPECT_EQ(randomState(), expected) << "seed " << seed << " quarter " << closing;
+            EXPECT_EQ(auditPending, closing == 4 && audit == 1 ? 1 : 0) << seed;
+        }
+    }
 }

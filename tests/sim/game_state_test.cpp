@@ -102,6 +102,7 @@ TEST(GameStateFields, LoadChecksFlagIndexesOutOfRangeAndNonFiniteReals) {
         {"offices[17][15].kind", [](GameState& s) { s.offices[17][15].kind = -1; }},
         {"offices[0][0].animationTicks", [](GameState& s) { s.offices[0][0].animationTicks = 40; }},
         {"fireSlots[4][2]", [](GameState& s) { s.fireSlots[4][2] = 8; }},
+        {"fireSlots[0][1]", [](GameState& s) { s.fireSlots[0][1] = 6; }},
         {"stockSymbol", [](GameState& s) { std::memset(s.stockSymbol, 'A', sizeof s.stockSymbol); }},
         {"cash", [](GameState& s) { s.cash = std::numeric_limits<float>::quiet_NaN(); }},
         {"staffCount[1]", [](GameState& s) { s.staffCount[1] = std::numeric_limits<float>::infinity(); }},

@@ -267,6 +267,25 @@ TEST(Menus, OpenPopupShowsCheckMarksGreyItemsAndStaysOnTopOfPainting) {
     EXPECT_EQ(blacksInGrey, 0);
 }
 
+TEST(Menus, ClosingAPopupGivesItsAreaBackToTheWindow) {
+    // The test window paints nothing of its own: only the erase of its grey class brush can
+    // remove the white popup from the framebuffer.
+    HWND w = makeMenuWindow();
+    RECT box{};
+    clickTitle(w, 0);
+    headlessCall([&] {
+        ASSERT_TRUE(getOpenMenuRect(&box));
+        closeMenus();
+    });
+    ASSERT_TRUE(runUntilIdle());
+    headlessRunFor(10);
+    HeadlessImage image = headlessCapture(w, true);
+    int white = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) white += image.at(x, y) == PAL_WHITE;
+    EXPECT_EQ(white, 0);
+}
+
 TEST(Menus, SetMenuGivesAndTakesTheBar) {
     resetUi();
     WNDCLASS wc{};
