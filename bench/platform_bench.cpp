@@ -3,6 +3,8 @@
 // text.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include "platform/headless.h"
 #include "platform/internal/core.h"
 #include "platform/win16.h"
@@ -115,5 +117,29 @@ void BM_TextLine(benchmark::State& state) {
     ReleaseDC(window, dc);
 }
 BENCHMARK(BM_TextLine)->Unit(benchmark::kMicrosecond);
+
+// A line that changes every time (the ticker as it scrolls): rendered afresh each call.
+void BM_TextLineChanging(benchmark::State& state) {
+    setUp();
+    HDC dc = GetDC(window);
+    SetBkMode(dc, OPAQUE);
+    char line[80];
+    unsigned n = 0;
+    for (auto _ : state) {
+        int len = snprintf(line, sizeof line, "QUBR %u 1/2  ACME 7 3/4  BIGC 101  ZYX 3  MONO %u", n, n * 7);
+        ++n;
+        TextOut(dc, 40, 3, line, len);
+    }
+    ReleaseDC(window, dc);
+}
+BENCHMARK(BM_TextLineChanging)->Unit(benchmark::kMicrosecond);
+
+// The cost of presenting nothing new: what the message loop pays when it goes idle.
+void BM_IdleMessageCheck(benchmark::State& state) {
+    setUp();
+    MSG m;
+    for (auto _ : state) benchmark::DoNotOptimize(PeekMessage(&m, 0, 0, 0, PM_NOREMOVE));
+}
+BENCHMARK(BM_IdleMessageCheck)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

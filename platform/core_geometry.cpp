@@ -200,10 +200,7 @@ HWND SetActiveWindow(HWND hwnd) {
     hwnd = w->hwnd;
     HWND old = c.active;
     if (old == hwnd) return old;
-    if (Window* o = windowFromHandle(old)) {
-        (void)o;
-        SendMessage(old, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(0, 0));
-    }
+    if (IsWindow(old)) SendMessage(old, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(0, 0));
     c.active = hwnd;
     if (IsWindow(hwnd)) SendMessage(hwnd, WM_ACTIVATE, WA_ACTIVE, MAKELPARAM(0, 0));
     return IsWindow(old) ? old : 0;

@@ -191,6 +191,8 @@ void inputKey(Window* top, UINT vk, bool down) {
     postInput(target, message, vk, keyLParam(vk, down, wasDown));
 }
 
+void inputKeyStateOnly(UINT vk, bool down) { core().keyDown[vk & 0xFF] = down ? 1 : 0; }
+
 void inputChar(Window* top, unsigned ch) {
     if (ch == 0 || ch > 0xFF) return;
     CoreState& c = core();

@@ -92,9 +92,19 @@ void beforeHandingOut(const MSG& m) {
         SendMessage(m.hwnd, WM_SETCURSOR, m.hwnd, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
 }
 
+// A program busy with a stream of messages still shows what it draws, some 30 times a second.
+void presentWhenDue() {
+    static DWORD lastPresent = 0;
+    DWORD now = backend()->now();
+    if (now - lastPresent < 33) return;
+    lastPresent = now;
+    presentDirtyWindows();
+}
+
 bool getMessageImpl(MSG* msg, HWND hwnd, UINT lo, UINT hi, bool allowQuit) {
     for (;;) {
         backend()->pollInput();
+        presentWhenDue();
         if (takeMessage(msg, hwnd, lo, hi, true, allowQuit)) {
             noteMessage(*msg);
             beforeHandingOut(*msg);

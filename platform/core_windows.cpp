@@ -310,8 +310,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, 
     cs.lpszName = w->title.c_str();
     cs.lpszClass = cls->name.c_str();
     cs.dwExStyle = exStyle;
-    LRESULT nc = SendMessage(h, WM_NCCREATE, 0, (LPARAM)&cs);
-    (void)nc;
+    SendMessage(h, WM_NCCREATE, 0, (LPARAM)&cs);
     if (windowFromHandle(h) == nullptr) return 0;
     LRESULT cr = SendMessage(h, WM_CREATE, 0, (LPARAM)&cs);
     if ((w = windowFromHandle(h)) == nullptr) return 0;
@@ -336,7 +335,6 @@ BOOL DestroyWindow(HWND hwnd) {
     if (w == nullptr || w->destroying) return FALSE;
     CoreState& c = core();
     bool wasActive = c.active == hwnd;
-    Window* top = topLevelOf(w);
     if (w->isChild() && w->visible) {
         Window* p = windowFromHandle(w->parent);
         if (p != nullptr) {
@@ -359,7 +357,6 @@ BOOL DestroyWindow(HWND hwnd) {
         Window* f = windowFromHandle(c.focus);
         if (f != nullptr && (c.focus == hwnd || IsChild(hwnd, c.focus))) c.focus = 0;
     }
-    (void)top;
     destroyTree(w);
     if (wasActive) activateSomeOtherWindow(hwnd);
     return TRUE;

@@ -137,7 +137,12 @@ Region ellipseRegion(int l, int t, int r, int b) {
         if (k < 0) continue;
         double half = rx * std::sqrt(k);
         int x0 = (int)std::ceil(cx - half - 0.5), x1 = (int)std::ceil(cx + half - 0.5);
-        if (x1 > x0) out = out.united(Region::rect(x0, y, x1, y + 1));
+        if (x1 <= x0) continue;
+        if (!out.bands.empty() && out.bands.back().y1 == y && out.bands.back().spans[0].x0 == x0 &&
+            out.bands.back().spans[0].x1 == x1)
+            out.bands.back().y1 = y + 1;
+        else
+            out.bands.push_back(Band{y, y + 1, {Span{x0, x1}}});
     }
     return out;
 }

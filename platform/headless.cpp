@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <sstream>
+#include <strings.h>
 
 #include "platform/internal/gdi_state.h"
 
@@ -487,11 +488,83 @@ HeadlessImage headlessCapture(HWND hwnd, bool client) {
 namespace {
 void put16(std::vector<uint8_t>& b, unsigned v) { b.push_back(v & 255); b.push_back((v >> 8) & 255); }
 void put32(std::vector<uint8_t>& b, unsigned v) { put16(b, v & 0xFFFF); put16(b, v >> 16); }
+
+uint32_t crc32Of(const uint8_t* data, size_t n, uint32_t crc = 0xFFFFFFFFu) {
+    for (size_t i = 0; i < n; ++i) {
+        crc ^= data[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc;
+}
+
+void putBig32(std::vector<uint8_t>& b, uint32_t v) {
+    for (int s = 24; s >= 0; s -= 8) b.push_back((uint8_t)(v >> s));
+}
+
+void pngChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+    putBig32(out, (uint32_t)data.size());
+    size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    putBig32(out, crc32Of(out.data() + start, out.size() - start) ^ 0xFFFFFFFFu);
+}
+
+// A paletted PNG whose image data is stored uncompressed (deflate's stored blocks): no library is
+// needed and every viewer reads it.
+std::vector<uint8_t> encodePng(const HeadlessImage& image) {
+    std::vector<uint8_t> raw;
+    raw.reserve((size_t)(image.width + 1) * image.height);
+    for (int y = 0; y < image.height; ++y) {
+        raw.push_back(0);
+        for (int x = 0; x < image.width; ++x) raw.push_back(image.at(x, y) & 15);
+    }
+    std::vector<uint8_t> z{0x78, 0x01};
+    for (size_t pos = 0; pos < raw.size() || pos == 0;) {
+        size_t n = std::min<size_t>(65535, raw.size() - pos);
+        bool last = pos + n >= raw.size();
+        z.push_back(last ? 1 : 0);
+        z.push_back(n & 255); z.push_back(n >> 8);
+        z.push_back(~n & 255); z.push_back((~n >> 8) & 255);
+        z.insert(z.end(), raw.begin() + (long)pos, raw.begin() + (long)(pos + n));
+        pos += n;
+        if (last) break;
+    }
+    uint32_t a = 1, b = 0;
+    for (uint8_t c : raw) {
+        a = (a + c) % 65521;
+        b = (b + a) % 65521;
+    }
+    putBig32(z, (b << 16) | a);
+    std::vector<uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> ihdr;
+    putBig32(ihdr, (uint32_t)image.width);
+    putBig32(ihdr, (uint32_t)image.height);
+    ihdr.insert(ihdr.end(), {8, 3, 0, 0, 0});
+    pngChunk(out, "IHDR", ihdr);
+    std::vector<uint8_t> plte;
+    for (int i = 0; i < 16; ++i) plte.insert(plte.end(), PALETTE_RGB[i], PALETTE_RGB[i] + 3);
+    pngChunk(out, "PLTE", plte);
+    pngChunk(out, "IDAT", z);
+    pngChunk(out, "IEND", {});
+    return out;
+}
+
+bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    FILE* f = fopen(path.c_str(), "wb");
+    if (f == nullptr) return false;
+    bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = (fclose(f) == 0) && ok;
+    return ok;
+}
+
 }  // namespace
 
 bool headlessSaveImage(const HeadlessImage& image, const std::string& path) {
-    if (image.width <= 0 || image.height <= 0) return false;
-    if (path.size() >= 4 && strcasecmp(path.c_str() + path.size() - 4, ".png") == 0) return false;
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != (size_t)image.width * image.height)
+        return false;
+    if (path.size() >= 4 && strcasecmp(path.c_str() + path.size() - 4, ".png") == 0)
+        return writeFile(path, encodePng(image));
     int stride = (image.width + 3) & ~3;
     unsigned dataSize = (unsigned)stride * image.height;
     unsigned offset = 14 + 40 + 16 * 4;
@@ -510,11 +583,7 @@ bool headlessSaveImage(const HeadlessImage& image, const std::string& path) {
         for (int x = 0; x < image.width; ++x) b.push_back(image.at(x, y) & 15);
         for (int x = image.width; x < stride; ++x) b.push_back(0);
     }
-    FILE* f = fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
-    bool ok = fwrite(b.data(), 1, b.size(), f) == b.size();
-    ok = (fclose(f) == 0) && ok;
-    return ok;
+    return writeFile(path, b);
 }
 
 HCURSOR headlessCurrentCursor() { return core().cursor; }

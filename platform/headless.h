@@ -91,8 +91,8 @@ bool headlessRunUntilQuit(int* exitCode = nullptr, DWORD virtualLimitMs = 360000
 void headlessSetTimeLimit(DWORD virtualMs);
 
 // ---- Capture. The framebuffer of a top-level window as palette indices, row by row; `client`
-// leaves out the non-client strip. Saving writes an 8-bit paletted BMP (or PNG when the name ends
-// in ".png"); returns false on failure.
+// leaves out the non-client strip. Saving writes an 8-bit paletted BMP, or a paletted PNG when the
+// name ends in ".png"; returns false on failure.
 struct HeadlessImage {
     int width = 0, height = 0;
     std::vector<uint8_t> pixels;

@@ -217,13 +217,11 @@ void endTracking(UINT chosen) {
 }
 
 void chooseItem(int index) {
-    Tracking& t = track();
     Menu* m = menuFromHandle(openPopupMenu());
     if (!m || index < 0 || (size_t)index >= m->items.size()) return;
     const MenuItem& item = m->items[(size_t)index];
     if (!itemChoosable(item)) return;  // grey items cannot be chosen; the menu stays open
     endTracking(item.id);
-    (void)t;
 }
 
 // A title that is a command of its own (no popup) is chosen as an item would be.

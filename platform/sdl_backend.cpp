@@ -74,6 +74,7 @@ UINT vkFromKeycode(SDL_Keycode k) {
 struct SdlBackend : Backend {
     int scale = 1;
     SDL_Rect desktop{0, 0, 640, 480};
+    bool altUsedByBackend = false;
     bool trace = false;       // QUBERON_TRACE_INPUT: print every input event to stderr
     std::deque<SDL_Event> held;  // events that arrived while the program held
     std::map<std::pair<HCURSOR, int>, SDL_Cursor*> cursors;
@@ -254,7 +255,14 @@ struct SdlBackend : Backend {
         bool fullscreenKey = (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER)) || code == SDLK_F11;
         bool plus = ctrl && (code == SDLK_PLUS || code == SDLK_EQUALS || code == SDLK_KP_PLUS);
         bool minus = ctrl && (code == SDLK_MINUS || code == SDLK_KP_MINUS);
+        // An Alt released after Alt+Enter must not look like an Alt tap, which opens the menu bar.
+        if (k.type == SDL_KEYUP && code == SDLK_LALT && altUsedByBackend) {
+            altUsedByBackend = false;
+            inputKeyStateOnly(VK_MENU, false);
+            return true;
+        }
         if (!fullscreenKey && !plus && !minus) return false;
+        if (alt) altUsedByBackend = true;
         if (k.type != SDL_KEYDOWN || k.repeat) return true;
         if (fullscreenKey) toggleFullscreen(windowOfId(k.windowID));
         if (plus) changeScale(+1);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 #include "platform/bwcc.h"
 #include "platform/controls/control_common.h"
@@ -15,6 +16,25 @@ namespace {
 struct BorBtnState : ControlState {
     PressTracker press;
 };
+
+// Picture sizes by bitmap number, looked up once: the resources never change while the program
+// runs, and a lookup decodes the whole picture.
+bool pictureSize(int id, int* width, int* height) {
+    struct Size {
+        bool found;
+        int width, height;
+    };
+    static std::unordered_map<int, Size> sizes;
+    auto it = sizes.find(id);
+    if (it == sizes.end()) {
+        Size size{false, 0, 0};
+        size.found = bitmapResourceSize(id, &size.width, &size.height);
+        it = sizes.emplace(id, size).first;
+    }
+    *width = it->second.width;
+    *height = it->second.height;
+    return it->second.found;
+}
 
 bool isBitmapStatic(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & BBS_BITMAP) != 0; }
 bool isDefault(HWND hwnd) {
@@ -50,7 +70,7 @@ void drawPicture(HWND hwnd, HDC hdc, int ox, int oy, bool centred, int shift) {
     int id = borBtnBitmapId(GetDlgCtrlID(hwnd));
     int w = clientWidth(hwnd), h = clientHeight(hwnd);
     int bw = 0, bh = 0;
-    if (!bitmapResourceSize(id, &bw, &bh)) {
+    if (!pictureSize(id, &bw, &bh)) {
         RECT r = {(int16_t)(ox + shift), (int16_t)(oy + shift), (int16_t)(ox + w), (int16_t)(oy + h)};
         drawPlaceholder(hdc, r, id);
         return;
@@ -93,7 +113,7 @@ void paintBorBtn(HWND hwnd, BorBtnState* s) {
     HDC hdc = BeginPaint(hwnd, &ps);
     if (isBitmapStatic(hwnd)) {
         int w = clientWidth(hwnd), h = clientHeight(hwnd), bw = 0, bh = 0;
-        bool covers = bitmapResourceSize(borBtnBitmapId(GetDlgCtrlID(hwnd)), &bw, &bh) &&
+        bool covers = pictureSize(borBtnBitmapId(GetDlgCtrlID(hwnd)), &bw, &bh) &&
                       bw >= w && bh >= h;
         if (!covers) paintBackdrop(hwnd, hdc);
         paintBitmapStatic(hwnd, hdc, 0, 0);
@@ -145,9 +165,23 @@ LRESULT borBtnWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     }
 }
 
-// Only bitmap statics lie beneath other controls; buttons are never painted as a backdrop.
+// Only bitmap statics lie beneath other controls; buttons are never painted as a backdrop. A
+// picture larger than its control is cut to the control, as the control's own paint is.
 void paintBorBtnBackdrop(HWND hwnd, HDC hdc, int ox, int oy) {
-    if (isBitmapStatic(hwnd)) paintBitmapStatic(hwnd, hdc, ox, oy);
+    if (!isBitmapStatic(hwnd)) return;
+    int w = clientWidth(hwnd), h = clientHeight(hwnd), bw = 0, bh = 0;
+    if (!pictureSize(borBtnBitmapId(GetDlgCtrlID(hwnd)), &bw, &bh) || (bw <= w && bh <= h)) {
+        paintBitmapStatic(hwnd, hdc, ox, oy);
+        return;
+    }
+    HDC memory = CreateCompatibleDC(hdc);
+    HBITMAP canvas = CreateCompatibleBitmap(hdc, w, h);
+    HGDIOBJ old = SelectObject(memory, canvas);
+    paintBitmapStatic(hwnd, memory, 0, 0);
+    BitBlt(hdc, ox, oy, w, h, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteObject(canvas);
+    DeleteDC(memory);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ void setBackend(std::unique_ptr<Backend> b);
 void inputMouseMove(Window* top, int x, int y);
 void inputMouseButton(Window* top, int x, int y, int button, bool down);  // 0 left, 1 right
 void inputKey(Window* top, UINT vk, bool down);
+void inputKeyStateOnly(UINT vk, bool down);  // the key state changes, no message is sent
 void inputChar(Window* top, unsigned ch);
 void inputClose(Window* top);
 

@@ -314,6 +314,19 @@ TEST(Capture, SavedBmpReadsBackWithTheSameIndices) {
     EXPECT_EQ(back.height, 7);
     EXPECT_EQ(back.pixels, img.pixels);
     EXPECT_FALSE(headlessSaveImage(HeadlessImage{}, path));
+
+    // The PNG form: a valid file ImageMagick reads at the same size, when it is installed.
+    std::string png = ::testing::TempDir() + "capture_test.png";
+    ASSERT_TRUE(headlessSaveImage(img, png));
+    std::string cmd = "identify -format '%w %h' " + png + " 2>/dev/null";
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char out[64] = {};
+        size_t got = fread(out, 1, sizeof out - 1, p);
+        if (pclose(p) == 0 && got > 0) {
+            EXPECT_STREQ(out, "13 7");
+        }
+    }
+    remove(png.c_str());
 }
 
 TEST(Hold, PresentsThenAdvancesTheClockWithoutDispatching) {
@@ -334,6 +347,47 @@ TEST(Hold, PresentsThenAdvancesTheClockWithoutDispatching) {
     EXPECT_EQ(GetTickCount(), 750u);
     EXPECT_EQ(headlessHeldMs(), 750u);
     EXPECT_EQ(lazyPaints, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GdiBadInput, WrongKindsOfHandlesAndHugeShapesAreHarmless) {
+    headlessReset();
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hbrBackground = GetStockObject(WHITE_BRUSH);
+    wc.lpszClassName = "BADGDI";
+    RegisterClass(&wc);
+    HWND h = CreateWindow("BADGDI", "bad", WS_POPUP | WS_VISIBLE, 0, 0, 40, 30, 0, 0, 0, nullptr);
+    UpdateWindow(h);
+    HeadlessImage before = headlessCapture(h);
+    HDC dc = GetDC(h);
+    HRGN rgn = CreateRectRgn(0, 0, 10, 10);
+    RECT r{0, 0, 40, 30};
+    EXPECT_EQ(FillRect(dc, &r, rgn), 0);           // a region is not a brush
+    EXPECT_EQ(FillRect((HDC)h, &r, GetStockObject(BLACK_BRUSH)), 0);  // a window is not a context
+    EXPECT_EQ(SelectObject(dc, h), 0u);
+    EXPECT_EQ(SelectObject(dc, 0), 0u);
+    EXPECT_EQ(CombineRgn(rgn, dc, rgn, RGN_OR), ERROR);
+    EXPECT_EQ(CombineRgn(rgn, rgn, rgn, 99), ERROR);
+    EXPECT_FALSE(BitBlt(dc, 0, 0, 10, 10, dc, 0, 0, 0x12345678));  // unknown raster operation
+    EXPECT_EQ(CreatePolygonRgn(nullptr, 5, ALTERNATE), 0u);
+    EXPECT_FALSE(Polygon(dc, nullptr, 3));
+    FillRect(dc, &r, (HBRUSH)(COLOR_MAX + 500));    // neither a brush nor a system colour
+    EXPECT_EQ(headlessCapture(h).pixels, before.pixels);
+
+    // Shapes far larger than the window cost rows, not pixels, and draw only what shows.
+    EXPECT_TRUE(Ellipse(dc, -30000, -30000, 30000, 30000));
+    const POINT huge[] = {{-32000, -32000}, {32000, -32000}, {32000, 32000}, {-32000, 32000}};
+    EXPECT_TRUE(Polygon(dc, huge, 4));
+    EXPECT_TRUE(BitBlt(dc, -100000, -100000, 1000000, 1000000, 0, 0, 0, WHITENESS));
+    EXPECT_EQ(headlessCapture(h).at(20, 15), PAL_WHITE);
+    DeleteObject(rgn);
+    ReleaseDC(h, dc);
+    EXPECT_EQ(ReleaseDC(h, dc), 0);  // released twice: refused
+    EXPECT_EQ(GetPixel(dc, 1, 1), (COLORREF)-1);
 }
 
 }  // namespace

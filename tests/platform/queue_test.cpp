@@ -212,6 +212,58 @@ TEST_F(Queue, StaleWindowHandleIsRefused) {
     EXPECT_FALSE(EnableWindow(h, FALSE));
     EXPECT_EQ(GetWindowLong(h, GWL_STYLE), 0);
     EXPECT_FALSE(IsWindowVisible(h));
+
+    // Every other call that takes a window: refused, and nothing is touched.
+    GetWindowRect(h, &r);
+    EXPECT_TRUE(IsRectEmpty(&r));
+    POINT p{7, 8};
+    ClientToScreen(h, &p);
+    ScreenToClient(h, &p);
+    EXPECT_EQ(p.x, 7);
+    EXPECT_EQ(p.y, 8);
+    MoveWindow(h, 1, 2, 3, 4, TRUE);
+    EXPECT_FALSE(SetWindowPos(h, 0, 1, 2, 3, 4, 0));
+    EXPECT_FALSE(BringWindowToTop(h));
+    EXPECT_EQ(SetWindowLong(h, GWL_USERDATA, 5), 0);
+    EXPECT_EQ(SetWindowWord(h, 0, 5), 0);
+    EXPECT_EQ(GetWindowWord(h, GWW_HINSTANCE), 0);
+    EXPECT_EQ(SetParent(h, 0), 0u);
+    EXPECT_EQ(GetParent(h), 0u);
+    EXPECT_EQ(GetWindow(h, GW_CHILD), 0u);
+    EXPECT_FALSE(IsChild(h, h));
+    EXPECT_EQ(GetClassName(h, buf, sizeof buf), 0);
+    EXPECT_EQ(GetDlgCtrlID(h), 0);
+    ValidateRect(h, nullptr);
+    InvalidateRgn(h, 0, TRUE);
+    EXPECT_FALSE(GetUpdateRect(h, &r, TRUE));
+    UpdateWindow(h);
+    EXPECT_EQ(GetWindowDC(h), 0u);
+    EXPECT_FALSE(KillTimer(h, 1));
+    EXPECT_EQ(SetActiveWindow(h), 0u);
+    EXPECT_EQ(SetCapture(h), 0u);
+    EXPECT_EQ(GetCapture(), 0u);
+    EXPECT_FALSE(IsIconic(h));
+    EXPECT_EQ(ChildWindowFromPoint(h, POINT{1, 1}), 0u);
+    EXPECT_EQ(CallWindowProc(recordingProc, h, WM_USER, 0, 0), 0);
+    EXPECT_EQ(DefWindowProc(h, WM_GETTEXTLENGTH, 0, 0), 0);
+    EXPECT_EQ(GetWindowTextLength(h), 0);
+    setNonClientTop(h, 20);
+    redrawNonClient(h);
+    setWindowTemplateName(h, "X");
+    notifyWindowOpened(h);
+    EXPECT_EQ(headlessCapture(h).width, 0);
+    EXPECT_EQ(headlessFindWindow("stale"), 0u);
+    EXPECT_TRUE(seen.empty() || std::find(seen.begin(), seen.end(), "user0") == seen.end());
+}
+
+// A new window never takes the number of one that is gone while numbers remain.
+TEST_F(Queue, HandlesAreNotReusedAtOnce) {
+    HWND a = makeWindow("a");
+    DestroyWindow(a);
+    HWND b = makeWindow("b");
+    EXPECT_NE(a, b);
+    EXPECT_FALSE(IsWindow(a));
+    EXPECT_LE(b, 0xFFFFu);  // fits the low word of WM_COMMAND's lParam
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ std::vector<Got> got;
 
 LRESULT sdlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_LBUTTONDOWN || message == WM_KEYDOWN || message == WM_CHAR ||
-        message == WM_MOUSEMOVE) {
+        message == WM_MOUSEMOVE || message == WM_SYSKEYUP || message == WM_SYSKEYDOWN) {
         got.push_back({message, wParam, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam)});
         return 0;
     }
@@ -125,6 +125,35 @@ TEST_F(SdlBackend, ScaleKeysNeverReachTheProgram) {
     SDL_GetWindowSize(SDL_GetWindowFromID(id), &w, &hh);
     EXPECT_EQ(w, 100);  // Ctrl+Minus went from scale 3 to 2
     EXPECT_EQ(hh, 80);
+
+    // Alt+Enter, twice: the program sees Alt go down but never an Alt tap that opens a menu.
+    got.clear();
+    for (int i = 0; i < 2; ++i) {
+        SDL_Event k{};
+        k.key.windowID = id;
+        k.type = SDL_KEYDOWN;
+        k.key.state = SDL_PRESSED;
+        k.key.keysym.sym = SDLK_LALT;
+        k.key.keysym.mod = KMOD_LALT;
+        SDL_PushEvent(&k);
+        k.key.keysym.sym = SDLK_RETURN;
+        SDL_PushEvent(&k);
+        k.type = SDL_KEYUP;
+        k.key.state = SDL_RELEASED;
+        SDL_PushEvent(&k);
+        k.key.keysym.sym = SDLK_LALT;
+        k.key.keysym.mod = KMOD_NONE;
+        SDL_PushEvent(&k);
+        drain();
+    }
+    int sysUps = 0, returns = 0;
+    for (const Got& g : got) {
+        sysUps += g.message == WM_SYSKEYUP;
+        returns += g.wParam == VK_RETURN;
+    }
+    EXPECT_EQ(sysUps, 0);
+    EXPECT_EQ(returns, 0);
+    EXPECT_GE(GetKeyState(VK_MENU), 0);
 }
 
 }  // namespace

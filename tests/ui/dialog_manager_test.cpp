@@ -199,6 +199,22 @@ TEST(DialogBox, ClickOnAPictureOrLabelReachesTheProcedureInDialogCoordinates) {
     EXPECT_EQ((int16_t)HIWORD(downs[0].lParam), 3 + 35);
 }
 
+TEST(DialogBox, ButtonReleaseOverAPictureReachesTheProcedure) {
+    resetUi();
+    recorder().onMessage = [](HWND dlg, UINT message, WPARAM, LPARAM) -> BOOL {
+        if (message == WM_LBUTTONUP) EndDialog(dlg, 6);
+        return message == WM_INITDIALOG || message == WM_LBUTTONUP;
+    };
+    int result = runSample([](HWND dlg) {
+        POINT p = itemCentre(dlg, 501);
+        headlessMouseDown(SAMPLE_PLAIN, p.x, p.y);
+        headlessCall([dlg] { EXPECT_TRUE(IsWindow(dlg)); });  // the press alone closes nothing
+        headlessMouseUp(SAMPLE_PLAIN, p.x, p.y);
+    }, 0, SAMPLE_PLAIN);
+    EXPECT_EQ(result, 6);
+    EXPECT_EQ(recorder().of(WM_LBUTTONDOWN).size(), 1u);
+}
+
 TEST(DialogBox, KeyUpReachesTheProcedureOfADialogWithoutControls) {
     resetUi();
     recorder().onMessage = [](HWND dlg, UINT message, WPARAM, LPARAM) -> BOOL {
@@ -392,6 +408,44 @@ TEST(DialogItems, TemplateNameIsRecordedForTheHarness) {
         EndDialog(dlg, 1);
     });
     EXPECT_EQ(dialogTemplateName(12345), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DialogItems, HandlesThatAreGoneAreRefused) {
+    resetUi();
+    HWND gone = 0, goneItem = 0;
+    runSample([&](HWND dlg) {
+        gone = dlg;
+        goneItem = GetDlgItem(dlg, ID_NAME_EDIT);
+        EndDialog(dlg, 1);
+    });
+    ASSERT_NE(gone, 0u);
+    for (HWND h : {gone, (HWND)0, (HWND)0xFFFF}) {
+        EXPECT_EQ(GetDlgItem(h, ID_NAME_EDIT), 0u);
+        SetDlgItemText(h, ID_NAME_EDIT, "x");
+        char buffer[4] = "abc";
+        EXPECT_EQ(GetDlgItemText(h, ID_NAME_EDIT, buffer, sizeof buffer), 0);
+        EXPECT_STREQ(buffer, "");
+        EXPECT_EQ(SendDlgItemMessage(h, ID_NAME_EDIT, EM_LIMITTEXT, 4, 0), 0);
+        EXPECT_FALSE(CheckDlgButton(h, ID_CHECK, 1));
+        EXPECT_EQ(IsDlgButtonChecked(h, ID_CHECK), 0u);
+        EXPECT_FALSE(EndDialog(h, 1));
+        EXPECT_EQ(dialogTemplateName(h), nullptr);
+        EXPECT_FALSE(IsDialogMessage(h, nullptr));
+    }
+    EXPECT_EQ(GetScrollPos(goneItem, SB_CTL), 0);
+    EXPECT_EQ(SetScrollPos(goneItem, SB_CTL, 3, TRUE), 0);
+    int lo = 7, hi = 7;
+    GetScrollRange(goneItem, SB_CTL, &lo, &hi);
+    EXPECT_EQ(lo, 0);
+    EXPECT_EQ(hi, 0);
+    EXPECT_EQ(GetMenu(gone), 0u);
+    EXPECT_EQ(GetMenuState(0xF0FFFFFFu, 1, MF_BYCOMMAND), -1);
+    EXPECT_FALSE(SetMenu(gone, 0));
+    EXPECT_EQ(DialogBox(0, SAMPLE, gone, recordingProcInstance()), -1);  // an owner that is gone
 }
 
 }  // namespace

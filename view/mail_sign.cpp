@@ -1,0 +1,41 @@
+// The blinking mail sign. Its conditions follow the memos the player would get from the memo
+// button, without the strike notice and the cash warning, which need no sign.
+#include "view/mail_sign.h"
+
+#include "dialogs/memos.h"
+#include "platform/win16.h"
+#include "shell/globals.h"
+#include "sim/game_state.h"
+#include "view/pictures.h"
+
+int16_t mailShown = 0;
+
+namespace {
+
+bool shortOfStock() { return game.inventory + game.production - game.orders < 0; }
+bool sellersOverwhelmed() { return game.rawDemand > game.orders; }
+// The unskilled workers' pay is tested whether or not they are on strike.
+bool payTooLow(int16_t pay) { return payPressure() - pay > 35; }
+bool stockForAYear() { return game.orders * 4 < game.inventory; }
+bool cannotShip() { return game.shippingCapacity < game.orders; }
+
+}  // namespace
+
+bool mailWaiting() {
+    return shortOfStock() || sellersOverwhelmed() || payTooLow(game.managementPay) ||
+           payTooLow(game.skilledPay) || payTooLow(game.unskilledPay) || stockForAYear() ||
+           cannotShip();
+}
+
+void blinkMail() {
+    if (mailShown) {
+        InvalidateRect(mainWindow, &MAIL_SIGN_RECT, FALSE);
+        mailShown = 0;
+        return;
+    }
+    if (!mailWaiting()) return;
+    HDC dc = GetDC(mainWindow);
+    drawPicture(dc, MAIL_SIGN_RECT.left, MAIL_SIGN_RECT.top, 6, 5, emailPicture);
+    ReleaseDC(mainWindow, dc);
+    mailShown = 1;
+}
