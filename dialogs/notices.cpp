@@ -8,6 +8,7 @@
 #include "sim/events.h"
 #include "sim/runtime.h"
 #include "sound/effects.h"
+#include "view/terrorist.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ constexpr UINT HEADLINE_CLOSE_MS = 10000;
 
 void startTerroristAttack() {
     playTerrorist();
-    // HOOK(terrorist scene): call terroristAttack() here instead once the terrorist's walk through
-    // the current floor exists; until then the attack happens to the company without the walk.
-    terroristAttackCompany();
+    terroristAttack();
 }
 
 }  // namespace

@@ -166,11 +166,14 @@ void toggleCheck(HWND dialog, const PlanItem& box) {
 
 // Done ends the dialog; buttons and boxes set their fields; everything else, Escape among it, is
 // ignored.
-void planCommand(HWND dialog, const Plan& plan, int id) {
+// Escape arrives as command 2 from no control; in the financial plan 2 is also the "Liability"
+// box, and Escape must change nothing.
+void planCommand(HWND dialog, const Plan& plan, int id, bool fromControl) {
     if (id == IDOK) {
         EndDialog(dialog, 1);
         return;
     }
+    if (id == IDCANCEL && !fromControl) return;
     const PlanItem* item = findItem(plan, id);
     if (item == nullptr) return;
     if (item->kind == PlanControl::RADIO) pressRadio(dialog, plan, *item);
@@ -187,7 +190,7 @@ BOOL planProcedure(const Plan& plan, bool coupled, HWND dialog, UINT message, WP
             scrollPlanBar(dialog, plan, wParam, lParam, coupled);
             return TRUE;
         case WM_COMMAND:
-            planCommand(dialog, plan, LOWORD(wParam));
+            planCommand(dialog, plan, LOWORD(wParam), lParam != 0);
             return TRUE;
         default:
             return FALSE;

@@ -66,11 +66,31 @@ void openGame(HINSTANCE instance, HWND window) {
     rememberFileName(window, chosen, record);
 }
 
-void saveGameAs(HINSTANCE instance, HWND window) {
+bool saveGameAs(HINSTANCE instance, HWND window) {
     OFSTRUCT record;
     char chosen[DIALOG_FILE_NAME_SIZE] = "";
-    if (!saveGame(instance, window, &record, chosen, 1)) return;
+    if (!saveGame(instance, window, &record, chosen, 1)) return false;
     rememberFileName(window, chosen, record);
+    return true;
+}
+
+// Whether the last "&Save" wrote the game, under its name or through Save As.
+bool lastSaveWritten = false;
+
+bool saveUnderNameOrAs(HINSTANCE instance, HWND window) {
+    OFSTRUCT record;
+    if (hasFileName && saveGame(instance, window, &record, currentFileName, 0)) return true;
+    return saveGameAs(instance, window);
+}
+
+// After Yes the program ends only once the game is on disk: a failed write or a cancelled Save As
+// returns to the game instead of throwing it away.
+int16_t quitAfterSaveQuestion(HINSTANCE instance, HWND window) {
+    lastSaveWritten = false;
+    int answer = askSaveChanges(instance, window, currentFileName);
+    if (answer == IDCANCEL) return 0;
+    if (answer == IDYES && !lastSaveWritten) return 0;
+    return 1;
 }
 
 // Reads the whole file of the record, and one byte more to tell a longer file apart.
@@ -132,17 +152,14 @@ int16_t fileCommand(int16_t code, HINSTANCE instance, HWND window) {
     case FILE_CLOSE:
         openGame(instance, window);
         return 0;
-    case FILE_SAVE: {
-        OFSTRUCT record;
-        if (hasFileName && saveGame(instance, window, &record, currentFileName, 0)) return 0;
-        saveGameAs(instance, window);
+    case FILE_SAVE:
+        lastSaveWritten = saveUnderNameOrAs(instance, window);
         return 0;
-    }
     case FILE_SAVE_AS:
         saveGameAs(instance, window);
         return 0;
     case FILE_QUIT:
-        return askSaveChanges(instance, window, currentFileName) == IDCANCEL ? 0 : 1;
+        return quitAfterSaveQuestion(instance, window);
     }
     return 0;
 }

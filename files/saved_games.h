@@ -35,7 +35,8 @@ extern char defaultExtension[8];                      // ".QUB"
 extern char dialogFileName[DIALOG_FILE_NAME_SIZE];    // the name a dialog returns
 extern int16_t fileExisted;                           // the save dialog found the file already there
 
-// Runs one File command; returns 0, except for Quit: 1 when the program shall end, 0 on Cancel.
+// Runs one File command; returns 0, except for Quit: 1 when the program shall end, 0 on Cancel and
+// when Yes to the save question did not get the game onto disk (a failed write, Save As cancelled).
 int16_t fileCommand(int16_t code, HINSTANCE instance, HWND window);
 // "Quberon - <name>", or "Quberon - (Untitled)" for an empty name.
 void setFileTitle(HWND window, const char* name);

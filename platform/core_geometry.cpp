@@ -90,7 +90,7 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int width, int height, UINT fla
         if (!w->isChild()) {
             if (sized) {
                 w->surface->resize(std::max(1, nw), std::max(1, nh), PAL_WHITE);
-                w->surfaceDirty = true;
+                markSurfaceDirty(w);
             }
             backend()->windowMoved(*w);
         }

@@ -131,12 +131,17 @@ LPARAM keyLParam(UINT vk, bool down, bool wasDown) {
     return (LPARAM)lp;
 }
 
+// Keys go to the focus window, whichever native window the desktop gave them to: one program has
+// one keyboard focus. Without a focus they go to the active window, else to the window they came to.
 HWND keyTarget(Window* top) {
     CoreState& c = core();
     Window* f = windowFromHandle(c.focus);
-    if (f != nullptr && topLevelOf(f) == top) return f->enabled ? f->hwnd : 0;
-    if (top == nullptr || !top->enabled) return 0;
-    return top->hwnd;
+    if (f == nullptr) f = windowFromHandle(c.active);
+    if (f == nullptr) f = top;
+    if (f == nullptr || !f->enabled) return 0;
+    Window* t = topLevelOf(f);
+    if (t == nullptr || !t->enabled) return 0;
+    return f->hwnd;
 }
 
 }  // namespace

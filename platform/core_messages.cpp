@@ -129,11 +129,13 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = windowFromHandle(hwnd);
     if (w == nullptr || w->proc == nullptr) return 0;
-    CoreState& c = core();
-    ++c.sendDepth;
-    LRESULT r = w->proc(hwnd, message, wParam, lParam);
-    --c.sendDepth;
-    return r;
+    // The depth stays right even when a stalled headless run unwinds through the procedure.
+    struct Depth {
+        int& d;
+        explicit Depth(int& x) : d(x) { ++d; }
+        ~Depth() { --d; }
+    } depth(core().sendDepth);
+    return w->proc(hwnd, message, wParam, lParam);
 }
 
 BOOL InSendMessage() { return core().sendDepth > 0; }
@@ -297,9 +299,10 @@ void presentDirtyWindows() {
     for (HWND h : c.topLevels) {
         Window* w = windowFromHandle(h);
         if (w == nullptr || !w->surfaceDirty || !w->visible) continue;
-        w->surfaceDirty = false;
         ++w->presentCount;
         backend()->present(*w);
+        w->surfaceDirty = false;
+        w->dirtyBox = RECT{0, 0, 0, 0};
     }
 }
 

@@ -132,7 +132,7 @@ void placeTopLevel(Window* w, int x, int y, int width, int height) {
 void resizeSurface(Window* w) {
     if (!w->surface) w->surface = std::make_unique<Surface>();
     w->surface->resize(std::max(1, w->width), std::max(1, w->height), PAL_WHITE);
-    w->surfaceDirty = true;
+    markSurfaceDirty(w);
 }
 
 }  // namespace
@@ -193,7 +193,22 @@ Region visibleClientRegion(Window* w) {
 }
 
 void markSurfaceDirty(Window* top) {
-    if (top != nullptr) top->surfaceDirty = true;
+    if (top == nullptr) return;
+    top->surfaceDirty = true;
+    top->dirtyBox = RECT{0, 0, (int16_t)top->width, (int16_t)top->height};
+}
+
+void markSurfaceDirtyRect(Window* top, int left, int topY, int right, int bottom) {
+    if (top == nullptr) return;
+    left = std::max(left, 0);
+    topY = std::max(topY, 0);
+    right = std::min(right, top->width);
+    bottom = std::min(bottom, top->height);
+    if (right <= left || bottom <= topY) return;
+    RECT r{(int16_t)left, (int16_t)topY, (int16_t)right, (int16_t)bottom};
+    if (!top->surfaceDirty || IsRectEmpty(&top->dirtyBox)) top->dirtyBox = r;
+    else UnionRect(&top->dirtyBox, &top->dirtyBox, &r);
+    top->surfaceDirty = true;
 }
 
 void Surface::resize(int w, int h, uint8_t fill) {
@@ -409,7 +424,7 @@ BOOL ShowWindow(HWND hwnd, int show) {
     } else {
         backend()->windowShown(*w);
         if (now) {
-            w->surfaceDirty = true;
+            markSurfaceDirty(w);
             InvalidateRect(hwnd, nullptr, TRUE);
             redrawNonClient(hwnd);
             if (show != SW_SHOWNA && show != SW_SHOWNOACTIVATE && show != SW_SHOWMINNOACTIVE)

@@ -110,7 +110,7 @@ bool keyDown(HWND dialog, MSG* msg) {
     HWND target = msg->hwnd;
     LRESULT code = target != dialog ? dialogCode(target, msg) : 0;
     if (code & DLGC_WANTALLKEYS) return false;
-    bool shift = GetKeyState(VK_SHIFT) < 0;
+    bool shift = shiftHeld();
     switch (msg->wParam) {
     case VK_TAB:
         if (code & DLGC_WANTTAB) return false;
@@ -191,6 +191,7 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
 BOOL IsDialogMessage(HWND dialog, MSG* msg) {
     if (!msg || !windowFromHandle(dialog)) return FALSE;
     if (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd)) return FALSE;
+    noteKeyMessage(msg->message, msg->wParam);
     switch (msg->message) {
     case WM_KEYDOWN: return keyDown(dialog, msg) ? TRUE : FALSE;
     case WM_CHAR: {

@@ -41,7 +41,15 @@ enum : LONG {
 // Runs the named template (a name, or a number through MAKEINTRESOURCE) as a modal dialog under the
 // dialog procedure `proc` (a DLGPROC_FN, as MakeProcInstance returns it). The owner is disabled
 // while the dialog is open and enabled again afterwards. Returns the value given to EndDialog, or
-// -1 when the template is missing or the dialog cannot be made.
+// -1 when the template is missing or the dialog cannot be made. A quit posted while the dialog is
+// open stays pending for the program's own loop: the dialog goes on until EndDialog.
+//
+// Keys: Tab and Shift+Tab move between tab stops (every interactive control when the template
+// marks none), arrows move within a group, Enter sends the focused push button's command or the
+// default one (the template's first BS_DEFPUSHBUTTON, else IDOK; BM_SETSTYLE changes only a
+// button's look), Escape sends WM_COMMAND IDCANCEL with lParam 0 (no control, so a procedure can
+// tell it from a click of a control numbered 2), and letters or Alt+letters are mnemonics.
+// Clicks on labels, pictures and panels reach the dialog procedure in dialog coordinates.
 int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, FARPROC proc);
 int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, FARPROC proc,
                    LPARAM initParam);

@@ -49,9 +49,11 @@ void forEachRun(const DrawTarget& t, int left, int top, int right, int bottom, F
     });
 }
 
-void dirty(const DrawTarget& t) {
-    if (t.top != nullptr) t.top->surfaceDirty = true;
+// Surface pixels drawn into a window's framebuffer, to be presented.
+void dirty(const DrawTarget& t, int l, int tp, int r, int b) {
+    if (t.top != nullptr) markSurfaceDirtyRect(t.top, l, tp, r, b);
 }
+void dirty(const DrawTarget& t, const RECT& box) { dirty(t, box.left, box.top, box.right, box.bottom); }
 
 uint8_t applyRop(DWORD rop, uint8_t s, uint8_t d, uint8_t p) {
     switch (rop) {
@@ -172,7 +174,7 @@ bool brushOf(DeviceContext* dc, uint8_t* index) { return brushIndex(dc->brush, i
 void fillRectIndex(const DrawTarget& t, int left, int top, int right, int bottom, uint8_t index) {
     forEachRun(t, left, top, right, bottom,
                [&](uint8_t* row, int, int a, int b) { std::fill(row + a, row + b, index); });
-    dirty(t);
+    dirty(t, left, top, right, bottom);
 }
 
 void fillRegionIndex(const DrawTarget& t, const Region& r, uint8_t index) {
@@ -180,14 +182,14 @@ void fillRegionIndex(const DrawTarget& t, const Region& r, uint8_t index) {
     for (const Band& b : c.bands)
         for (int y = b.y0; y < b.y1; ++y)
             for (const Span& s : b.spans) std::fill(t.surface->row(y) + s.x0, t.surface->row(y) + s.x1, index);
-    dirty(t);
+    dirty(t, c.box());
 }
 
 void xorRect(const DrawTarget& t, int left, int top, int right, int bottom, uint8_t mask) {
     forEachRun(t, left, top, right, bottom, [&](uint8_t* row, int, int a, int b) {
         for (int x = a; x < b; ++x) row[x] ^= mask;
     });
-    dirty(t);
+    dirty(t, left, top, right, bottom);
 }
 
 void putPixel(const DrawTarget& t, int x, int y, uint8_t index, int rop2) {
@@ -200,7 +202,7 @@ void putPixel(const DrawTarget& t, int x, int y, uint8_t index, int rop2) {
     case R2_XORPEN: p ^= index; break;
     default: p = index; break;
     }
-    dirty(t);
+    dirty(t, x, y, x + 1, y + 1);
 }
 
 // ---- Block transfers.
@@ -217,7 +219,7 @@ BOOL BitBlt(HDC destDC, int x, int y, int width, int height, HDC srcDC, int srcX
         forEachRun(dt, l, t, l + width, t + height, [&](uint8_t* row, int, int a, int b) {
             for (int i = a; i < b; ++i) row[i] = applyRop(rop, 0, row[i], pattern);
         });
-        dirty(dt);
+        dirty(dt, l, t, l + width, t + height);
         return TRUE;
     }
     DeviceContext* s = deviceContext(srcDC);
@@ -247,7 +249,7 @@ BOOL BitBlt(HDC destDC, int x, int y, int width, int height, HDC srcDC, int srcX
                        for (int i = a; i < b; ++i) row[i] = applyRop(rop, srow[i], row[i], pattern);
                    }
                });
-    dirty(dt);
+    dirty(dt, dl + left, dtp + topSkip, dl + right, dtp + bottom);
     return TRUE;
 }
 
@@ -418,7 +420,7 @@ BOOL InvertRgn(HDC hdc, HRGN region) {
         for (int y = b.y0; y < b.y1; ++y)
             for (const Span& s : b.spans)
                 for (int x = s.x0; x < s.x1; ++x) t.surface->row(y)[x] ^= 15;
-    dirty(t);
+    dirty(t, c.box());
     return TRUE;
 }
 
@@ -537,7 +539,7 @@ static bool blitResource(HDC hdc, int x, int y, const BitmapResource* res) {
         const uint8_t* srow = s.pixels.data() + (size_t)(py - dt) * s.width - dl;
         std::copy(srow + a, srow + b, row + a);
     });
-    dirty(t);
+    dirty(t, dl, dt, dl + s.width, dt + s.height);
     return true;
 }
 

@@ -2,10 +2,12 @@
 // whole number with nearest-neighbour sampling (letterboxed in fullscreen), the pointer mapped back
 // to framebuffer pixels by one function, waiting in SDL_WaitEventTimeout, and the backend's own
 // keys (Alt+Enter and F11 fullscreen, Ctrl+Plus and Ctrl+Minus the scale) that never reach the
-// program.
+// program. QUBERON_SCALE=n fixes the scale; QUBERON_TRACE prints input events, windows and first
+// frames to stderr.
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -18,11 +20,8 @@ namespace {
 
 struct Native {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    int textureW = 0, textureH = 0;
     bool fullscreen = false;
-    std::vector<uint32_t> argb;
+    bool needFull = true;  // the whole window surface must be drawn again (new, resized, exposed)
 };
 
 Native* nativeOf(Window& w) { return static_cast<Native*>(w.native); }
@@ -75,18 +74,20 @@ struct SdlBackend : Backend {
     int scale = 1;
     SDL_Rect desktop{0, 0, 640, 480};
     bool altUsedByBackend = false;
-    bool trace = false;       // QUBERON_TRACE_INPUT: print every input event to stderr
+    bool trace = false;       // QUBERON_TRACE: print input events, windows and first frames to stderr
     std::deque<SDL_Event> held;  // events that arrived while the program held
     std::map<std::pair<HCURSOR, int>, SDL_Cursor*> cursors;
     SDL_Cursor* shownCursor = nullptr;
 
     bool start() {
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+        // Frames go straight into the window's own framebuffer (shared memory on X11), and only the
+        // part that changed is sent: an animation step costs next to nothing, on any display.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         // A signal ends the program as it would any other; it is not a click on a close button.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        trace = getenv("QUBERON_TRACE_INPUT") != nullptr;
+        trace = getenv("QUBERON_TRACE") != nullptr;
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
             fprintf(stderr, "quberon: SDL cannot start: %s\n", SDL_GetError());
             return false;
@@ -120,8 +121,7 @@ struct SdlBackend : Backend {
     SDL_Rect viewport(Window& w, int* f) {
         Native* n = nativeOf(w);
         int ww = 0, wh = 0;
-        if (n->renderer == nullptr || SDL_GetRendererOutputSize(n->renderer, &ww, &wh) != 0)
-            SDL_GetWindowSize(n->window, &ww, &wh);
+        SDL_GetWindowSize(n->window, &ww, &wh);
         int s = scale;
         if (n->fullscreen) s = std::max(1, std::min(ww / std::max(1, w.width), wh / std::max(1, w.height)));
         *f = s;
@@ -173,6 +173,7 @@ struct SdlBackend : Backend {
     }
 
     void windowCreated(Window& w) override {
+        if (trace) fprintf(stderr, "window: creating \"%s\" at %u ms\n", w.title.c_str(), SDL_GetTicks());
         Uint32 flags = SDL_WINDOW_HIDDEN;
         if ((w.style & WS_CAPTION) != WS_CAPTION) flags |= SDL_WINDOW_BORDERLESS;
         auto* n = new Native;
@@ -183,17 +184,14 @@ struct SdlBackend : Backend {
             delete n;
             return;
         }
-        n->renderer = SDL_CreateRenderer(n->window, -1, 0);
-        if (n->renderer == nullptr) n->renderer = SDL_CreateRenderer(n->window, -1, SDL_RENDERER_SOFTWARE);
         setIcon(n->window);
         w.native = n;
+        if (trace) fprintf(stderr, "window: native window ready at %u ms\n", SDL_GetTicks());
     }
 
     void windowDestroyed(Window& w) override {
         Native* n = nativeOf(w);
         if (n == nullptr) return;
-        if (n->texture) SDL_DestroyTexture(n->texture);
-        if (n->renderer) SDL_DestroyRenderer(n->renderer);
         if (n->window) SDL_DestroyWindow(n->window);
         delete n;
         w.native = nullptr;
@@ -217,33 +215,76 @@ struct SdlBackend : Backend {
         if (Native* n = nativeOf(w)) SDL_SetWindowTitle(n->window, w.title.c_str());
     }
 
+    // Writes framebuffer pixels [x0, x1) x [y0, y1), scaled by f, into a 32-bit window surface:
+    // one scaled row is built, then copied to the f rows it covers.
+    static void writeScaled32(SDL_Surface* ws, const Surface& s, const SDL_Rect& v, int f, int x0,
+                              int y0, int x1, int y1, const uint32_t* lut) {
+        // Keep to the pixels whose scaled copies lie inside the window surface.
+        x0 = std::max(x0, (-v.x + f - 1) / f);
+        x1 = std::min(x1, (ws->w - v.x) / f);
+        y0 = std::max(y0, (-v.y + f - 1) / f);
+        y1 = std::min(y1, (ws->h - v.y) / f);
+        if (x1 <= x0 || y1 <= y0) return;
+        int width = (x1 - x0) * f;
+        std::vector<uint32_t> line((size_t)width);
+        for (int y = y0; y < y1; ++y) {
+            const uint8_t* src = s.pixels.data() + (size_t)y * s.width;
+            uint32_t* out = line.data();
+            for (int x = x0; x < x1; ++x) {
+                uint32_t c = lut[src[x] & 15];
+                for (int j = 0; j < f; ++j) *out++ = c;
+            }
+            for (int k = 0; k < f; ++k) {
+                uint8_t* row = (uint8_t*)ws->pixels + (size_t)(v.y + y * f + k) * ws->pitch;
+                memcpy((uint32_t*)row + v.x + x0 * f, line.data(), (size_t)width * 4);
+            }
+        }
+    }
+
     void present(Window& w) override {
         Native* n = nativeOf(w);
-        if (n == nullptr || n->renderer == nullptr || !w.surface) return;
+        if (n == nullptr || !w.surface) return;
+        SDL_Surface* ws = SDL_GetWindowSurface(n->window);
+        if (ws == nullptr) return;
         const Surface& s = *w.surface;
-        if (n->texture == nullptr || n->textureW != s.width || n->textureH != s.height) {
-            if (n->texture) SDL_DestroyTexture(n->texture);
-            n->texture = SDL_CreateTexture(n->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STREAMING, s.width, s.height);
-            n->textureW = s.width;
-            n->textureH = s.height;
-        }
-        if (n->texture == nullptr) return;
-        static uint32_t lut[16];
-        static bool lutReady = false;
-        if (!lutReady) {
-            for (int i = 0; i < 16; ++i) lut[i] = paletteArgb(i);
-            lutReady = true;
-        }
-        n->argb.resize(s.pixels.size());
-        for (size_t i = 0; i < s.pixels.size(); ++i) n->argb[i] = lut[s.pixels[i] & 15];
-        SDL_UpdateTexture(n->texture, nullptr, n->argb.data(), s.width * 4);
-        SDL_SetRenderDrawColor(n->renderer, 0, 0, 0, 255);
-        SDL_RenderClear(n->renderer);
         int f = 1;
         SDL_Rect v = viewport(w, &f);
-        SDL_RenderCopy(n->renderer, n->texture, nullptr, &v);
-        SDL_RenderPresent(n->renderer);
+        RECT box = w.dirtyBox;
+        bool full = n->needFull || IsRectEmpty(&box);
+        if (full) box = RECT{0, 0, (int16_t)s.width, (int16_t)s.height};
+        int x0 = std::max<int>(0, box.left), y0 = std::max<int>(0, box.top);
+        int x1 = std::min<int>(s.width, box.right), y1 = std::min<int>(s.height, box.bottom);
+        uint32_t lut[16];
+        for (int i = 0; i < 16; ++i)
+            lut[i] = SDL_MapRGB(ws->format, PALETTE_RGB[i][0], PALETTE_RGB[i][1], PALETTE_RGB[i][2]);
+        if (full) SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
+        if (ws->format->BytesPerPixel == 4) {
+            SDL_LockSurface(ws);
+            writeScaled32(ws, s, v, f, x0, y0, x1, y1, lut);
+            SDL_UnlockSurface(ws);
+        } else {
+            // Other depths: draw through a 32-bit surface and let SDL convert.
+            SDL_Surface* tmp = SDL_CreateRGBSurfaceWithFormat(0, ws->w, ws->h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (tmp == nullptr) return;
+            for (int i = 0; i < 16; ++i)
+                lut[i] = SDL_MapRGB(tmp->format, PALETTE_RGB[i][0], PALETTE_RGB[i][1], PALETTE_RGB[i][2]);
+            SDL_FillRect(tmp, nullptr, SDL_MapRGB(tmp->format, 0, 0, 0));
+            writeScaled32(tmp, s, v, f, 0, 0, s.width, s.height, lut);
+            SDL_BlitSurface(tmp, nullptr, ws, nullptr);
+            SDL_FreeSurface(tmp);
+            full = true;
+        }
+        n->needFull = false;
+        if (full) {
+            SDL_UpdateWindowSurface(n->window);
+        } else {
+            SDL_Rect r{v.x + x0 * f, v.y + y0 * f, (x1 - x0) * f, (y1 - y0) * f};
+            SDL_UpdateWindowSurfaceRects(n->window, &r, 1);
+        }
+        if (getenv("QUBERON_TRACE_PRESENT"))
+            fprintf(stderr, "present: %d,%d-%d,%d%s at %u\n", x0, y0, x1, y1, full ? " full" : "", SDL_GetTicks());
+        if (trace && w.presentCount == 1)
+            fprintf(stderr, "present: first frame of \"%s\" at %u ms\n", w.title.c_str(), SDL_GetTicks());
     }
 
     // ---- Keys of the backend itself.
@@ -276,7 +317,8 @@ struct SdlBackend : Backend {
         n->fullscreen = !n->fullscreen;
         SDL_SetWindowFullscreen(n->window, n->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         if (!n->fullscreen) placeNative(*w);
-        w->surfaceDirty = true;
+        n->needFull = true;
+        markSurfaceDirty(w);
     }
 
     void changeScale(int delta) {
@@ -288,7 +330,8 @@ struct SdlBackend : Backend {
         for (HWND h : core().topLevels)
             if (Window* w = windowFromHandle(h)) {
                 placeNative(*w);
-                w->surfaceDirty = true;
+                if (w->native) nativeOf(*w)->needFull = true;
+                markSurfaceDirty(w);
             }
         cursorChanged();
     }
@@ -370,7 +413,10 @@ struct SdlBackend : Backend {
         switch (e.event) {
         case SDL_WINDOWEVENT_CLOSE: inputClose(w); break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: w->surfaceDirty = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            nativeOf(*w)->needFull = true;
+            markSurfaceDirty(w);
+            break;
         case SDL_WINDOWEVENT_MOVED:
             if (!nativeOf(*w)->fullscreen) {
                 w->x = (e.data1 - desktop.x) / scale;
@@ -423,7 +469,10 @@ struct SdlBackend : Backend {
             if (SDL_WaitEventTimeout(&e, left)) {
                 // The expose of a window must still be honoured while holding; input waits.
                 if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                    if (Window* w = windowOfId(e.window.windowID)) present(*w);
+                    if (Window* w = windowOfId(e.window.windowID)) {
+                        nativeOf(*w)->needFull = true;
+                        present(*w);
+                    }
                 } else {
                     held.push_back(e);
                 }

@@ -22,6 +22,7 @@
 #include "sim/model.h"
 #include "sim/runtime.h"
 #include "sound/effects.h"
+#include "view/fire.h"
 #include "view/floors.h"
 #include "view/pictures.h"
 
@@ -166,9 +167,7 @@ void simulationSteps(HWND window) {
     if (game.isPublic) {
         // HOOK(view): advanceTicker() here once the stock ticker exists.
     }
-    // HOOK(view): fireStep() of the fire scene here instead once it exists; until then the fire
-    // burns on the company side only.
-    if (game.fireFloor >= 0) advanceFire();
+    if (game.fireFloor >= 0) fireStep();
     recomputeModel(window);
     checkStrike(window);
     quarterTick(window, appInstance);

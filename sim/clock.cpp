@@ -18,6 +18,8 @@
 #include "sim/runtime.h"
 #include "sim/stock.h"
 #include "sound/effects.h"
+#include "view/fire.h"
+#include "view/terrorist.h"
 
 void (*showYearEndStatements)(HWND owner) = showFinancialStatements;
 
@@ -31,8 +33,7 @@ bool quarterOver() {
 void terroristEvent() {
     if (randomBelow(10) == 5 && game.quarter == 3 && !noEvents && game.fireFloor < 0) {
         playTerrorist();
-        // HOOK(view): the terrorist scene's terroristAttack() walks the floor and calls attackSlot.
-        terroristAttackCompany();
+        terroristAttack();
     }
 }
 
@@ -51,8 +52,7 @@ void offeringEvent(HWND window) {
 
 void fireEvent() {
     if (randomBelow(10) == 2 && game.quarter == 2 && !noEvents && game.fireFloor == -1) {
-        // HOOK(view): the fire scene draws through fireView once it exists.
-        advanceFire();
+        fireStep();
         playFireAlarm();
     }
 }

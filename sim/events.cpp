@@ -16,6 +16,7 @@
 #include "sim/runtime.h"
 #include "sim/stock.h"
 #include "sound/effects.h"
+#include "view/fire.h"
 
 namespace {
 
@@ -182,8 +183,7 @@ int16_t eventsCommand(HWND window, int commandId) {
     switch (commandId) {
     case CMD_EVENT_PUBLIC_OFFERING: goPublic(window); return 1;
     case CMD_EVENT_FIRE:
-        // HOOK(view): the fire scene draws through fireView once it exists.
-        advanceFire();
+        fireStep();
         playFireAlarm();
         return 1;
     case CMD_EVENT_EMBEZZLEMENT: startEmbezzlement(); return 1;

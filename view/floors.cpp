@@ -9,6 +9,7 @@
 #include "sim/random.h"
 #include "sound/effects.h"
 #include "view/pictures.h"
+#include "view/zoom.h"
 
 namespace {
 
@@ -95,8 +96,7 @@ void applyToolToSlot(int slot) {
         if (occupied) dismissOffice(office, slot);
         break;
     case TOOL_ZOOM:
-        // HOOK(zoom view): call openZoomView(slot) here once the office zoom view exists; it does
-        // nothing for an empty slot.
+        openZoomView(slot);
         break;
     case TOOL_MANAGER:
     case TOOL_SELLER:

@@ -330,3 +330,19 @@ std::vector<HWND> groupOf(HWND hwnd) {
     }
     return group;
 }
+
+// ---- Shift as of the messages.
+
+namespace {
+bool shiftInMessages = false;
+}
+
+void noteKeyMessage(UINT message, WPARAM wParam) {
+    if (wParam != VK_SHIFT) return;
+    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) shiftInMessages = true;
+    if (message == WM_KEYUP || message == WM_SYSKEYUP) shiftInMessages = false;
+}
+
+bool shiftHeld() { return shiftInMessages || GetKeyState(VK_SHIFT) < 0; }
+
+void forgetKeyNotes() { shiftInMessages = false; }

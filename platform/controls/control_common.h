@@ -137,3 +137,10 @@ int scrollPosAt(const ScrollParts& parts, int minPos, int maxPos, int thumbStart
 // Draws the bar into rect; `pressed` is the part held down (its arrow looks pushed).
 void drawScrollBar(HDC hdc, const RECT& rect, bool vertical, const ScrollParts& parts,
                    ScrollPart pressed, bool enabled, bool focused);
+
+// Whether Shift is held as of the key message being handled. The dialog manager sees every key
+// message of a dialog in queue order and notes Shift's presses and releases, so a chord queued at
+// once (Shift down, Tab down, Tab up, Shift up) still reads as Shift+Tab.
+void noteKeyMessage(UINT message, WPARAM wParam);
+bool shiftHeld();
+void forgetKeyNotes();  // layer reset

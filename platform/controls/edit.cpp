@@ -159,7 +159,7 @@ void moveCaret(HWND hwnd, EditState* s, size_t to, bool extend) {
 }
 
 bool editKey(HWND hwnd, EditState* s, UINT vk) {
-    bool shift = GetKeyState(VK_SHIFT) < 0;
+    bool shift = shiftHeld();
     switch (vk) {
     case VK_LEFT:
         if (!shift && selStart(s) != selEnd(s))

@@ -5,7 +5,10 @@ namespace {
 
 bool registered = false;
 
-void forgetRegistration() { registered = false; }
+void forgetRegistration() {
+    registered = false;
+    forgetKeyNotes();
+}
 
 }  // namespace
 

@@ -57,7 +57,8 @@ struct Window {
     std::string templateName;  // set by the dialog manager
     // Top-level windows only:
     std::unique_ptr<Surface> surface;
-    bool surfaceDirty = false;
+    bool surfaceDirty = false;   // something was drawn since the window was last presented
+    RECT dirtyBox{0, 0, 0, 0};   // framebuffer pixels drawn since then (all of them when full)
     bool openedNotified = false;
     size_t presentCount = 0;
     void* native = nullptr;  // the backend's window
@@ -75,7 +76,8 @@ std::vector<HWND> allTopLevelWindows();  // creation order
 POINT clientOriginInSurface(Window* window);
 // The client area in framebuffer pixels, cut to every ancestor's client area.
 Region visibleClientRegion(Window* window);
-void markSurfaceDirty(Window* top);
+void markSurfaceDirty(Window* top);  // the whole framebuffer needs presenting
+void markSurfaceDirtyRect(Window* top, int left, int topY, int right, int bottom);
 
 // ---- Messages for modal loops (dialogs, message boxes, menus).
 // Fetches the next message as GetMessage does, waiting when nothing is ready. WM_QUIT is never

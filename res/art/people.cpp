@@ -42,32 +42,32 @@ Canvas seatedFacingDown(int pose) {
 }
 
 // The terrorist walking up, 22 x 22: a stocky figure in a dark coat and a red cap, a gun held
-// forward; the step moves the feet.
+// forward; the step moves the feet. The bottom four rows stay bare corridor: the next step is drawn
+// four pixels further on and covers all the rest, so the walk leaves no trail (the other directions
+// are this picture turned, and a turn covers the same way).
 Canvas terroristWalkingUp(int step) {
     Canvas c(22, 22, CORRIDOR);
-    const int footShift[3] = {0, 3, -3};
+    const int footShift[3] = {0, 2, -2};
     int f = footShift[step];
-    // feet and legs
-    c.fill(7, 14 - f, 3, 6, BLACK);
-    c.fill(12, 14 + f, 3, 6, BLACK);
-    c.fill(7, 19 - f, 3, 2, GREY);
-    c.fill(12, 19 + f, 3, 2, GREY);
+    // feet and legs, reaching below the coat
+    c.fill(7, 12 - f, 3, 4, BLACK);
+    c.fill(12, 12 + f, 3, 4, BLACK);
     // the coat
-    c.ellipse(11, 11, 7, 5, GREY);
-    c.ellipseOutline(11, 11, 7, 5, BLACK);
-    c.fill(6, 8, 11, 6, GREY);
-    c.vline(11, 10, 16, BLACK);
+    c.ellipse(11, 9, 7, 5, GREY);
+    c.ellipseOutline(11, 9, 7, 5, BLACK);
+    c.fill(6, 6, 11, 6, GREY);
+    c.vline(11, 8, 14, BLACK);
     // arms forward holding the gun
-    c.thickLine(5, 10, 8, 4, 2, GREY);
-    c.thickLine(17, 10, 13, 4, 2, GREY);
-    c.fill(9, 3, 4, 3, SKIN);
-    c.fill(10, 0, 2, 5, BLACK);  // the barrel
+    c.thickLine(5, 8, 8, 3, 2, GREY);
+    c.thickLine(17, 8, 13, 3, 2, GREY);
+    c.fill(9, 2, 4, 3, SKIN);
+    c.fill(10, 0, 2, 4, BLACK);  // the barrel
     c.set(10, 0, GREY);
     // head with a red cap, seen from above
-    c.ellipse(11, 10, 3, 3, RED);
-    c.ellipseOutline(11, 10, 3, 3, MAROON);
-    c.hline(9, 13, 7, MAROON);
-    c.set(11, 10, WHITE);
+    c.ellipse(11, 8, 3, 3, RED);
+    c.ellipseOutline(11, 8, 3, 3, MAROON);
+    c.hline(9, 13, 5, MAROON);
+    c.set(11, 8, WHITE);
     return c;
 }
 

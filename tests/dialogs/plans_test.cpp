@@ -227,8 +227,11 @@ TEST_F(PlanDialogs, EscapeDoesNothingAndDoneCloses) {
                 1000);
             headlessKey(name, VK_RETURN);
         }, 1);
+        const GameState before = game;
         EXPECT_EQ(runDialog(name, 0, procedureOf(name)), 1);
         EXPECT_TRUE(openAfterEscape);
+        // Escape is command 2, the financial plan's "Liability" box: it must stay as it was.
+        EXPECT_EQ(std::memcmp(&before, &game, sizeof game), 0);
     }
 }
 

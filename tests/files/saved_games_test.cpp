@@ -284,6 +284,57 @@ TEST_F(SavedGames, CancelInTheSaveQuestionChangesNothing) {
     EXPECT_EQ(fileCommand(FILE_QUIT, 0, window), 1);
 }
 
+// Quit ends the program after Yes only once the game is on disk; otherwise it returns to the game.
+TEST_F(SavedGames, QuitAfterYesEndsOnlyWhenTheGameWasSaved) {
+    struct Case {
+        const char* what;
+        bool titled;
+        long writeBudget;  // -1: writes succeed
+        bool nameInSaveAs;
+        int16_t result;
+        std::vector<std::string> seen;
+    } cases[] = {
+        {"untitled, Save As cancelled", false, -1, false, 0,
+         {"Save current changes: (Untitled)", "FILESAVE"}},
+        {"untitled, saved through Save As", false, -1, true, 1,
+         {"Save current changes: (Untitled)", "FILESAVE"}},
+        {"titled, saved under its name", true, -1, false, 1, {"Save current changes: quit.QUB"}},
+        {"titled, the disk is full, Save As cancelled", true, 0, false, 0,
+         {"Save current changes: quit.QUB", "Cannot Create File quit.QUB", "FILESAVE"}},
+        {"titled, the disk is full, Save As fails too", true, 0, true, 0,
+         {"Save current changes: quit.QUB", "Cannot Create File quit.QUB", "FILESAVE",
+          "Cannot Create File other.QUB"}},
+    };
+    for (const Case& c : cases) {
+        answer(IDNO);
+        fileCommand(FILE_NEW, 0, window);
+        if (c.titled) {
+            chooseName("FILESAVE", "quit");
+            fileCommand(FILE_SAVE_AS, 0, window);
+        }
+        setCompany("Quitting Co");
+        std::vector<uint8_t> running = gameBytes();
+        seen.clear();
+        filesFailWritesAfter(c.writeBudget);
+        answer(IDYES);
+        if (c.titled && c.writeBudget >= 0) answer(IDOK);
+        if (c.nameInSaveAs) {
+            chooseName("FILESAVE", c.titled ? "other" : "quit");
+            if (c.writeBudget >= 0) answer(IDOK);
+        } else if (!c.titled || c.writeBudget >= 0) {
+            cancelDialog("FILESAVE");
+        }
+        EXPECT_EQ(fileCommand(FILE_QUIT, 0, window), c.result) << c.what;
+        filesFailWritesAfter(-1);
+        EXPECT_EQ(seen, c.seen) << c.what;
+        EXPECT_EQ(gameBytes(), running) << c.what;
+        if (c.result == 1) {
+            EXPECT_EQ(readBytes("quit.QUB"), encoded()) << c.what;
+        }
+        std::filesystem::remove(dir + "/quit.QUB");
+    }
+}
+
 TEST_F(SavedGames, PublicOfferingFollowsTheLoadedRecord) {
     struct Case {
         const char* file;

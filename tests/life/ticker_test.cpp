@@ -87,19 +87,20 @@ TEST_F(TickerTest, AQuoteIsAddedOnEveryTickUntilTheLineIsLongerThanEighty) {
     std::string expected = TICKER_START_TEXT;
     int ticks = 0;
     while (expected.size() <= 80 || ticks < 12) {
-        uint32_t state = randomState();
         std::string before = tickerText;
-        advanceTicker();
         expected = before.substr(1);
         if (expected.size() <= 80) {
-            uint32_t after = randomState();
+            // The quote the generator will give, found on a copy of its state.
+            uint32_t state = randomState();
+            expected += quote();
             seedRandom(state);
-            std::string line = quote();
-            seedRandom(after);
-            expected += line;
+            setText(before);
         }
+        advanceTicker();
         ASSERT_EQ(std::string(tickerText), expected) << "tick " << ticks;
-        if (ticks == 0) EXPECT_EQ(expected.substr(0, 13), std::string("  \t\t\t\t\t\t  \t\t "));
+        if (ticks == 0) {
+            EXPECT_EQ(expected.substr(0, 13), std::string("  \t\t\t\t\t\t  \t\t "));
+        }
         ++ticks;
     }
     EXPECT_LE(std::strlen(tickerText), 100u);

@@ -187,8 +187,7 @@ TEST(Edit, TypingReplacesTheSelectionAndShiftArrowsExtendIt) {
         SetDlgItemText(dlg, ID_NAME_EDIT, "1901");
         SendDlgItemMessage(dlg, ID_NAME_EDIT, EM_SETSEL, 0, MAKELONG(0, (WORD)-1));
         headlessType(SAMPLE, "19");               // the whole selection goes
-        headlessKeyDown(SAMPLE, VK_LEFT, HEADLESS_SHIFT);
-        headlessKeyUp(SAMPLE, VK_LEFT, HEADLESS_SHIFT);
+        headlessKey(SAMPLE, VK_LEFT, HEADLESS_SHIFT);
         headlessType(SAMPLE, "5");                // replaces the "9" selected by Shift+Left
         headlessCall([&, dlg] {
             char buffer[32];

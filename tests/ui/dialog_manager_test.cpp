@@ -284,8 +284,7 @@ TEST(DialogKeys, TabAndShiftTabWalkTheTabStopsInOrder) {
             headlessKey(SAMPLE, VK_TAB);
             headlessCall([&] { seen.push_back(GetDlgCtrlID(GetFocus())); });
         }
-        headlessKeyDown(SAMPLE, VK_TAB, HEADLESS_SHIFT);
-        headlessKeyUp(SAMPLE, VK_TAB, HEADLESS_SHIFT);
+        headlessKey(SAMPLE, VK_TAB, HEADLESS_SHIFT);
         headlessCall([&, dlg] {
             seen.push_back(GetDlgCtrlID(GetFocus()));
             EndDialog(dlg, 1);
@@ -446,6 +445,38 @@ TEST(DialogItems, HandlesThatAreGoneAreRefused) {
     EXPECT_EQ(GetMenuState(0xF0FFFFFFu, 1, MF_BYCOMMAND), -1);
     EXPECT_FALSE(SetMenu(gone, 0));
     EXPECT_EQ(DialogBox(0, SAMPLE, gone, recordingProcInstance()), -1);  // an owner that is gone
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DialogKeys, EnterWithADisabledDefaultButtonBeepsAndSendsNothing) {
+    resetUi();
+    int beeps = 0;
+    int result = runSample([&](HWND dlg) {
+        EnableWindow(GetDlgItem(dlg, IDOK), FALSE);
+        beeps = messageBeepCount();
+        headlessKey(SAMPLE, VK_RETURN);
+        headlessCall([&, dlg] {
+            EXPECT_EQ(messageBeepCount(), beeps + 1);
+            EndDialog(dlg, 11);
+        });
+    });
+    EXPECT_EQ(result, 11);
+    for (const Recorded& r : recorder().of(WM_COMMAND)) EXPECT_NE(LOWORD(r.wParam), IDOK);
+}
+
+TEST(DialogBox, ADisabledControlIgnoresClicksWhichGoToTheDialog) {
+    resetUi();
+    runSample([](HWND dlg) {
+        EnableWindow(GetDlgItem(dlg, IDCANCEL), FALSE);
+        POINT p = itemCentre(dlg, IDCANCEL);
+        headlessClick(SAMPLE, p.x, p.y);
+        headlessCall([dlg] { EndDialog(dlg, 1); });
+    });
+    for (const Recorded& r : recorder().of(WM_COMMAND)) EXPECT_NE(LOWORD(r.wParam), IDCANCEL);
+    EXPECT_EQ(recorder().of(WM_LBUTTONDOWN).size(), 1u);
 }
 
 }  // namespace

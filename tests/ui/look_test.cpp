@@ -35,7 +35,7 @@ TEST(Look, SampleDialogShowsEveryControlKind) {
     HeadlessImage image = captureSample(fillSample);
     ASSERT_EQ(image.width, 350);
     ASSERT_EQ(image.height, 262);
-    headlessSaveImage(image, "ui_sample_dialog.bmp");
+    headlessSaveImage(image, imagePath("ui_sample_dialog.png"));
     // Rectangles and frame: the grey rect (140, 4) 20 x 20 units is light grey, the white one
     // white, the black frame black on its edge and see-through inside.
     EXPECT_EQ(image.at(245 + 17, 7 + 17), PAL_LIGHTGREY);

@@ -123,8 +123,8 @@ TEST(MessageBox, IconsAreDrawn) {
         ask(MB_YESNOCANCEL | c.icon, [&](HWND box) {
             headlessCall([&, box] {
                 HeadlessImage image = headlessCapture(box);
-                headlessSaveImage(image, c.icon == MB_ICONQUESTION ? "ui_msgbox_question.bmp"
-                                                                   : "ui_msgbox_exclamation.bmp");
+                headlessSaveImage(image, imagePath(c.icon == MB_ICONQUESTION ? "ui_msgbox_question.png"
+                                                                             : "ui_msgbox_exclamation.png"));
                 for (int y = 16; y < 48; ++y)
                     for (int x = 16; x < 48; ++x) count += image.at(x, y) == c.colour;
                 headlessKey(CAPTION, VK_ESCAPE);

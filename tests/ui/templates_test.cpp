@@ -28,7 +28,7 @@ TEST(Templates, EveryRegisteredTemplateBuildsAllItsControls) {
             EXPECT_EQ(client.right, dialogUnitsToPixelsX(t->cx)) << t->name;
             EXPECT_EQ(client.bottom, dialogUnitsToPixelsY(t->cy)) << t->name;
             headlessCall([dlg, t] {
-                headlessSaveImage(headlessCapture(dlg), std::string("ui_template_") + t->name + ".bmp");
+                headlessSaveImage(headlessCapture(dlg), imagePath(std::string("ui_template_") + t->name + ".png"));
                 EndDialog(dlg, 1);
             });
         }, 1);
