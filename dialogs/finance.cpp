@@ -32,7 +32,7 @@ void writeBalanceSheet(HWND dialog) {
     formatThousands(game.accountsReceivable, dialog, 22, 0);
     formatThousands(sheet.inventoryValue, dialog, 23, 0);
     formatThousands(game.furnitureAndEquipment, dialog, 24, 0);
-    const float assets = sheet.inventoryValue + game.accountsReceivable + game.cash + game.furnitureAndEquipment;
+    const float assets = sheet.assets;  // inventory value + receivables + cash + equipment
     formatThousands(assets, dialog, 25, 1);
     formatThousands(game.accountsPayable, dialog, 26, 0);
     formatThousands(sheet.creditLine, dialog, 27, 0);

@@ -2,11 +2,13 @@
 // in whole dollars, and writing the table back to "QUBPEN".
 #include "files/hall_of_fame.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
-#include "dialogs/format.h"
 #include "dialogs/run_dialog.h"
 #include "platform/win16.h"
 #include "sim/game_state.h"
@@ -26,11 +28,31 @@ void takeDefaultTable(HWND dialog) {
     }
 }
 
-// A value text in thousands shown in whole dollars: 51264 as 51,264,000.
+// A comma in front of every complete group of three digits counted from the right.
+std::string grouped(const std::string& digits) {
+    std::string out;
+    for (size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % 3 == 0) out.push_back(',');
+        out.push_back(digits[at]);
+    }
+    return out;
+}
+
+// A value text in thousands shown in whole dollars as the money formatter shows them, 51264 as
+// 51,264,000 and -5 as (5,000). Worked in double: through the formatter's single-precision
+// argument the table's 45721 would read 45,721,002.
+std::string wholeDollars(const char* valueText) {
+    double dollars = std::strtod(valueText, nullptr) * 1000.0;
+    // A value beyond a float's range counts 0, as it does in the table's order.
+    if (!(std::fabs(dollars) <= FLT_MAX)) dollars = 0.0;
+    bool negative = dollars < 0;
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.0f", negative ? -dollars : dollars);
+    return negative ? "(" + grouped(digits) + ")" : grouped(digits);
+}
+
 void showRow(HWND dialog, int row) {
-    float dollars = (float)(std::strtod(hallOfFame.entryValues[row], nullptr) * 1000000.0);
-    if (!std::isfinite(dollars)) dollars = 0.0f;
-    formatThousands(dollars, dialog, VALUE_ITEM + row + 1, 0);
+    SetDlgItemText(dialog, VALUE_ITEM + row + 1, wholeDollars(hallOfFame.entryValues[row]).c_str());
     SetDlgItemText(dialog, NAME_ITEM + row + 1, hallOfFame.entryNames[row]);
 }
 

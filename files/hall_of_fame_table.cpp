@@ -1,5 +1,6 @@
 // The hall-of-fame table itself: its file bytes, reading and writing "QUBPEN", and entering a
 // company into the sorted rows.
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -65,8 +66,8 @@ void decodeHallOfFame(const uint8_t* bytes, long size, HallOfFame& table) {
 float hallRowValue(const char* valueText) {
     char text[HALL_VALUE_SIZE];
     copyField(text, HALL_VALUE_SIZE, valueText);
-    float value = (float)(std::strtod(text, nullptr) * 1000.0);
-    return std::isfinite(value) ? value : 0.0f;
+    double value = std::strtod(text, nullptr) * 1000.0;
+    return std::fabs(value) <= FLT_MAX ? (float)value : 0.0f;
 }
 
 int16_t readHallOfFame(OFSTRUCT* record, const char* fileName) {

@@ -122,8 +122,7 @@ bool activateByClick(Window* top, const MouseTarget& t, UINT message) {
     return r != MA_ACTIVATEANDEAT;
 }
 
-LPARAM keyLParam(UINT vk, bool down, bool wasDown) {
-    (void)vk;
+LPARAM keyLParam(bool down, bool wasDown) {
     LONG lp = 1;
     if (core().keyDown[VK_MENU]) lp |= KF_ALTDOWN_BIT;
     if (wasDown) lp |= KF_REPEAT_BIT;
@@ -164,11 +163,7 @@ void inputMouseButton(Window* top, int x, int y, int button, bool down) {
     if (t.hwnd == 0) return;
     UINT base = button == 0 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
     UINT message = down ? base : base + 1;
-    if (down && !isDoubleClick(t.hwnd, button, t.x, t.y)) {
-        // plain press
-    } else if (down) {
-        message = base + 2;  // the double-click message
-    }
+    if (down && isDoubleClick(t.hwnd, button, t.x, t.y)) message = base + 2;  // WM_xBUTTONDBLCLK
     if (down && c.capture == 0 && !activateByClick(top, t, message)) return;
     if (!IsWindow(t.hwnd)) return;
     if (t.nonClient) {
@@ -193,7 +188,7 @@ void inputKey(Window* top, UINT vk, bool down) {
     bool ctrl = c.keyDown[VK_CONTROL] != 0;
     bool sys = (alt && !ctrl) || vk == VK_F10;
     UINT message = sys ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
-    postInput(target, message, vk, keyLParam(vk, down, wasDown));
+    postInput(target, message, vk, keyLParam(down, wasDown));
 }
 
 void inputKeyStateOnly(UINT vk, bool down) { core().keyDown[vk & 0xFF] = down ? 1 : 0; }

@@ -1,5 +1,5 @@
-// Window classes and windows: creation and destruction, the parent/child tree, geometry,
-// visibility, enabling, activation, focus and capture, per-window data and text.
+// Window classes and windows: creation and destruction, the parent/child tree, visibility,
+// enabling, finding the window under a point, and window text.
 #include <algorithm>
 #include <cstring>
 #include <strings.h>

@@ -2,8 +2,8 @@
 // whole number with nearest-neighbour sampling (letterboxed in fullscreen), the pointer mapped back
 // to framebuffer pixels by one function, waiting in SDL_WaitEventTimeout, and the backend's own
 // keys (Alt+Enter and F11 fullscreen, Ctrl+Plus and Ctrl+Minus the scale) that never reach the
-// program. QUBERON_SCALE=n fixes the scale; QUBERON_TRACE prints input events, windows and first
-// frames to stderr.
+// program. QUBERON_SCALE=n fixes the scale; QUBERON_TRACE prints input events, windows and every
+// present to stderr.
 #include <SDL.h>
 
 #include <algorithm>
@@ -74,7 +74,7 @@ struct SdlBackend : Backend {
     int scale = 1;
     SDL_Rect desktop{0, 0, 640, 480};
     bool altUsedByBackend = false;
-    bool trace = false;       // QUBERON_TRACE: print input events, windows and first frames to stderr
+    bool trace = false;       // QUBERON_TRACE: print input events, windows and presents to stderr
     std::deque<SDL_Event> held;  // events that arrived while the program held
     std::map<std::pair<HCURSOR, int>, SDL_Cursor*> cursors;
     SDL_Cursor* shownCursor = nullptr;
@@ -281,10 +281,9 @@ struct SdlBackend : Backend {
             SDL_Rect r{v.x + x0 * f, v.y + y0 * f, (x1 - x0) * f, (y1 - y0) * f};
             SDL_UpdateWindowSurfaceRects(n->window, &r, 1);
         }
-        if (getenv("QUBERON_TRACE_PRESENT"))
-            fprintf(stderr, "present: %d,%d-%d,%d%s at %u\n", x0, y0, x1, y1, full ? " full" : "", SDL_GetTicks());
-        if (trace && w.presentCount == 1)
-            fprintf(stderr, "present: first frame of \"%s\" at %u ms\n", w.title.c_str(), SDL_GetTicks());
+        if (trace)
+            fprintf(stderr, "present: \"%s\" pixels %d,%d-%d,%d%s at %u ms\n", w.title.c_str(), x0, y0,
+                    x1, y1, full ? " (whole window)" : "", SDL_GetTicks());
     }
 
     // ---- Keys of the backend itself.

@@ -55,7 +55,7 @@ void bookRentAndEquipment() {
     game.rentYtd = bounded(game.rentYtd + double(game.priceIndex) * 0.0042 * occupiedOffices() * 300.0);
     double wear = double(game.furnitureAndEquipment) * 0.05;
     game.depreciationYtd = bounded(game.depreciationYtd + wear);
-    double equipment = double(game.furnitureAndEquipment) - double(bounded(wear));
+    double equipment = double(game.furnitureAndEquipment) - wear;
     equipment += double(game.technology) * 100.0 * game.priceIndex;
     game.furnitureAndEquipment = bounded(std::max(equipment, 0.0));
 }
@@ -122,23 +122,28 @@ void runQuarterOperations(HWND window) {
     if (window) InvalidateRect(window, &figuresArea, FALSE);
 }
 
+// The stored figures (receivables, payables, cash) are single-precision; the inventory value and
+// the credit line are intermediate terms and keep their full precision into the cash.
 BalanceSheet deriveBalanceSheet() {
     BalanceSheet b{};
     b.accountsReceivable = bounded(double(game.receivablesBase) * game.unitPrice * game.priceIndex *
                                    (game.receivablesDays / 90.0));
     b.accountsPayable =
         bounded(double(game.production) * game.unitMaterialCost * game.priceIndex * (game.payablesDays / 90.0));
-    b.inventoryValue = bounded(double(game.inventory) * game.unitCost);
+    const double inventoryValue = double(game.inventory) * game.unitCost;
+    const double equipment = game.furnitureAndEquipment;
+    const double creditLine =
+        double(game.creditLimit) * (inventoryValue + b.accountsReceivable + equipment) / 125.0;
+    b.cash = bounded(creditLine + (double(game.capital) + game.profitYtd + game.retainedEarnings - equipment +
+                                   b.accountsPayable - inventoryValue - b.accountsReceivable));
+    b.inventoryValue = bounded(inventoryValue);
+    b.creditLine = bounded(creditLine);
     b.furnitureAndEquipment = game.furnitureAndEquipment;
-    b.creditLine = bounded(double(game.creditLimit) *
-                           (double(b.inventoryValue) + b.accountsReceivable + b.furnitureAndEquipment) / 125.0);
-    b.cash = bounded(double(b.creditLine) + (double(game.capital) + game.profitYtd + game.retainedEarnings -
-                                            game.furnitureAndEquipment + b.accountsPayable - b.inventoryValue -
-                                            b.accountsReceivable));
-    b.assets = bounded(double(b.inventoryValue) + b.accountsReceivable + b.cash + b.furnitureAndEquipment);
+    b.assets = bounded(inventoryValue + b.accountsReceivable + b.cash + equipment);
     b.capital = game.capital;
     b.retainedEarnings = game.retainedEarnings;
     b.profit = game.profitYtd;
-    b.liabilitiesAndEquity = bounded(double(b.accountsPayable) + b.creditLine + b.capital + b.retainedEarnings + b.profit);
+    b.liabilitiesAndEquity =
+        bounded(double(b.accountsPayable) + creditLine + b.capital + b.retainedEarnings + b.profit);
     return b;
 }

@@ -424,7 +424,7 @@ void initGameState() {
     game.topFloor = 0;
     game.speedLevel = 1;
     game.currentFloor = 0;
-    // HOOK(view): move the building view's current-floor mark to floor 0 once it exists.
+    // The building view paints its floor mark from currentFloor, so the next paint moves it.
     game.quarter = 1;
     game.year = 1901;
     std::memset(game.fireSlots, 0, sizeof game.fireSlots);

@@ -23,12 +23,12 @@ const DialogItemTemplate fileOpenItems[] = {
     {"BUTTON", "Cancel", 2, 102, 72, 40, 14, BUTTON},
 };
 
-// The save dialog's "OK" is its default button, so that Enter in the name box saves.
+// The save dialog has no default button; Enter in the name box still answers as "OK".
 const DialogItemTemplate fileSaveItems[] = {
     {"STATIC", "Save File &Name As:", -1, 6, 6, 72, 10, LABEL},
     {"STATIC", nullptr, 17, 78, 6, 96, 10, DIRECTORY},
     {"EDIT", nullptr, 16, 6, 18, 168, 12, NAME_BOX},
-    {"BUTTON", "OK", 1, 36, 36, 40, 14, DEFAULT_BUTTON},
+    {"BUTTON", "OK", 1, 36, 36, 40, 14, BUTTON},
     {"BUTTON", "Cancel", 2, 104, 36, 40, 14, BUTTON},
 };
 

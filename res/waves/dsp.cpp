@@ -13,7 +13,8 @@ double shapeAt(Shape shape, double phase) {
     switch (shape) {
     case Shape::SINE: return std::sin(TAU * phase);
     case Shape::SQUARE: return phase < 0.5 ? 1.0 : -1.0;
-    case Shape::PULSE25: return phase < 0.25 ? 1.0 : -1.0;
+    // Levels chosen so that the quarter-duty pulse averages zero: no offset under the tune.
+    case Shape::PULSE25: return phase < 0.25 ? 1.5 : -0.5;
     case Shape::SAW: return 2.0 * phase - 1.0;
     case Shape::TRIANGLE: return phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
     }

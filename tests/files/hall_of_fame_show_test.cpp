@@ -1,6 +1,7 @@
 // The hall of fame as the player meets it: the first click shows the default table and then
 // enters the company, later clicks show it with the company; the dialog closes by itself after
 // 20 seconds or at a click, and "QUBPEN" is written to the current directory.
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -44,13 +45,19 @@ TEST_F(HallOfFameShow, TheFirstOpeningShowsTheDefaultsThenEntersTheCompany) {
     DWORD start = headlessNow();
     showHallOfFame(0, window);
     EXPECT_GE(headlessNow() - start, 20000u);  // closed by its own timer
-    ASSERT_EQ(shownNames.size(), 20u);
-    EXPECT_EQ(shownNames[0], "UnNatural Toys");
-    EXPECT_EQ(shownValues[0], "51,264,000");
-    EXPECT_EQ(shownNames[1], "Format Computers");
-    EXPECT_EQ(shownNames[9], "Format Computers");
-    EXPECT_EQ(shownNames[19], "Sludge Pools");
-    EXPECT_EQ(shownValues[19], "16,415,000");
+    const std::vector<std::string> defaultNames = {
+        "UnNatural Toys", "Format Computers", "Sketchy Motors", "Fuzzy Optical", "Herb's Dairy",
+        "Gnarly Ferns", "Snozzle Vacuum", "Toxic Chemicals", "Menagerie Glass", "Format Computers",
+        "Mirage Air", "Homely Food", "Milk Cartoons", "Chemico Carpet", "Witch Plastics",
+        "Appendix Paper", "Causemetic", "Garbanzo Travel", "Savory Flavory", "Sludge Pools"};
+    // Every default is a whole number of thousands and shows with its last three digits zero.
+    const std::vector<std::string> defaultValues = {
+        "51,264,000", "45,721,000", "43,098,000", "43,021,000", "41,219,000",
+        "39,177,000", "33,223,000", "32,190,000", "29,245,000", "28,099,000",
+        "26,094,000", "22,233,000", "21,998,000", "19,471,000", "19,253,000",
+        "18,522,000", "17,228,000", "17,195,000", "16,992,000", "16,415,000"};
+    EXPECT_EQ(shownNames, defaultNames);
+    EXPECT_EQ(shownValues, defaultValues);
     EXPECT_EQ(rowOf("Climbing Corp"), 0);
 
     std::vector<uint8_t> file = readBytes("QUBPEN");
@@ -65,6 +72,34 @@ TEST_F(HallOfFameShow, TheFirstOpeningShowsTheDefaultsThenEntersTheCompany) {
     EXPECT_EQ(rowOf("Climbing Corp"), 6);
     EXPECT_EQ(shownValues[5], "40,000,000");
     EXPECT_EQ(rowOf("Sludge Pools"), 0);
+    EXPECT_EQ(shownValues[4], "41,219,000");
+    EXPECT_EQ(shownValues[6], "39,177,000");  // moved down a row, still whole thousands
+}
+
+// The value texts as the table may hold them, shown in whole dollars.
+TEST_F(HallOfFameShow, ValueTextsShowInWholeDollars) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"99999999999  ", "99,999,999,999,000"}, {"45721", "45,721,000"}, {"1.5", "1,500"},
+        {"0", "0"}, {"", "0"}, {"-5          ", "(5,000)"}, {"-0.0001", "(0)"}, {"abc", "0"},
+        {"1e300", "0"},
+    };
+    hallOfFame.filled = 1;
+    for (int row = 0; row < HALL_OF_FAME_ROWS; ++row) {
+        std::snprintf(hallOfFame.entryNames[row], HALL_NAME_SIZE, "Row %d", row + 1);
+        std::snprintf(hallOfFame.entryValues[row], HALL_VALUE_SIZE, "%s",
+                      cases[row % (sizeof cases / sizeof cases[0])].text);
+    }
+    OFSTRUCT record;
+    ASSERT_EQ(writeHallOfFame(&record, HALL_OF_FAME_FILE), 1);
+    game.companyValue = -1.0e30f;  // enters nowhere
+    watchDialog();
+    showHallOfFame(0, window);
+    ASSERT_EQ(shownValues.size(), 20u);
+    for (size_t c = 0; c < sizeof cases / sizeof cases[0]; ++c)
+        EXPECT_EQ(shownValues[c], cases[c].shown) << '"' << cases[c].text << '"';
 }
 
 TEST_F(HallOfFameShow, AClickClosesTheDialogAndTheCompanyStaysOnce) {

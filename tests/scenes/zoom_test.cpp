@@ -257,14 +257,22 @@ TEST_F(ZoomTest, ClosesAtAKeyReleaseOrALeftButtonRelease) {
         {"left button release over the picture", [] { headlessMouseUp("DIALOG_ZOOM", 150, 100, 700); }},
         {"left button release over the remark", [] { headlessMouseUp("DIALOG_ZOOM", 40, 222, 700); }},
         {"a whole click", [] { headlessClick("DIALOG_ZOOM", 340, 60, 700); }},
+        // the dialog keys close it too, but only through the release, so the pointer comes back
+        {"Escape pressed and released", [] { headlessKey("DIALOG_ZOOM", VK_ESCAPE, 0, 700); }},
+        {"Enter pressed and released", [] { headlessKey("DIALOG_ZOOM", VK_RETURN, 0, 700); }},
     };
     for (const Case& c : cases) {
+        int shownBefore = headlessCursorShowCount();
         headlessOnWindow("DIALOG_ZOOM", [&](HWND) { c.input(); }, 1);
         DWORD opened = headlessNow();
         openZoomView(5);
         DWORD open = headlessNow() - opened;
         EXPECT_GE(open, 700u) << c.what;
         EXPECT_LT(open, 1000u) << c.what;
+        EXPECT_EQ(headlessCursorShowCount(), shownBefore) << c.what;
+        RECT clip = {0, 0, 0, 0};
+        GetClipCursor(&clip);
+        EXPECT_GT(clip.right - clip.left, 1) << c.what << ": the pointer is free again";
         headlessClearReactions();
         headlessClearScript();
     }

@@ -105,3 +105,31 @@ TEST_F(EconomyTest, CenturiesOfInventedYearsStayFinite) {
     EXPECT_GE(+game.primeRate, 1);
     EXPECT_NE(+game.inflationRate, 78);
 }
+
+// An invented year draws its figures in a fixed order; replaying the generator predicts each.
+TEST_F(EconomyTest, AnInventedYearDrawsItsFiguresInOrder) {
+    for (uint32_t seed : {3u, 41u, 977u, 20260u}) {
+        game.year = 1991;
+        loadEconomy(0);
+        seedRandom(seed);
+        const int prime = randomBelow(9) + 1;
+        const int inflation = randomBelow(9) + prime - 2;
+        const int unemployment = randomBelow(10) + 2;
+        const int growth = randomBelow(20);
+        const int war = randomBelow(9);
+        const int market = randomBelow(3);
+        const uint32_t after = randomState();
+
+        seedRandom(seed);
+        game.year = 1992;
+        loadEconomy(0);
+        EXPECT_EQ(+game.primeRate, prime) << seed;
+        EXPECT_EQ(+game.inflationRate, inflation) << seed;
+        EXPECT_EQ(+game.unemploymentRate, unemployment) << seed;
+        EXPECT_FLOAT_EQ(+game.djia, 3000.0f * (1 + growth / 100.0f)) << seed;
+        EXPECT_EQ(+game.warIndex, war) << seed;
+        EXPECT_EQ(+game.marketSize, 193 + market) << seed;
+        EXPECT_FLOAT_EQ(+game.priceIndex, 1519 + 1519 * inflation / 100.0f) << seed;
+        EXPECT_EQ(randomState(), after) << seed;
+    }
+}

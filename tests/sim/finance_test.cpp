@@ -47,20 +47,105 @@ protected:
 TEST_F(FinanceTest, TemplateHasTheSheetPictureAndTwentyTwoFigures) {
     const DialogTemplate* t = findDialogTemplate("DIALOG_FINANCE");
     ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->id, 7);
+    EXPECT_EQ(t->x, 20);
+    EXPECT_EQ(t->y, 16);
     EXPECT_EQ(t->cx, 265);
     EXPECT_EQ(t->cy, 174);
+    EXPECT_EQ(t->fontSize, 7);
+    EXPECT_STREQ(t->fontFace, "MS Serif");
+    EXPECT_EQ(t->caption, nullptr);
     ASSERT_EQ(t->itemCount, 23u);
-    EXPECT_EQ(t->items[0].id, 801);
-    int figures = 0;
+    const DialogItemTemplate& sheet = t->items[0];
+    EXPECT_STREQ(sheet.className, "BorBtn");
+    EXPECT_EQ(sheet.id, 801);
+    EXPECT_EQ(sheet.x, 0);
+    EXPECT_EQ(sheet.y, -1);
+    EXPECT_EQ(sheet.cx, 264);
+    EXPECT_EQ(sheet.cy, 173);
+    // Both columns share the rows; a gap parts the upper and lower block of each sheet.
+    const int rows[11] = {22, 33, 44, 55, 66, 85, 96, 107, 118, 129, 140};
+    int seen[32] = {};
     for (size_t i = 1; i < t->itemCount; ++i) {
         const DialogItemTemplate& item = t->items[i];
-        EXPECT_EQ(item.x, item.id <= 11 ? 65 : 195);
+        const bool income = item.id >= 1 && item.id <= 11;
+        ASSERT_TRUE(income || (item.id >= 21 && item.id <= 31)) << item.id;
+        ++seen[item.id];
+        EXPECT_STREQ(item.className, "STATIC") << item.id;
+        EXPECT_EQ(item.x, income ? 65 : 195) << item.id;
+        EXPECT_EQ(item.y, rows[(income ? item.id : item.id - 20) - 1]) << item.id;
         EXPECT_EQ(item.cx, 59);
         EXPECT_EQ(item.cy, 7);
+        EXPECT_EQ(item.style & 0x3u, uint32_t(SS_RIGHT)) << item.id;
         EXPECT_STREQ(item.text, "0");
-        ++figures;
     }
-    EXPECT_EQ(figures, 22);
+    for (int id = 1; id <= 31; ++id)
+        if (id <= 11 || id >= 21) {
+            EXPECT_EQ(seen[id], 1) << id;
+        }
+}
+
+// Every line carries a figure of its own, so an item showing another line's value is seen.
+TEST_F(FinanceTest, EachItemShowsItsOwnLine) {
+    game.salesYtd = 1e6f;
+    game.costOfGoodsYtd = 2e6f;
+    game.sellerPayYtd = 3e6f;
+    game.advertisingYtd = 1e6f;  // marketing 4,000
+    game.shippingYtd = 5e6f;
+    game.grossProfitYtd = 6e6f;
+    game.managementYtd = 7e6f;
+    game.rentYtd = 8e6f;
+    game.depreciationYtd = 9e6f;
+    game.interestYtd = 10e6f;
+    game.otherExpenseYtd = 11e6f;
+    game.profitYtd = -12e6f;
+    // The balance sheet: receivables 1 * 90 days of 20,000 at 1 * 1 = 20,000; payables 30,000;
+    // stock 40,000; equipment 50,000; credit line 50 / 125 of 110,000 = 44,000.
+    game.receivablesBase = 20000;
+    game.unitPrice = 1;
+    game.priceIndex = 1;
+    game.receivablesDays = 90;
+    game.production = 30000;
+    game.unitMaterialCost = 1;
+    game.payablesDays = 90;
+    game.inventory = 40000;
+    game.unitCost = 1;
+    game.furnitureAndEquipment = 50000;
+    game.creditLimit = 50;
+    game.capital = 60e6f;
+    game.retainedEarnings = 70e6f;
+    // cash = 44,000 + 60e6 - 12e6 + 70e6 - 50,000 + 30,000 - 40,000 - 20,000
+    const Shown shown = showStatements();
+    const char* expected[32] = {};
+    expected[1] = "1,000";
+    expected[2] = "2,000";
+    expected[3] = "4,000";
+    expected[4] = "5,000";
+    expected[5] = "$6,000";
+    expected[6] = "7,000";
+    expected[7] = "8,000";
+    expected[8] = "9,000";
+    expected[9] = "10,000";
+    expected[10] = "11,000";
+    expected[11] = "(12,000)";
+    expected[21] = "117,964";
+    expected[22] = "20";
+    expected[23] = "40";
+    expected[24] = "50";
+    expected[25] = "$118,074";
+    expected[26] = "30";
+    expected[27] = "44";
+    expected[28] = "60,000";
+    expected[29] = "70,000";
+    expected[30] = "(12,000)";
+    expected[31] = "$118,074";
+    for (int id = 1; id < 32; ++id)
+        if (expected[id]) {
+            EXPECT_EQ(shown.items[id], expected[id]) << "item " << id;
+        }
+    EXPECT_FLOAT_EQ(+game.accountsReceivable, 20000);
+    EXPECT_FLOAT_EQ(+game.accountsPayable, 30000);
+    EXPECT_FLOAT_EQ(+game.cash, 117964000);
 }
 
 TEST_F(FinanceTest, ShowsTheYearAndABalancedSheetWithDollarSignsWhereTheyBelong) {

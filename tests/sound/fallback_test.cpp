@@ -1,5 +1,8 @@
 // The effects without their waves: the voice-note fallbacks call by call, the silent effects, the
 // noise test, and waves that are broken rather than missing.
+#include <algorithm>
+#include <set>
+
 #include "platform/mmsystem.h"
 #include "platform/voice.h"
 #include "sound/effects.h"
@@ -83,6 +86,22 @@ INSTANTIATE_TEST_SUITE_P(
         Fallback{"gunfire", playGunfire, missing("lowuzi.wav", true)},
         Fallback{"explosion", playExplosion, missing("explode.wav", true)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The theme's notes: 43 of them, values from 44 to 68 and lengths of 3, 4, 8 and 16 only, all of
+// which the tune uses.
+TEST(ThemeTune, FortyThreeNotesWithinTheirValuesAndLengths) {
+    ASSERT_EQ(THEME_TUNE_NOTES, 43);
+    int lowest = 1000, highest = -1;
+    std::set<int> lengths;
+    for (const TuneNote& n : THEME_TUNE) {
+        lowest = std::min(lowest, n.value);
+        highest = std::max(highest, n.value);
+        lengths.insert(n.length);
+    }
+    EXPECT_EQ(lowest, 44);
+    EXPECT_EQ(highest, 68);
+    EXPECT_EQ(lengths, (std::set<int>{3, 4, 8, 16}));
+}
 
 // Every note the fallbacks queue must fit in the queue they set up: none of them may fail.
 TEST_F(SoundTest, FallbackNotesAllFitTheirQueues) {

@@ -1,5 +1,6 @@
 // The wave files the build writes beside the program: each one is there, is a plain PCM wave the
 // layer decodes, and the ones that hold the program are short.
+#include <cmath>
 #include <fstream>
 
 #include "platform/audio_mixer.h"
@@ -51,5 +52,8 @@ TEST(GeneratedWaves, EveryWaveIsThereDecodesAndFitsItsMoment) {
         for (int16_t s : wave->samples) peak = std::max(peak, std::abs((int)s));
         EXPECT_GT(peak, 8000) << b.name << " is audible";
         EXPECT_LT(peak, 32767) << b.name << " does not clip";
+        double sum = 0;
+        for (int16_t s : wave->samples) sum += s;
+        EXPECT_LT(std::abs(sum / (double)wave->samples.size()), 0.01 * 32768) << b.name << ": no offset";
     }
 }
