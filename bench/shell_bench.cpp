@@ -77,6 +77,7 @@ BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
 // a notice the tick might raise is dropped so that no dialog opens under the benchmark.
 void BM_HeartbeatTick(benchmark::State& state) {
     setUpMainWindow();
+    const uint32_t ticksBefore = heartbeatTicksRun;
     for (auto _ : state) {
         heartbeatTick(benchWindow);
         state.PauseTiming();
@@ -85,6 +86,8 @@ void BM_HeartbeatTick(benchmark::State& state) {
         ValidateRect(benchWindow, nullptr);
         state.ResumeTiming();
     }
+    state.counters["ticks"] = double(heartbeatTicksRun - ticksBefore);
+    state.counters["speed"] = game.speedLevel;
     tearDownMainWindow();
 }
 BENCHMARK(BM_HeartbeatTick)->Unit(benchmark::kMicrosecond);

@@ -24,14 +24,14 @@ std::shared_ptr<const WaveData> decodeWaveFile(const std::string& path) {
     SDL_SetHint(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "force");
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) return nullptr;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec waveFormat{};
     LoadedWav wav;
-    if (!SDL_LoadWAV_RW(file, 1, &spec, &wav.data, &wav.length)) return nullptr;
-    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    if (!SDL_LoadWAV_RW(file, 1, &waveFormat, &wav.data, &wav.length)) return nullptr;
+    int frameBytes = SDL_AUDIO_BITSIZE(waveFormat.format) / 8 * waveFormat.channels;
     if (frameBytes <= 0 || wav.length < (Uint32)frameBytes) return nullptr;
 
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+    if (SDL_BuildAudioCVT(&cvt, waveFormat.format, waveFormat.channels, waveFormat.freq, AUDIO_S16SYS,
                           AUDIO_CHANNELS, AUDIO_RATE) < 0)
         return nullptr;
     Uint32 whole = wav.length - wav.length % (Uint32)frameBytes;

@@ -53,19 +53,34 @@ TEST_F(EventsTest, ChargesLandInTheirCategories) {
         int event;
         int category;
         float charge;  // with capital 1,000,000 and retained earnings 500,000, uninsured
+        float reputation;
+        const char* headline;
     };
     const Case cases[] = {
-        {129, CHARGE_EMPLOYEE_RELATED, 100000 + 150000}, {131, CHARGE_PRODUCT_LIABILITY, 250000 + 375000},
-        {133, CHARGE_EMPLOYEE_RELATED, 250000 + 135000}, {135, CHARGE_EMPLOYEE_RELATED, 75000 + 75000},
-        {136, CHARGE_ENVIRONMENTAL, 250000 + 75000},     {TERRORIST_EVENT, CHARGE_DISASTERS, 400000 + 15000},
-        {FIRE_EVENT, CHARGE_DISASTERS, 250000 + 150000}, {128, CHARGE_PRODUCT_LIABILITY, 0},
+        {128, CHARGE_PRODUCT_LIABILITY, 0, 50, "ACME PRODUCTS CONSIDERED THE LATEST RAGE."},
+        {129, CHARGE_EMPLOYEE_RELATED, 100000 + 150000, -20, "ACME NAMED IN RACE DISCRIMINATION CASE."},
+        {130, CHARGE_PRODUCT_LIABILITY, 2500000 + 450000, -40, "ACME RESPONSIBLE FOR THE DEATHS OF 20 PEOPLE!"},
+        {131, CHARGE_PRODUCT_LIABILITY, 250000 + 375000, -45, "ACME PRODUCTS ORDERED RECALLED BY GOVERNMENT."},
+        {132, CHARGE_PRODUCT_LIABILITY, 0, 45, "ACME NAMED COMPANY OF THE YEAR!"},
+        {133, CHARGE_EMPLOYEE_RELATED, 250000 + 135000, -25, "ACME EMPLOYEES HURT ON THE JOB."},
+        {135, CHARGE_EMPLOYEE_RELATED, 75000 + 75000, -29, "ACME EXECUTIVE NAMED IN SEXUAL HARRASMENT SUIT!"},
+        {136, CHARGE_ENVIRONMENTAL, 250000 + 75000, -30, "ACME FACTORIES ARE GUILTY OF ENVIRONMENTAL VIOLATIONS!"},
+        {TERRORIST_EVENT, CHARGE_DISASTERS, 400000 + 15000, -25, "ACME HIT BY DISGRUNTLED WORKER - EMPLOYEES KILLED."},
+        {FIRE_EVENT, CHARGE_DISASTERS, 250000 + 150000, -10, "ACME BUILDINGS ABLAZE. DAMAGE ESTIMATED IN MILLIONS."},
     };
     for (const Case& c : cases) {
         for (int k = 0; k < LAWSUIT_CATEGORIES; ++k) game.lawsuitExposure[k] = 0;
+        game.reputation = 0;
         postCorporateEvent(c.event, 0);
         for (int k = 0; k < LAWSUIT_CATEGORIES; ++k)
             EXPECT_FLOAT_EQ(+game.lawsuitExposure[k], k == c.category ? c.charge : 0) << c.event << " " << k;
+        EXPECT_EQ(+game.reputation, c.reputation) << c.event;
+        EXPECT_STREQ(headlineText, c.headline) << c.event;
     }
+    // The reputation is not clamped by the event itself.
+    game.reputation = 80;
+    postCorporateEvent(128, 0);
+    EXPECT_EQ(+game.reputation, 130);
     // The recall is charged even with liability insurance: its only bit is property.
     for (int k = 0; k < LAWSUIT_CATEGORIES; ++k) game.lawsuitExposure[k] = 0;
     game.liabilityInsurance = 1;
