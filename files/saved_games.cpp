@@ -8,6 +8,7 @@
 
 #include "files/save_check.h"
 #include "platform/win16.h"
+#include "sim/economy.h"
 #include "sim/game_state.h"
 
 char currentFileName[CURRENT_FILE_NAME_SIZE];
@@ -54,6 +55,10 @@ void newGame(HINSTANCE instance, HWND window) {
     if (askSaveChanges(instance, window, currentFileName) == IDCANCEL) return;
     forgetFileName(window);
     initGameState();
+    // The new company works in the economy of its year at once, as the first one does when the
+    // main window is created; without this it would trade at a price index of 1 in an empty
+    // market until its first quarter closed.
+    loadEconomy(0);
     setPublicOfferingItem(window);
     InvalidateRect(window, nullptr, TRUE);
 }

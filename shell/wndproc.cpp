@@ -24,7 +24,11 @@
 #include "sound/effects.h"
 #include "view/fire.h"
 #include "view/floors.h"
+#include "view/mail_sign.h"
+#include "view/office_life.h"
 #include "view/pictures.h"
+#include "view/ticker.h"
+#include "view/window_scenes.h"
 
 namespace {
 
@@ -163,10 +167,9 @@ bool menuCommand(HWND window, int id) {
 }
 
 void simulationSteps(HWND window) {
-    // HOOK(view): animateWindows() and animateOfficePeople() here once office life exists.
-    if (game.isPublic) {
-        // HOOK(view): advanceTicker() here once the stock ticker exists.
-    }
+    animateWindows();
+    animateOfficePeople();
+    if (game.isPublic) advanceTicker();
     if (game.fireFloor >= 0) fireStep();
     recomputeModel(window);
     checkStrike(window);
@@ -204,7 +207,7 @@ void setSpeed(int commandId, int16_t speed, HMENU menu) {
 void heartbeatTick(HWND window) {
     KillTimer(window, HEARTBEAT_TIMER);
     ++heartbeatTicksRun;
-    // HOOK(view): blinkMail() here once office life exists.
+    blinkMail();
     if (game.speedLevel != 0) simulationSteps(window);
     // The notices in their fixed order: headline, strike, bankruptcy (which releases everything and
     // posts WM_QUIT; the tick still goes on), tax audit, terrorist.

@@ -107,6 +107,25 @@ TEST_F(HallOfFameShow, AClickClosesTheDialogAndTheCompanyStaysOnce) {
     DWORD start = headlessNow();
     showHallOfFame(0, window);
     EXPECT_LT(headlessNow() - start, 20000u);
+    // A click anywhere closes it: the title picture, a value, the margin below the rows.
+    for (int place : {423, 210, 0}) {
+        inDialog("DIALOG_QUB_PEN", [place](HWND d) {
+            RECT r;
+            if (place) {
+                GetWindowRect(GetDlgItem(d, place), &r);
+                POINT corner = {r.left, r.top};
+                ScreenToClient(d, &corner);
+                OffsetRect(&r, corner.x - r.left, corner.y - r.top);
+            } else {
+                GetClientRect(d, &r);
+                r.top = r.bottom - 4;
+            }
+            headlessClick("DIALOG_QUB_PEN", (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        });
+        DWORD opened = headlessNow();
+        showHallOfFame(0, window);
+        EXPECT_LT(headlessNow() - opened, 20000u) << "click on " << place;
+    }
     for (int round = 0; round < 2; ++round) {
         watchDialog();
         showHallOfFame(0, window);

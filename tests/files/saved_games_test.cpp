@@ -270,6 +270,21 @@ TEST_F(SavedGames, YesThenCancelInSaveAsStillLetsNewReset) {
     EXPECT_TRUE(entries().empty());
 }
 
+// A new company trades in its own year's economy from the first tick, not at a price index of 1
+// in an empty market until its first quarter closes.
+TEST_F(SavedGames, NewStartsInTheEconomyOfItsYear) {
+    setCompany("Old Corp");
+    game.year = 1933;
+    loadEconomy(0);
+    game.priceIndex = 1;
+    game.marketSize = 0;
+    answer(IDNO);
+    fileCommand(FILE_NEW, 0, window);
+    EXPECT_EQ(+game.year, 1901);
+    EXPECT_FLOAT_EQ(+game.priceIndex, 100.0f);
+    EXPECT_GT(+game.marketSize, 0.0f);
+}
+
 TEST_F(SavedGames, CancelInTheSaveQuestionChangesNothing) {
     setCompany("Keep Me");
     std::vector<uint8_t> before = gameBytes();

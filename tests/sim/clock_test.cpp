@@ -78,6 +78,22 @@ TEST_F(ClockTest, AQuarterClosesWhenItHasRunItsLength) {
     EXPECT_EQ(+game.quarter, 3);
 }
 
+// A new game takes over the quarter in progress: it closes when the old one would have.
+TEST_F(ClockTest, ANewGameKeepsTheQuarterInProgress) {
+    lastQuarterTick = 1000;
+    game.quarter = 3;
+    game.year = 1950;
+    initGameState();
+    EXPECT_EQ(lastQuarterTick, 1000u);
+    EXPECT_EQ(+game.quarter, 1);
+    tickAt(1899);
+    EXPECT_EQ(+game.quarter, 1);
+    tickAt(1900);
+    EXPECT_EQ(+game.quarter, 2);
+    EXPECT_EQ(+game.year, 1901);
+    EXPECT_EQ(+game.priceIndex, 100);  // the year is loaded when its first quarter ends
+}
+
 TEST_F(ClockTest, TheClockComparisonWrapsAroundAsUnsigned) {
     lastQuarterTick = 0xFFFFFF00u;
     tickAt(500);  // 756 units after the mark
