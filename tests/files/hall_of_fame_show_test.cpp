@@ -112,6 +112,7 @@ TEST_F(HallOfFameShow, AClickClosesTheDialogAndTheCompanyStaysOnce) {
         inDialog("DIALOG_QUB_PEN", [place](HWND d) {
             RECT r;
             if (place) {
+                ASSERT_NE(GetDlgItem(d, place), 0u) << place;
                 GetWindowRect(GetDlgItem(d, place), &r);
                 POINT corner = {r.left, r.top};
                 ScreenToClient(d, &corner);

@@ -237,7 +237,7 @@ TEST_F(FireTest, AWholeFireTakesTheOfficesItReachesAndNoOthers) {
     EXPECT_GT(destroyedByFire, 0);
     for (int kind = 0; kind < 4; ++kind) EXPECT_FLOAT_EQ(+game.staffCount[kind], float(countOffices(kind))) << kind;
     EXPECT_EQ(game.embezzlerCount, game.offices[0][7].embezzler);
-    EXPECT_LT(game.furnitureAndEquipment, 16000);
+    EXPECT_LT(+game.furnitureAndEquipment, 16000);
     // the destroyed offices are empty rooms at the next paint
     HeadlessImage screen = paint();
     for (int s = 0; s < 16; ++s) {

@@ -157,7 +157,7 @@ TEST_F(TerroristTest, AFullFloorIsAttackedRoomByRoomInHisOrder) {
     bool embezzlerHit = game.offices[1][4].furnishing == 0;
     EXPECT_EQ(game.embezzlerCount, embezzlerHit ? 0 : 1);
     EXPECT_EQ(game.offices[1][4].embezzler, embezzlerHit ? 0 : 1);
-    EXPECT_LT(game.furnitureAndEquipment, 17000);
+    EXPECT_LT(+game.furnitureAndEquipment, 17000);
 
     // one sound per hit, in his order, each after the leg that leads to the room
     std::vector<const SoundLogEntry*> sounds = attackSounds();

@@ -155,6 +155,10 @@ TEST_F(MainWindow, NoTickRunsUnderADialog) {
         {201, "BUSINESS_PLAN", [] { headlessKey("BUSINESS_PLAN", VK_RETURN); }},
         {202, "FINANCIAL_PLAN", [] { headlessKey("FINANCIAL_PLAN", VK_RETURN); }},
         {203, "MARKET_PLAN", [] { headlessKey("MARKET_PLAN", VK_RETURN); }},
+        {301, "DIALOG_ACCT", [] { headlessClick("DIALOG_ACCT", 20, 20); }},
+        {302, "DIALOG_ECON", [] { headlessClick("DIALOG_ECON", 20, 20); }},
+        {303, "DIALOG_LAWYER", [] { headlessClick("DIALOG_LAWYER", 20, 20); }},
+        {304, "DIALOG_PR_AGENT", [] { headlessClick("DIALOG_PR_AGENT", 20, 20); }},
     };
     struct Seen {
         uint32_t atOpen = 0, beforeClose = 0, after = 0;
