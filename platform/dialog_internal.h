@@ -31,6 +31,10 @@ DialogState* dialogState(HWND hwnd);  // nullptr when hwnd is not a dialog of th
 // screen position. Returns 0 on failure.
 HWND createDialogWindow(const char* caption, DWORD style, int x, int y, int width, int height,
                         HWND owner, HINSTANCE instance, DLGPROC_FN proc);
+// Whether a top-level dialog of this style draws its own frame (a dialog frame, no caption).
+bool hasOwnDialogFrame(DWORD style);
+// Paints that frame into the window's non-client pixels; false when the window has none.
+bool paintDialogFrame(HWND hwnd, HDC windowDC);
 // Where a dialog of this client size goes: centred on the screen without an owner, at (x, y) of
 // the owner's client area with one (screen pixels when `absolute`).
 POINT dialogScreenPosition(HWND owner, int x, int y, int width, int height, bool absolute);

@@ -123,6 +123,19 @@ const DialogTemplate* findTemplate(LPCSTR name) {
 // layouts were made for, as "MS Sans Serif" 8 filled its own.
 int fontPixels(int points) { return (points * 3 + 1) / 2; }
 
+// The TrueType faces scale exactly, so they keep their true size at 96 dots per inch: the larger
+// size is only for the bitmap faces, whose letters were wider than their nominal size, and made
+// texts laid out for the true size overrun their boxes.
+bool isTrueTypeFace(const char* face) {
+    return strcasecmp(face, "Arial") == 0 || strcasecmp(face, "Times New Roman") == 0 ||
+           strcasecmp(face, "Courier New") == 0;
+}
+
+int templateFontPixels(const DialogTemplate* t) {
+    if (isTrueTypeFace(t->fontFace)) return (t->fontSize * 96 + 36) / 72;
+    return fontPixels(t->fontSize);
+}
+
 // A dialog without a font of its own gets the bold system face at 7/8 of the system font's
 // 16-pixel cell, as the 7 x 14 base units are 7/8 of the system font's own 8 x 16.
 HFONT makeSystemDialogFont() {
@@ -137,7 +150,7 @@ HFONT makeSystemDialogFont() {
 HFONT makeTemplateFont(const DialogTemplate* t) {
     if (t->fontFace == nullptr || t->fontSize <= 0) return makeSystemDialogFont();
     LOGFONT lf{};
-    lf.lfHeight = (int16_t)-fontPixels(t->fontSize);
+    lf.lfHeight = (int16_t)-templateFontPixels(t);
     lf.lfWeight = FW_NORMAL;
     lf.lfCharSet = ANSI_CHARSET;
     snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", t->fontFace);
@@ -249,14 +262,45 @@ HWND createDialogWindow(const char* caption, DWORD style, int x, int y, int widt
     // A window owned by a child belongs to the child's top-level window.
     Window* o = windowFromHandle(owner);
     if (o) owner = topLevelOf(o)->hwnd;
-    HWND dialog = CreateWindow(DIALOG_CLASS, caption ? caption : "", windowStyle, x, y, width,
-                               height, owner, 0, instance, nullptr);
+    // A frame without a caption has no native decoration, so the dialog draws it in its own
+    // non-client pixels, outside the client area the template gives.
+    int frame = hasOwnDialogFrame(windowStyle) ? GetSystemMetrics(SM_CXDLGFRAME) : 0;
+    HWND dialog = CreateWindow(DIALOG_CLASS, caption ? caption : "", windowStyle, x - frame,
+                               y - frame, width + 2 * frame, height + 2 * frame, owner, 0,
+                               instance, nullptr);
     Window* w = windowFromHandle(dialog);
     if (!w) return 0;
+    if (frame > 0) setNonClientInsets(dialog, frame, frame, frame, frame);
     auto state = std::make_unique<DialogState>();
     state->proc = proc;
     w->extension = std::move(state);
     return dialog;
+}
+
+bool hasOwnDialogFrame(DWORD style) {
+    bool framed = (style & WS_DLGFRAME) != 0 || (style & DS_MODALFRAME) != 0;
+    return framed && (style & WS_CAPTION) != WS_CAPTION && (style & WS_CHILD) == 0;
+}
+
+// The thick frame of a dialog without a caption: a black outline, a band in the title-bar
+// colour, and a black line against the face.
+bool paintDialogFrame(HWND hwnd, HDC windowDC) {
+    Window* w = windowFromHandle(hwnd);
+    if (!w || w->isChild() || !hasOwnDialogFrame(w->style) || w->ncLeft <= 0) return false;
+    RECT outer = {0, 0, (int16_t)w->width, (int16_t)w->height};
+    drawFrame(windowDC, outer, PAL_BLACK);
+    uint8_t band = nearestPaletteIndex(GetSysColor(COLOR_ACTIVECAPTION));
+    for (int i = 1; i < w->ncLeft - 1; ++i) {
+        RECT r = {(int16_t)i, (int16_t)i, (int16_t)(w->width - i), (int16_t)(w->height - i)};
+        drawFrame(windowDC, r, band);
+    }
+    int inner = w->ncLeft - 1;
+    if (inner > 0) {
+        RECT r = {(int16_t)inner, (int16_t)inner, (int16_t)(w->width - inner),
+                  (int16_t)(w->height - inner)};
+        drawFrame(windowDC, r, PAL_BLACK);
+    }
+    return true;
 }
 
 HWND activeModalWindow() {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/controls/control_common.h"
+#include "platform/dialog_internal.h"
 #include "platform/menu_internal.h"
 
 namespace {
@@ -520,7 +521,10 @@ void hookCreated(HWND hwnd, HMENU menu, LPCSTR classMenu) {
     setNonClientTop(hwnd, MENU_BAR_HEIGHT);
 }
 
-void hookPaint(HWND hwnd, HDC windowDC) { paintBar(hwnd, windowDC); }
+void hookPaint(HWND hwnd, HDC windowDC) {
+    if (paintDialogFrame(hwnd, windowDC)) return;
+    paintBar(hwnd, windowDC);
+}
 
 void hookMouse(HWND hwnd, UINT message, int x, int y) {
     if (message != WM_NCLBUTTONDOWN && message != WM_NCLBUTTONDBLCLK) return;

@@ -1,6 +1,7 @@
 // The pictures of the start-up and setup dialogs and of the three plans: the title picture, the
 // two financing buttons, the plan titles and the scales under the scroll bars. Each is exactly
 // the size of its control (dialog units converted as the dialog manager converts them).
+#include <algorithm>
 #include <string>
 
 #include "catalogue.h"
@@ -13,6 +14,13 @@ namespace {
 // sits 16 pixels right of its bar, so a mark for p lies at 5 + (p - min) * 70 / (max - min).
 int markX(int p, int min, int max) { return 5 + (p - min) * 70 / (max - min); }
 
+// A figure centred under its mark, moved in as far as needed to stay whole inside the picture.
+void drawLabel(Canvas& c, int centreX, const std::string& text) {
+    int width = textWidth(text, SANS, 9);
+    int left = std::clamp(centreX - width / 2, 0, std::max(0, c.width - width));
+    drawText(c, left, 2, text, SANS, 9, BLACK);
+}
+
 Canvas scale(int min, int max, int first, int last, int step, int labelEvery) {
     Canvas c(unitsToPixelsX(46), unitsToPixelsY(8), WHITE);
     c.hline(markX(first, min, max), markX(last, min, max), 0, GREY);
@@ -20,7 +28,7 @@ Canvas scale(int min, int max, int first, int last, int step, int labelEvery) {
     for (int v = first; v <= last; v += step, ++i) {
         int x = markX(v, min, max);
         c.vline(x, 0, 2, BLACK);
-        if (i % labelEvery == 0) drawTextCentred(c, x + 1, 2, std::to_string(v), SANS, 9, BLACK);
+        if (i % labelEvery == 0) drawLabel(c, x + 1, std::to_string(v));
     }
     return c;
 }

@@ -114,6 +114,17 @@ setup=$(wait_new_window "$picture" 10) || fail "the setup dialog did not appear"
 sleep 0.5
 xdotool windowfocus "$setup" 2>/dev/null || true
 shot 02-setup-defaults
+
+# Idle: with the setup dialog waiting for the player, nothing animates and the program sleeps in
+# its message wait, under 1 % of a core over 10 seconds.
+ticks_per_second=$(getconf CLK_TCK)
+before=$(cpu_ticks "$game_pid")
+sleep 10
+after=$(cpu_ticks "$game_pid")
+idle=$((after - before))
+echo "CPU while idle: $idle ticks of $((10 * ticks_per_second)) in 10 s"
+[ "$idle" -lt $((10 * ticks_per_second / 100)) ] || fail "CPU while idle: $idle ticks in 10 s is 1% or more"
+
 xdotool type --delay 30 "Acme Widgets"
 sleep 0.3
 shot 03-setup-typed
@@ -130,16 +141,16 @@ done
 sleep 1
 shot 04-main-window
 
-# Between its heartbeat ticks the program waits for messages instead of spinning: over 10 seconds
-# of play it uses a small part of a core (a loop that polls would use all of it). The exact share
-# depends on the machine's load and belongs to the benchmarks, so only a spin fails here.
-ticks_per_second=$(getconf CLK_TCK)
+# Between its heartbeat ticks the program waits for messages, and a tick sends only what it drew
+# to the screen: over 10 seconds of play it uses a small part of a core (about 1 % here). A loop
+# that polls, or a tick that presents the whole window, costs several times that; the bound leaves
+# room for a loaded machine, the exact figure belongs to the benchmarks.
 before=$(cpu_ticks "$game_pid")
 sleep 10
 after=$(cpu_ticks "$game_pid")
 used=$((after - before))
 echo "CPU while playing: $used ticks of $((10 * ticks_per_second)) in 10 s"
-[ "$used" -lt $((10 * ticks_per_second / 4)) ] || fail "the program spins: $used ticks in 10 s"
+[ "$used" -lt $((10 * ticks_per_second / 20)) ] || fail "CPU while playing: $used ticks in 10 s is 5% or more"
 
 # The window answers its menu: Alt+P, B opens the business plan, Enter closes it again.
 known=$(game_windows)

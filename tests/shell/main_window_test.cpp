@@ -166,6 +166,9 @@ TEST_F(MainWindow, NoTickRunsUnderADialog) {
     };
     std::vector<Seen> seen(cases.size());
     uint32_t firstSecond = 0;
+    // Paused, so that no quarter closes and no event opens a notice during the minute this takes;
+    // the heartbeat runs at "Pause" too.
+    headlessMenuCommand(MAIN_TITLE, 501);
     headlessCall([&] { firstSecond = heartbeatTicksRun; }, 1000);
     for (size_t i = 0; i < cases.size(); ++i) {
         headlessMenuCommand(MAIN_TITLE, cases[i].command, 300);
