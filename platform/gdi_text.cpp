@@ -74,7 +74,9 @@ FontFace* openFace(const std::string& file, int ptsize, int style) {
     if (ttfReady()) f->font = TTF_OpenFont(file.c_str(), ptsize);
     if (f->font != nullptr) {
         TTF_SetFontStyle(f->font, style);
-        TTF_SetFontHinting(f->font, TTF_HINTING_MONO);
+        // Normal hinting keeps the small digits round; the monochrome hinter notches the sides of
+        // "0" at dialog sizes so that it reads as "{}".
+        TTF_SetFontHinting(f->font, TTF_HINTING_NORMAL);
         f->height = TTF_FontHeight(f->font);
         f->ascent = TTF_FontAscent(f->font);
         f->descent = -TTF_FontDescent(f->font);

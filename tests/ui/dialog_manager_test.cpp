@@ -80,11 +80,11 @@ TEST(DialogBox, ReturnsTheEndDialogValueAndRunsInitDialogFirst) {
 TEST(DialogBox, UnownedDialogIsCentredOnTheScreen) {
     resetUi();
     runSample([](HWND dlg) {
-        RECT r;
-        GetWindowRect(dlg, &r);
+        POINT client{0, 0};
+        ClientToScreen(dlg, &client);
         int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-        EXPECT_EQ(r.left, (sw - 350) / 2);
-        EXPECT_EQ(r.top, (sh - 262) / 2);
+        EXPECT_EQ(client.x, (sw - 350) / 2);
+        EXPECT_EQ(client.y, (sh - 262) / 2);
         EndDialog(dlg, 1);
     });
 }
@@ -112,10 +112,10 @@ TEST(DialogBox, OwnedDialogSitsAtItsTemplatePositionInTheOwnersClientArea) {
     ClientToScreen(owner, &origin);
     runSample(
         [&](HWND dlg) {
-            RECT r;
-            GetWindowRect(dlg, &r);
-            EXPECT_EQ(r.left, origin.x + 17);  // template x 10 units
-            EXPECT_EQ(r.top, origin.y + 17);   // template y 10 units
+            POINT client{0, 0};
+            ClientToScreen(dlg, &client);
+            EXPECT_EQ(client.x, origin.x + 17);  // template x 10 units
+            EXPECT_EQ(client.y, origin.y + 17);  // template y 10 units
             EndDialog(dlg, 1);
         },
         owner);

@@ -54,3 +54,68 @@ TEST(Look, SampleDialogShowsEveryControlKind) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog frame without a caption is drawn in the dialog's own pixels, outside the client area
+// the template gives: black outline, a band in the title-bar colour, a black line at the face.
+TEST(Look, CaptionlessDialogFrameSurroundsTheClientArea) {
+    resetUi();
+    HeadlessImage whole;
+    POINT client{0, 0};
+    RECT outer{};
+    runSample([&](HWND dlg) {
+        headlessCall([&, dlg] {
+            whole = headlessCapture(dlg, false);
+            ClientToScreen(dlg, &client);
+            GetWindowRect(dlg, &outer);
+            EndDialog(dlg, 1);
+        });
+    });
+    int frame = GetSystemMetrics(SM_CXDLGFRAME);
+    ASSERT_EQ(whole.width, 350 + 2 * frame);
+    ASSERT_EQ(whole.height, 262 + 2 * frame);
+    EXPECT_EQ(client.x - outer.left, frame);
+    EXPECT_EQ(client.y - outer.top, frame);
+    uint8_t band = PAL_DARKBLUE;
+    struct Probe { int x, y; uint8_t expected; };
+    int w = whole.width, h = whole.height;
+    const Probe probes[] = {
+        {0, 0, PAL_BLACK},          {w - 1, h / 2, PAL_BLACK},    {w / 2, h - 1, PAL_BLACK},
+        {1, h / 2, band},           {w / 2, 2, band},             {w - 3, h - 3, band},
+        {frame - 1, h / 2, PAL_BLACK}, {w / 2, h - frame, PAL_BLACK},
+        {frame + 2, frame + 2, PAL_LIGHTGREY},  // the face starts right inside
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(whole.at(p.x, p.y), p.expected) << "at " << p.x << ", " << p.y;
+}
+
+// An advisor's advice box is 248 x 32 units; a four-sentence advice must fit it in the
+// template's Arial 8, which is sized as TrueType is (11 pixels at 96 dots per inch).
+TEST(Look, AdvisorAdviceFitsItsBoxInTheTemplateFont) {
+    resetUi();
+    const char* advice =
+        "Your Current Ratio is healthy. Be sure you have enough cash. There are no internal "
+        "control problems at this time. Employees are unproductive. You must fire some of them to "
+        "stay in business. You cannot go public without three years of profits.";
+    RECT needed{};
+    int boxWidth = dialogUnitsToPixelsX(248), boxHeight = dialogUnitsToPixelsY(32);
+    runSample(
+        [&](HWND dlg) {
+            HFONT font = (HFONT)SendDlgItemMessage(dlg, 2, WM_GETFONT, 0, 0);
+            ASSERT_NE(font, (HFONT)0);
+            HDC dc = GetDC(dlg);
+            HGDIOBJ old = SelectObject(dc, font);
+            needed = RECT{0, 0, (int16_t)boxWidth, 0};
+            DrawText(dc, advice, -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+            SelectObject(dc, old);
+            ReleaseDC(dlg, dc);
+            EndDialog(dlg, 1);
+        },
+        0, "DIALOG_ACCT");
+    EXPECT_GT(needed.bottom, 0);
+    EXPECT_LE(needed.right, boxWidth);
+    EXPECT_LE(needed.bottom, boxHeight);
+}
+
+}  // namespace
