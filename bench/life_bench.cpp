@@ -11,6 +11,7 @@
 #include "shell/mouse.h"
 #include "sim/game_state.h"
 #include "sim/random.h"
+#include "tests/support/main_window.h"
 #include "view/mail_sign.h"
 #include "view/office_life.h"
 #include "view/pictures.h"
@@ -25,16 +26,7 @@ void setUpLife() {
     headlessReset();
     initGameState();
     seedRandom(1);
-    WNDCLASS wc{};
-    wc.lpfnWndProc = DefWindowProc;
-    wc.lpszClassName = "LIFEBENCH";
-    RegisterClass(&wc);
-    lifeWindow = CreateWindow("LIFEBENCH", "bench", WS_OVERLAPPED, 0, 0, 540, 365, 0, 0, 0, nullptr);
-    mainWindow = lifeWindow;
-    ShowWindow(lifeWindow, SW_SHOW);
-    setOfficeSlotRects();
-    setFloorRects();
-    loadPictures(0);
+    lifeWindow = testsupport::openMainWindow("LIFEBENCH", DefWindowProc, 365, false);
     game.topFloor = 17;
     for (int slot = 0; slot < 16; ++slot) {
         game.offices[0][slot].furnishing = 1;
@@ -50,11 +42,7 @@ void setUpLife() {
         for (WindowScene& w : floor) w = {1, 5};  // every window plays a frame
 }
 
-void tearDownLife() {
-    freePictures();
-    DestroyWindow(lifeWindow);
-    mainWindow = 0;
-}
+void tearDownLife() { testsupport::closeMainWindow(lifeWindow); }
 
 void BM_LifeOfOneTick(benchmark::State& state) {
     setUpLife();

@@ -185,6 +185,18 @@ Action makeAction(ActionKind kind, const std::string& target) {
 
 void queueAction(Action a) { hs().script.push_back(std::move(a)); }
 
+void queueMouseAction(ActionKind kind, const std::string& target, int x, int y, DWORD delayMs, int button = 0) {
+    Action a = makeAction(kind, target);
+    a.x = x; a.y = y; a.delay = delayMs; a.button = button;
+    queueAction(std::move(a));
+}
+
+void queueKeyAction(ActionKind kind, const std::string& target, UINT vk, unsigned modifiers, DWORD delayMs) {
+    Action a = makeAction(kind, target);
+    a.vk = vk; a.modifiers = modifiers; a.delay = delayMs;
+    queueAction(std::move(a));
+}
+
 struct HeadlessBackend : Backend {
     BackendKind kind() const override { return BackendKind::HEADLESS; }
     DWORD now() override { return hs().now; }
@@ -311,44 +323,28 @@ std::string headlessTemplateName(HWND hwnd) {
 std::vector<HWND> headlessTopLevelWindows() { return core().topLevels; }
 
 void headlessClick(const std::string& target, int x, int y, DWORD delayMs, HeadlessButton button) {
-    Action a = makeAction(ActionKind::CLICK, target);
-    a.x = x; a.y = y; a.delay = delayMs; a.button = button;
-    queueAction(std::move(a));
+    queueMouseAction(ActionKind::CLICK, target, x, y, delayMs, button);
 }
 void headlessDoubleClick(const std::string& target, int x, int y, DWORD delayMs) {
-    Action a = makeAction(ActionKind::DOUBLECLICK, target);
-    a.x = x; a.y = y; a.delay = delayMs;
-    queueAction(std::move(a));
+    queueMouseAction(ActionKind::DOUBLECLICK, target, x, y, delayMs);
 }
 void headlessMouseMove(const std::string& target, int x, int y, DWORD delayMs) {
-    Action a = makeAction(ActionKind::MOVE, target);
-    a.x = x; a.y = y; a.delay = delayMs;
-    queueAction(std::move(a));
+    queueMouseAction(ActionKind::MOVE, target, x, y, delayMs);
 }
 void headlessMouseDown(const std::string& target, int x, int y, DWORD delayMs, HeadlessButton button) {
-    Action a = makeAction(ActionKind::DOWN, target);
-    a.x = x; a.y = y; a.delay = delayMs; a.button = button;
-    queueAction(std::move(a));
+    queueMouseAction(ActionKind::DOWN, target, x, y, delayMs, button);
 }
 void headlessMouseUp(const std::string& target, int x, int y, DWORD delayMs, HeadlessButton button) {
-    Action a = makeAction(ActionKind::UP, target);
-    a.x = x; a.y = y; a.delay = delayMs; a.button = button;
-    queueAction(std::move(a));
+    queueMouseAction(ActionKind::UP, target, x, y, delayMs, button);
 }
 void headlessKey(const std::string& target, UINT vk, unsigned modifiers, DWORD delayMs) {
-    Action a = makeAction(ActionKind::KEY, target);
-    a.vk = vk; a.modifiers = modifiers; a.delay = delayMs;
-    queueAction(std::move(a));
+    queueKeyAction(ActionKind::KEY, target, vk, modifiers, delayMs);
 }
 void headlessKeyDown(const std::string& target, UINT vk, unsigned modifiers, DWORD delayMs) {
-    Action a = makeAction(ActionKind::KEYDOWN, target);
-    a.vk = vk; a.modifiers = modifiers; a.delay = delayMs;
-    queueAction(std::move(a));
+    queueKeyAction(ActionKind::KEYDOWN, target, vk, modifiers, delayMs);
 }
 void headlessKeyUp(const std::string& target, UINT vk, unsigned modifiers, DWORD delayMs) {
-    Action a = makeAction(ActionKind::KEYUP, target);
-    a.vk = vk; a.modifiers = modifiers; a.delay = delayMs;
-    queueAction(std::move(a));
+    queueKeyAction(ActionKind::KEYUP, target, vk, modifiers, delayMs);
 }
 void headlessType(const std::string& target, const std::string& text, DWORD delayMs) {
     Action a = makeAction(ActionKind::TYPE, target);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/bwcc.h"
 #include "platform/controls/control_common.h"
@@ -108,6 +109,47 @@ void paintBitmapButton(HWND hwnd, HDC hdc, BorBtnState* s) {
             for (int x = (y & 1); x < w; x += 2) drawPixel(hdc, x, y, FACE);
 }
 
+// The white ground of a picture: its white pixels joined to the picture's edge. Empty when the
+// picture's corner is not white.
+std::vector<bool> whiteGround(HDC hdc, int w, int h) {
+    std::vector<bool> ground((size_t)w * h, false);
+    COLORREF white = paletteColour(PAL_WHITE);
+    if (w <= 0 || h <= 0 || GetPixel(hdc, 0, h - 1) != white) return {};
+    std::vector<POINT> todo;
+    auto visit = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h || ground[(size_t)y * w + x]) return;
+        if (GetPixel(hdc, x, y) != white) return;
+        ground[(size_t)y * w + x] = true;
+        todo.push_back(POINT{(int16_t)x, (int16_t)y});
+    };
+    for (int x = 0; x < w; ++x) visit(x, 0), visit(x, h - 1);
+    for (int y = 0; y < h; ++y) visit(0, y), visit(w - 1, y);
+    while (!todo.empty()) {
+        POINT p = todo.back();
+        todo.pop_back();
+        visit(p.x - 1, p.y), visit(p.x + 1, p.y), visit(p.x, p.y - 1), visit(p.x, p.y + 1);
+    }
+    return ground;
+}
+
+// A picture on a white ground lying on a shade or rectangle of the dialog lets what is beneath
+// show through that ground, so that one scale picture sits as well on a grey panel as on a
+// white one.
+void letGroundThrough(HWND hwnd, HDC hdc, int w, int h) {
+    std::vector<bool> ground = whiteGround(hdc, w, h);
+    if (ground.empty()) return;
+    HDC memory = CreateCompatibleDC(hdc);
+    HBITMAP surface = CreateCompatibleBitmap(hdc, w, h);
+    HGDIOBJ old = SelectObject(memory, surface);
+    paintBackdrop(hwnd, memory);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (ground[(size_t)y * w + x]) SetPixel(hdc, x, y, GetPixel(memory, x, y));
+    SelectObject(memory, old);
+    DeleteObject(surface);
+    DeleteDC(memory);
+}
+
 void paintBorBtn(HWND hwnd, BorBtnState* s) {
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
@@ -117,6 +159,7 @@ void paintBorBtn(HWND hwnd, BorBtnState* s) {
                       bw >= w && bh >= h;
         if (!covers) paintBackdrop(hwnd, hdc);
         paintBitmapStatic(hwnd, hdc, 0, 0);
+        if (covers && hasBackdropBeneath(hwnd)) letGroundThrough(hwnd, hdc, w, h);
     } else {
         paintBitmapButton(hwnd, hdc, s);
     }

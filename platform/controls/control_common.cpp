@@ -114,6 +114,22 @@ void paintBackdrop(HWND hwnd, HDC hdc) {
     }
 }
 
+bool hasBackdropBeneath(HWND hwnd) {
+    Window* w = windowFromHandle(hwnd);
+    Window* parent = w ? windowFromHandle(w->parent) : nullptr;
+    if (!parent) return false;
+    for (HWND sibling : parent->children) {
+        if (sibling == hwnd) break;
+        Window* s = windowFromHandle(sibling);
+        if (!s || !s->visible || !s->windowClass) continue;
+        if (s->x >= w->x + w->width || s->x + s->width <= w->x || s->y >= w->y + w->height ||
+            s->y + s->height <= w->y)
+            continue;
+        if (painters().count(upperName(s->windowClass->name))) return true;
+    }
+    return false;
+}
+
 // ---- Mnemonic text.
 
 // Splits text into what it shows and the index of the underlined character (-1 for none).

@@ -66,6 +66,8 @@ void registerBackdropPainter(const char* className, BackdropPainter painter);
 // Paints what lies under `hwnd` inside its client area: the parent's background, then every
 // earlier visible sibling that overlaps it, through their painters.
 void paintBackdrop(HWND hwnd, HDC hdc);
+// Whether a sibling made before this control, with a painter, overlaps it.
+bool hasBackdropBeneath(HWND hwnd);
 // Fills rect of hdc with the background brush of hwnd's parent (light grey when it has none).
 void fillParentBackground(HWND hwnd, HDC hdc, const RECT& rect);
 // A class background brush as a brush handle (the COLOR_* + 1 form resolved).

@@ -55,7 +55,7 @@ Canvas statements() {
                 c.hline(itemLeft + 40, itemRight, y + py(7) + 3, BLACK);
             }
         }
-        c.vline(itemLeft - 4, 30, 284, SILVER);
+        c.vline(itemLeft - 4, 30, 262, SILVER);  // stops above the footnote
     }
     drawTextCentred(c, 115, 268, "(amounts in thousands of dollars)", SERIF_ITALIC, 11, GREY);
     drawTextCentred(c, 343, 268, "(amounts in thousands of dollars)", SERIF_ITALIC, 11, GREY);

@@ -9,78 +9,14 @@ set -euo pipefail
 binary=$(realpath "$1")
 shots=${QUBERON_SHOTS:-}
 work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
 company="Savely Goods"
+shot_prefix=save-load-
+list_work_on_fail=1
+# shellcheck source=lib.bash
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
-    ls -la "$work" >&2 || true
-    exit 1
-}
-
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-
-# A display number nobody uses.
-display=""
-for n in $(seq 201 299); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || fail "no free display number"
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 1 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
-
-shot() {
-    if [ -n "$shots" ] && command -v import >/dev/null; then
-        mkdir -p "$shots"
-        import -window root "$shots/save-load-$1.png"
-    fi
-}
-
-game_running() {
-    [ -r "/proc/$game_pid/stat" ] && [ "$(awk '{ print $3 }' "/proc/$game_pid/stat")" != Z ]
-}
-
-game_windows() {
-    xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null || true
-}
-
-# Waits up to $2 seconds for a visible game window other than those in $1; prints its id.
-wait_new_window() {
-    local known=$1 limit=$2 w
-    for _ in $(seq 1 $((limit * 10))); do
-        game_running || fail "the game ended early"
-        for w in $(game_windows); do
-            if ! grep -qx "$w" <<<"$known"; then echo "$w"; return 0; fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
-wait_gone() {
-    for _ in $(seq 1 $(($2 * 10))); do
-        game_windows | grep -qx "$1" || return 0
-        sleep 0.1
-    done
-    return 1
-}
+require_tools Xvfb xdotool
+start_xvfb 201 299
 
 # Waits up to $2 seconds for a visible window whose whole title is $1; prints its id.
 wait_title() {
@@ -92,14 +28,6 @@ wait_title() {
         sleep 0.1
     done
     return 1
-}
-
-click_middle() {
-    local geometry width height
-    geometry=$(xdotool getwindowgeometry --shell "$1")
-    width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
-    height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
-    xdotool mousemove --window "$1" $((width / 2)) $((height / 2)) click 1
 }
 
 # Opens the File menu of the main window with Alt+F and chooses an item by the keys given.
@@ -134,18 +62,11 @@ answer_no() {
     echo "$box"
 }
 
-cd "$work"
-SDL_AUDIODRIVER=dummy "$binary" >"$work/game.log" 2>&1 &
-game_pid=$!
+start_game
 
 # Start-up: the picture closes at a click, the setup dialog takes the company name.
-picture=$(wait_new_window "" 20) || fail "the start-up picture did not appear"
-sleep 0.5
-click_middle "$picture"
-wait_gone "$picture" 5 || fail "the start-up picture did not close at a click"
-setup=$(wait_new_window "$picture" 10) || fail "the setup dialog did not appear"
-sleep 0.5
-xdotool windowfocus "$setup" 2>/dev/null || true
+close_startup_picture
+focus_setup_dialog
 xdotool type --delay 30 "$company"
 xdotool key Return
 wait_gone "$setup" 5 || fail "Enter did not close the setup dialog"

@@ -10,118 +10,34 @@ binary=$(realpath "$1")
 source_dir=$(realpath "$2")
 shots=${QUBERON_SHOTS:-}
 work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
+# shellcheck source=lib.bash
+source "$source_dir/tests/e2e/lib.bash"
 
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+require_tools Xvfb xdotool python3
+start_xvfb 91 199
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
-    exit 1
-}
-
-for tool in Xvfb xdotool python3; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-
-# A display number nobody uses.
-display=""
-for n in $(seq 91 199); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || fail "no free display number"
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 1 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
-
-shot() {
-    if [ -n "$shots" ] && command -v import >/dev/null; then
-        mkdir -p "$shots"
-        import -window root "$shots/$1.png"
-    fi
+# CPU ticks (user + system) the game uses over the next $1 seconds.
+cpu_ticks_over() {
+    local before after
+    before=$(awk '{ print $14 + $15 }' "/proc/$game_pid/stat")
+    sleep "$1"
+    after=$(awk '{ print $14 + $15 }' "/proc/$game_pid/stat")
+    echo $((after - before))
 }
 
-# Visible windows of the game, one id a line.
-game_windows() {
-    xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null || true
-}
-
-# Waits up to $2 seconds for a visible game window other than those in $1; prints its id.
-wait_new_window() {
-    local known=$1 limit=$2 w
-    for _ in $(seq 1 $((limit * 10))); do
-        game_running || fail "the game ended early"
-        for w in $(game_windows); do
-            if ! grep -qx "$w" <<<"$known"; then echo "$w"; return 0; fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
-# Waits up to $2 seconds for window $1 to disappear.
-wait_gone() {
-    for _ in $(seq 1 $(($2 * 10))); do
-        game_windows | grep -qx "$1" || return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# Clicks at the middle of window $1.
-click_middle() {
-    local geometry width height
-    geometry=$(xdotool getwindowgeometry --shell "$1")
-    width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
-    height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
-    xdotool mousemove --window "$1" $((width / 2)) $((height / 2)) click 1
-}
-
-# Whether the game still runs (a process that ended stays a zombie until it is waited for).
-game_running() {
-    [ -r "/proc/$game_pid/stat" ] && [ "$(awk '{ print $3 }' "/proc/$game_pid/stat")" != Z ]
-}
-
-# CPU ticks (user + system) the process has used.
-cpu_ticks() {
-    awk '{ print $14 + $15 }' "/proc/$1/stat"
-}
-
-cd "$work"
-SDL_AUDIODRIVER=dummy "$binary" >"$work/game.log" 2>&1 &
-game_pid=$!
+start_game
 
 # The start-up picture closes at a click.
-picture=$(wait_new_window "" 20) || fail "the start-up picture did not appear"
-sleep 0.5
-shot 01-startup
-click_middle "$picture"
-wait_gone "$picture" 5 || fail "the start-up picture did not close at a click"
+close_startup_picture 01-startup
 
 # The setup dialog takes a typed company name; Enter starts the simulation.
-setup=$(wait_new_window "$picture" 10) || fail "the setup dialog did not appear"
-sleep 0.5
-xdotool windowfocus "$setup" 2>/dev/null || true
+focus_setup_dialog
 shot 02-setup-defaults
 
 # Idle: with the setup dialog waiting for the player, nothing animates and the program sleeps in
 # its message wait, under 1 % of a core over 10 seconds.
 ticks_per_second=$(getconf CLK_TCK)
-before=$(cpu_ticks "$game_pid")
-sleep 10
-after=$(cpu_ticks "$game_pid")
-idle=$((after - before))
+idle=$(cpu_ticks_over 10)
 echo "CPU while idle: $idle ticks of $((10 * ticks_per_second)) in 10 s"
 [ "$idle" -lt $((10 * ticks_per_second / 100)) ] || fail "CPU while idle: $idle ticks in 10 s is 1% or more"
 
@@ -145,10 +61,7 @@ shot 04-main-window
 # to the screen: over 10 seconds of play it uses a small part of a core (about 1 % here). A loop
 # that polls, or a tick that presents the whole window, costs several times that; the bound leaves
 # room for a loaded machine, the exact figure belongs to the benchmarks.
-before=$(cpu_ticks "$game_pid")
-sleep 10
-after=$(cpu_ticks "$game_pid")
-used=$((after - before))
+used=$(cpu_ticks_over 10)
 echo "CPU while playing: $used ticks of $((10 * ticks_per_second)) in 10 s"
 [ "$used" -lt $((10 * ticks_per_second / 20)) ] || fail "CPU while playing: $used ticks in 10 s is 5% or more"
 

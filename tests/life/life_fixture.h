@@ -17,6 +17,7 @@
 #include "sim/game_state.h"
 #include "sim/random.h"
 #include "sim/runtime.h"
+#include "tests/support/main_window.h"
 #include "view/pictures.h"
 
 inline LRESULT lifeTestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -28,16 +29,7 @@ inline LRESULT lifeTestWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
 }
 
 // The palette index of a colour the layer reports (exact standard-palette colours only).
-inline int paletteIndex(COLORREF colour) {
-    static const COLORREF colours[16] = {
-        RGB(0, 0, 0),       RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(128, 128, 0),
-        RGB(0, 0, 128),     RGB(128, 0, 128), RGB(0, 128, 128), RGB(192, 192, 192),
-        RGB(128, 128, 128), RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(255, 255, 0),
-        RGB(0, 0, 255),     RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255)};
-    for (int i = 0; i < 16; ++i)
-        if (colours[i] == colour) return i;
-    return -1;
-}
+inline int paletteIndex(COLORREF colour) { return testsupport::standardPaletteIndex(colour); }
 
 // Palette indices of a width x height block, row by row.
 struct Block {
@@ -48,17 +40,7 @@ struct Block {
 
 // A picture as the scene code draws it (the picture, or the placeholder of a missing one).
 inline Block pictureBlock(HBITMAP picture, int width, int height, int srcX = 0, int srcY = 0) {
-    HDC memory = CreateCompatibleDC(0);
-    HBITMAP canvas = CreateCompatibleBitmap(memory, width, height);
-    HGDIOBJ previous = SelectObject(memory, canvas);
-    drawPicture(memory, 0, 0, width, height, picture, srcX, srcY);
-    Block block{width, height, std::vector<int>(size_t(width) * height)};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) block.pixels[size_t(y) * width + x] = paletteIndex(GetPixel(memory, x, y));
-    SelectObject(memory, previous);
-    DeleteObject(canvas);
-    DeleteDC(memory);
-    return block;
+    return Block{width, height, testsupport::drawnPictureIndices(picture, width, height, srcX, srcY)};
 }
 
 inline Block screenBlock(const HeadlessImage& image, int left, int top, int width, int height) {
@@ -91,45 +73,18 @@ protected:
         headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
         stockGauge = {15, 200, 20, 257};
         ordersGauge = {23, 150, 28, 257};
-        WNDCLASS wc{};
-        wc.lpfnWndProc = lifeTestWindowProc;
-        wc.lpszClassName = "LIFETEST";
-        RegisterClass(&wc);
-        window = CreateWindow("LIFETEST", "Quberon", WS_OVERLAPPED, 0, 0, 540, 365, 0, 0, 0, nullptr);
-        mainWindow = window;
-        appInstance = 0;
-        setOfficeSlotRects();
-        setFloorRects();
-        loadPictures(appInstance);
-        ShowWindow(window, SW_SHOW);
-        UpdateWindow(window);
-        headlessClearSoundLog();
+        window = testsupport::openMainWindow("LIFETEST", lifeTestWindowProc, 365, true);
     }
 
-    void TearDown() override {
-        freePictures();
-        if (window != 0) DestroyWindow(window);
-        mainWindow = 0;
-    }
+    void TearDown() override { testsupport::closeMainWindow(window); }
 
     HeadlessImage capture() { return headlessCapture(window, true); }
 
     // Repaints the whole client area.
-    void repaint() {
-        InvalidateRect(window, nullptr, FALSE);
-        UpdateWindow(window);
-    }
+    void repaint() { testsupport::repaintAll(window); }
 
     // Fills the client area with one colour outside any paint, so untouched pixels can be told.
-    void fillClient(COLORREF colour = MARK) {
-        HDC dc = GetDC(window);
-        RECT all;
-        GetClientRect(window, &all);
-        HBRUSH brush = CreateSolidBrush(colour);
-        FillRect(dc, &all, brush);
-        DeleteObject(brush);
-        ReleaseDC(window, dc);
-    }
+    void fillClient(COLORREF colour = MARK) { testsupport::fillClient(window, colour); }
 
     // Forgets what waits to be painted, so the update region shows what one step invalidates.
     void validateAll() { ValidateRect(window, nullptr); }

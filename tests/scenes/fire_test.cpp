@@ -22,16 +22,6 @@ protected:
             for (int16_t& q : slot) q = FIRE_BURNT_OUT;
     }
 
-    void fillClient(COLORREF colour) {
-        HDC dc = GetDC(window);
-        RECT all;
-        GetClientRect(window, &all);
-        HBRUSH brush = CreateSolidBrush(colour);
-        FillRect(dc, &all, brush);
-        DeleteObject(brush);
-        ReleaseDC(window, dc);
-    }
-
     static HeadlessImage quarterPicture(int index) { return pictureImage(fireFloorPictures[index], 27, 27); }
 
     // The quarters overlap by one pixel, so a later neighbour may cover the last row or column:

@@ -18,6 +18,7 @@
 #include "sim/game_state.h"
 #include "sim/random.h"
 #include "sim/runtime.h"
+#include "tests/support/main_window.h"
 #include "view/pictures.h"
 
 inline LRESULT scenesTestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -42,26 +43,10 @@ protected:
         noEvents = 0;
         headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
         headlineText[0] = 0;
-        WNDCLASS wc{};
-        wc.lpfnWndProc = scenesTestWindowProc;
-        wc.lpszClassName = "SCENESTEST";
-        RegisterClass(&wc);
-        window = CreateWindow("SCENESTEST", "Quberon", WS_OVERLAPPED, 0, 0, 540, 345, 0, 0, 0, nullptr);
-        mainWindow = window;
-        appInstance = 0;
-        setOfficeSlotRects();
-        setFloorRects();
-        loadPictures(appInstance);
-        ShowWindow(window, SW_SHOW);
-        UpdateWindow(window);
-        headlessClearSoundLog();
+        window = testsupport::openMainWindow("SCENESTEST", scenesTestWindowProc, 345, true);
     }
 
-    void TearDown() override {
-        freePictures();
-        if (window != 0) DestroyWindow(window);
-        mainWindow = 0;
-    }
+    void TearDown() override { testsupport::closeMainWindow(window); }
 
     // Puts an office of `kind` in `slot` of `floor`, counted in the staff.
     static void place(int floor, int slot, int kind, int16_t embezzler = 0) {
@@ -73,52 +58,27 @@ protected:
     HeadlessImage capture() const { return headlessCapture(window, true); }
 
     HeadlessImage paint() {
-        InvalidateRect(window, nullptr, FALSE);
-        UpdateWindow(window);
+        testsupport::repaintAll(window);
         return capture();
     }
 
-    static std::vector<std::string> waves() {
-        std::vector<std::string> names;
-        for (const SoundLogEntry& e : headlessSoundLog())
-            if (e.call == SoundCall::WAVE && !e.name.empty()) names.push_back(e.name);
-        return names;
-    }
+    // Fills the client area with one colour outside any paint, so untouched pixels can be told.
+    void fillClient(COLORREF colour) { testsupport::fillClient(window, colour); }
 
-    static int countWave(const std::string& name) {
-        int n = 0;
-        for (const std::string& w : waves()) n += w == name;
-        return n;
-    }
+    static std::vector<std::string> waves() { return testsupport::waveNames(); }
+
+    static int countWave(const std::string& name) { return testsupport::countWave(name); }
 };
 
 // The palette index of an exact standard-palette colour, -1 for any other.
-inline int paletteIndex(COLORREF colour) {
-    static const COLORREF colours[16] = {
-        RGB(0, 0, 0),       RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(128, 128, 0),
-        RGB(0, 0, 128),     RGB(128, 0, 128), RGB(0, 128, 128), RGB(192, 192, 192),
-        RGB(128, 128, 128), RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(255, 255, 0),
-        RGB(0, 0, 255),     RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255)};
-    for (int i = 0; i < 16; ++i)
-        if (colours[i] == colour) return i;
-    return -1;
-}
+inline int paletteIndex(COLORREF colour) { return testsupport::standardPaletteIndex(colour); }
 
 // A picture as the scene draws it, read back as palette indices.
 inline HeadlessImage pictureImage(HBITMAP picture, int width, int height) {
-    HDC memory = CreateCompatibleDC(0);
-    HBITMAP canvas = CreateCompatibleBitmap(memory, width, height);
-    HGDIOBJ previous = SelectObject(memory, canvas);
-    drawPicture(memory, 0, 0, width, height, picture);
     HeadlessImage image;
     image.width = width;
     image.height = height;
-    image.pixels.resize(size_t(width) * height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) image.pixels[size_t(y) * width + x] = uint8_t(paletteIndex(GetPixel(memory, x, y)));
-    SelectObject(memory, previous);
-    DeleteObject(canvas);
-    DeleteDC(memory);
+    for (int index : testsupport::drawnPictureIndices(picture, width, height)) image.pixels.push_back(uint8_t(index));
     return image;
 }
 

@@ -2,6 +2,10 @@
 // as an image beside the test program so that a person can look at it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/controls/control_common.h"
+#include "platform/internal/draw.h"
 #include "ui_fixtures.h"
 
 namespace {
@@ -90,32 +94,82 @@ TEST(Look, CaptionlessDialogFrameSurroundsTheClientArea) {
         EXPECT_EQ(whole.at(p.x, p.y), p.expected) << "at " << p.x << ", " << p.y;
 }
 
-// An advisor's advice box is 248 x 32 units; a four-sentence advice must fit it in the
-// template's Arial 8, which is sized as TrueType is (11 pixels at 96 dots per inch).
+// An advisor's advice box is 248 x 32 units, and the advisor's picture frames it at the foot of
+// the dialog; a four-sentence advice must fit the white field, wrapped as the static wraps it, in
+// the template's Arial 8 (sized as TrueType is: 11 pixels at 96 dots per inch).
 TEST(Look, AdvisorAdviceFitsItsBoxInTheTemplateFont) {
     resetUi();
     const char* advice =
         "Your Current Ratio is healthy. Be sure you have enough cash. There are no internal "
         "control problems at this time. Employees are unproductive. You must fire some of them to "
         "stay in business. You cannot go public without three years of profits.";
-    RECT needed{};
-    int boxWidth = dialogUnitsToPixelsX(248), boxHeight = dialogUnitsToPixelsY(32);
+    size_t lines = 0;
+    int lineHeight = 0, widest = 0;
+    HeadlessImage empty;
+    int boxLeft = dialogUnitsToPixelsX(2), boxTop = dialogUnitsToPixelsY(84);
+    int boxWidth = dialogUnitsToPixelsX(248);
     runSample(
         [&](HWND dlg) {
             HFONT font = (HFONT)SendDlgItemMessage(dlg, 2, WM_GETFONT, 0, 0);
-            ASSERT_NE(font, (HFONT)0);
-            HDC dc = GetDC(dlg);
-            HGDIOBJ old = SelectObject(dc, font);
-            needed = RECT{0, 0, (int16_t)boxWidth, 0};
-            DrawText(dc, advice, -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-            SelectObject(dc, old);
-            ReleaseDC(dlg, dc);
-            EndDialog(dlg, 1);
+            std::vector<std::string> wrapped = wrapText(font, advice, boxWidth, false);
+            lines = wrapped.size();
+            lineHeight = fontHeight(font);
+            for (const std::string& line : wrapped)
+                widest = std::max(widest, (int)measureText(font, line.c_str(), (int)line.size()).cx);
+            SetDlgItemText(dlg, 2, "");
+            headlessCall([&, dlg] {
+                empty = headlessCapture(dlg);
+                EndDialog(dlg, 1);
+            });
         },
         0, "DIALOG_ACCT");
-    EXPECT_GT(needed.bottom, 0);
-    EXPECT_LE(needed.right, boxWidth);
-    EXPECT_LE(needed.bottom, boxHeight);
+    // The white field the text can show in: rows from the box's top down the middle column.
+    int field = 0;
+    for (int y = boxTop; empty.inside(boxLeft + boxWidth / 2, y) &&
+                         empty.at(boxLeft + boxWidth / 2, y) == PAL_WHITE;
+         ++y)
+        ++field;
+    EXPECT_GT(field, 2 * lineHeight);
+    EXPECT_GE(lines, 2u);
+    EXPECT_LE(widest, boxWidth);
+    EXPECT_LE((int)lines * lineHeight, field) << lines << " lines of " << lineHeight;
+}
+
+}  // namespace
+
+namespace {
+
+// The scale picture 1102 is drawn on a white ground. On the business plan's white panels it shows
+// as drawn; on the financial plan's grey shade the ground takes the shade's grey, while its ticks
+// and figures stay black. The gross-margin scale sits at (18, 65) units, Age Range's at (18, 69).
+TEST(Look, ScaleGroundTakesThePanelBeneath) {
+    struct Case {
+        const char* plan;
+        int x, y;
+        uint8_t ground;
+    };
+    const Case cases[] = {{"FINANCIAL_PLAN", 18, 65, PAL_LIGHTGREY}, {"BUSINESS_PLAN", 18, 69, PAL_WHITE}};
+    for (const Case& c : cases) {
+        resetUi();
+        HeadlessImage image;
+        runSample(
+            [&](HWND dlg) {
+                headlessCall([&, dlg] {
+                    image = headlessCapture(dlg);
+                    EndDialog(dlg, 1);
+                });
+            },
+            0, c.plan);
+        int left = dialogUnitsToPixelsX(c.x), top = dialogUnitsToPixelsY(c.y);
+        int right = left + dialogUnitsToPixelsX(46) - 1, bottom = top + dialogUnitsToPixelsY(8) - 1;
+        ASSERT_TRUE(image.inside(right, bottom)) << c.plan;
+        EXPECT_EQ(image.at(left, bottom), c.ground) << c.plan;
+        EXPECT_EQ(image.at(right, top), c.ground) << c.plan;
+        int black = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x) black += image.at(x, y) == PAL_BLACK;
+        EXPECT_GT(black, 30) << c.plan << ": the ticks and figures";
+    }
 }
 
 }  // namespace

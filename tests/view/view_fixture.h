@@ -17,6 +17,7 @@
 #include "sim/game_state.h"
 #include "sim/random.h"
 #include "sim/runtime.h"
+#include "tests/support/main_window.h"
 #include "view/floors.h"
 #include "view/pictures.h"
 
@@ -45,82 +46,30 @@ protected:
         headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
         stockGauge = {15, 200, 20, 257};
         ordersGauge = {23, 150, 28, 257};
-        WNDCLASS wc{};
-        wc.lpfnWndProc = viewTestWindowProc;
-        wc.lpszClassName = "VIEWTEST";
-        RegisterClass(&wc);
-        window = CreateWindow("VIEWTEST", "Quberon", WS_OVERLAPPED, 0, 0, 540, 345, 0, 0, 0, nullptr);
-        mainWindow = window;
-        appInstance = 0;
-        setOfficeSlotRects();
-        setFloorRects();
-        loadPictures(appInstance);
-        ShowWindow(window, SW_SHOW);
-        headlessClearSoundLog();
+        window = testsupport::openMainWindow("VIEWTEST", viewTestWindowProc, 345, false);
     }
 
-    void TearDown() override {
-        freePictures();
-        if (window != 0) DestroyWindow(window);
-        mainWindow = 0;
-    }
+    void TearDown() override { testsupport::closeMainWindow(window); }
 
     // Repaints the whole client area and returns what it shows.
     HeadlessImage paint() {
-        InvalidateRect(window, nullptr, FALSE);
-        UpdateWindow(window);
+        testsupport::repaintAll(window);
         return headlessCapture(window, true);
     }
 
     // Fills the client area with one colour outside any paint, so untouched pixels can be told.
-    void fillClient(COLORREF colour) {
-        HDC dc = GetDC(window);
-        RECT all;
-        GetClientRect(window, &all);
-        HBRUSH brush = CreateSolidBrush(colour);
-        FillRect(dc, &all, brush);
-        DeleteObject(brush);
-        ReleaseDC(window, dc);
-    }
+    void fillClient(COLORREF colour) { testsupport::fillClient(window, colour); }
 
-    static std::vector<std::string> waveNames() {
-        std::vector<std::string> names;
-        for (const SoundLogEntry& entry : headlessSoundLog())
-            if (entry.call == SoundCall::WAVE && !entry.name.empty()) names.push_back(entry.name);
-        return names;
-    }
+    static std::vector<std::string> waveNames() { return testsupport::waveNames(); }
 
-    static int countWave(const std::string& name) {
-        int count = 0;
-        for (const std::string& n : waveNames()) count += n == name;
-        return count;
-    }
+    static int countWave(const std::string& name) { return testsupport::countWave(name); }
 };
 
 // The palette index of a colour the layer reports (exact standard-palette colours only).
-inline int paletteIndexOf(COLORREF colour) {
-    static const COLORREF colours[16] = {
-        RGB(0, 0, 0),       RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(128, 128, 0),
-        RGB(0, 0, 128),     RGB(128, 0, 128), RGB(0, 128, 128), RGB(192, 192, 192),
-        RGB(128, 128, 128), RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(255, 255, 0),
-        RGB(0, 0, 255),     RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255)};
-    for (int i = 0; i < 16; ++i)
-        if (colours[i] == colour) return i;
-    return -1;
-}
+inline int paletteIndexOf(COLORREF colour) { return testsupport::standardPaletteIndex(colour); }
 
 // A picture as the scene code draws it (the real picture, or its placeholder), read back as
 // palette indices, `width` x `height`.
 inline std::vector<int> drawnPicture(HBITMAP picture, int width, int height, uint8_t fill = 7) {
-    HDC memory = CreateCompatibleDC(0);
-    HBITMAP canvas = CreateCompatibleBitmap(memory, width, height);
-    HGDIOBJ previous = SelectObject(memory, canvas);
-    drawPicture(memory, 0, 0, width, height, picture, 0, 0, fill);
-    std::vector<int> pixels(size_t(width) * height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) pixels[size_t(y) * width + x] = paletteIndexOf(GetPixel(memory, x, y));
-    SelectObject(memory, previous);
-    DeleteObject(canvas);
-    DeleteDC(memory);
-    return pixels;
+    return testsupport::drawnPictureIndices(picture, width, height, 0, 0, fill);
 }
