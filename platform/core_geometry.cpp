@@ -12,18 +12,14 @@ RECT makeRect(int l, int t, int r, int b) {
     return RECT{(int16_t)l, (int16_t)t, (int16_t)r, (int16_t)b};
 }
 
+// The top-level window's surface sits at its own position on the screen.
 POINT screenOriginOfClient(Window* w) {
-    int x = 0, y = 0;
-    while (w != nullptr && w->isChild()) {
-        x += w->x;
-        y += w->y;
-        w = windowFromHandle(w->parent);
+    POINT origin = clientOriginInSurface(w);
+    if (Window* top = topLevelOf(w)) {
+        origin.x = (int16_t)(origin.x + top->x);
+        origin.y = (int16_t)(origin.y + top->y);
     }
-    if (w != nullptr) {
-        x += w->x + w->ncLeft;
-        y += w->y + w->ncTop;
-    }
-    return POINT{(int16_t)x, (int16_t)y};
+    return origin;
 }
 
 }  // namespace

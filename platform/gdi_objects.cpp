@@ -400,60 +400,40 @@ HPEN CreatePen(int style, int width, COLORREF colour) {
     return addObject(std::move(o));
 }
 
-COLORREF SetBkColor(HDC hdc, COLORREF colour) {
+namespace {
+
+// Puts `value` in one drawing setting of the context and returns what the setting held; 0, and no
+// change, for an unknown context or a value that is not `allowed`.
+template <typename T>
+T exchangeSetting(HDC hdc, T DeviceContext::*setting, T value, bool allowed = true) {
     DeviceContext* dc = deviceContext(hdc);
-    if (dc == nullptr) return 0;
-    COLORREF old = dc->bkColor;
-    dc->bkColor = colour;
+    if (dc == nullptr || !allowed) return 0;
+    T old = dc->*setting;
+    dc->*setting = value;
     return old;
 }
-COLORREF GetBkColor(HDC hdc) {
+
+template <typename T>
+T readSetting(HDC hdc, T DeviceContext::*setting) {
     DeviceContext* dc = deviceContext(hdc);
-    return dc ? dc->bkColor : 0;
+    return dc ? dc->*setting : 0;
 }
-COLORREF SetTextColor(HDC hdc, COLORREF colour) {
-    DeviceContext* dc = deviceContext(hdc);
-    if (dc == nullptr) return 0;
-    COLORREF old = dc->textColor;
-    dc->textColor = colour;
-    return old;
-}
-COLORREF GetTextColor(HDC hdc) {
-    DeviceContext* dc = deviceContext(hdc);
-    return dc ? dc->textColor : 0;
-}
+
+}  // namespace
+
+COLORREF SetBkColor(HDC hdc, COLORREF colour) { return exchangeSetting(hdc, &DeviceContext::bkColor, colour); }
+COLORREF GetBkColor(HDC hdc) { return readSetting(hdc, &DeviceContext::bkColor); }
+COLORREF SetTextColor(HDC hdc, COLORREF colour) { return exchangeSetting(hdc, &DeviceContext::textColor, colour); }
+COLORREF GetTextColor(HDC hdc) { return readSetting(hdc, &DeviceContext::textColor); }
 int SetBkMode(HDC hdc, int mode) {
-    DeviceContext* dc = deviceContext(hdc);
-    if (dc == nullptr || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
-    int old = dc->bkMode;
-    dc->bkMode = mode;
-    return old;
+    return exchangeSetting(hdc, &DeviceContext::bkMode, mode, mode == TRANSPARENT || mode == OPAQUE);
 }
-int GetBkMode(HDC hdc) {
-    DeviceContext* dc = deviceContext(hdc);
-    return dc ? dc->bkMode : 0;
-}
-int SetROP2(HDC hdc, int mode) {
-    DeviceContext* dc = deviceContext(hdc);
-    if (dc == nullptr) return 0;
-    int old = dc->rop2;
-    dc->rop2 = mode;
-    return old;
-}
+int GetBkMode(HDC hdc) { return readSetting(hdc, &DeviceContext::bkMode); }
+int SetROP2(HDC hdc, int mode) { return exchangeSetting(hdc, &DeviceContext::rop2, mode); }
 int SetPolyFillMode(HDC hdc, int mode) {
-    DeviceContext* dc = deviceContext(hdc);
-    if (dc == nullptr || (mode != ALTERNATE && mode != WINDING)) return 0;
-    int old = dc->polyFillMode;
-    dc->polyFillMode = mode;
-    return old;
+    return exchangeSetting(hdc, &DeviceContext::polyFillMode, mode, mode == ALTERNATE || mode == WINDING);
 }
-UINT SetTextAlign(HDC hdc, UINT align) {
-    DeviceContext* dc = deviceContext(hdc);
-    if (dc == nullptr) return 0;
-    UINT old = dc->textAlign;
-    dc->textAlign = align;
-    return old;
-}
+UINT SetTextAlign(HDC hdc, UINT align) { return exchangeSetting(hdc, &DeviceContext::textAlign, align); }
 COLORREF GetNearestColor(HDC, COLORREF colour) { return paletteColour(nearestPaletteIndex(colour)); }
 
 // ---- Regions.
@@ -549,14 +529,22 @@ int SelectClipRgn(HDC hdc, HRGN region) {
     return clipKind(dc);
 }
 
+namespace {
+
+// Narrowing a context without a clip starts from all it can draw on.
+void clipFromExtentIfNone(DeviceContext* dc) {
+    if (dc->hasClip) return;
+    RECT e = extentOf(dc);
+    dc->clip = Region::rect(e.left, e.top, e.right, e.bottom);
+    dc->hasClip = true;
+}
+
+}  // namespace
+
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
     DeviceContext* dc = deviceContext(hdc);
     if (dc == nullptr) return ERROR;
-    if (!dc->hasClip) {
-        RECT e = extentOf(dc);
-        dc->clip = Region::rect(e.left, e.top, e.right, e.bottom);
-        dc->hasClip = true;
-    }
+    clipFromExtentIfNone(dc);
     dc->clip = dc->clip.intersectedRect(left, top, right, bottom);
     clipChanged(dc);
     return clipKind(dc);
@@ -565,11 +553,7 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
 int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
     DeviceContext* dc = deviceContext(hdc);
     if (dc == nullptr) return ERROR;
-    if (!dc->hasClip) {
-        RECT e = extentOf(dc);
-        dc->clip = Region::rect(e.left, e.top, e.right, e.bottom);
-        dc->hasClip = true;
-    }
+    clipFromExtentIfNone(dc);
     dc->clip = dc->clip.subtracted(Region::rect(left, top, right, bottom));
     clipChanged(dc);
     return clipKind(dc);

@@ -2,6 +2,7 @@
 // panel, date strip, floor plan and skyline), the tower "BUILD_PICT", the parcel, the mail sign
 // and the elevator door. The floor picture is drawn in the window's client coordinates and cut
 // out at (1, 20), where the game copies it, so every position below is the one the game uses.
+#include <algorithm>
 #include <string>
 
 #include "catalogue.h"
@@ -178,7 +179,8 @@ void dateStrip(Canvas& c) {
     c.fill(42, 20, 275, 21, SILVER);
     c.bevel(42, 20, 275, 21, true);
     field(c, 44, 21, 92, 19);
-    drawText(c, 111, 23, "QTR", SANS_BOLD, 12, NAVY);
+    // QTR stays clear of the field's right edge and of the quarter the game writes before it.
+    drawText(c, std::max(111, 134 - textWidth("QTR", SANS_BOLD, 11)), 24, "QTR", SANS_BOLD, 11, NAVY);
     drawText(c, 141, 25, "VALUE", SANS_BOLD, 9, NAVY);
     c.polygon({{174, 27}, {178, 30}, {174, 33}}, NAVY);
     field(c, 181, 21, 132, 19);

@@ -19,7 +19,7 @@ Canvas memo() {
     c.fill(3, 3, c.width - 6, 22, NAVY);
     drawText(c, 8, 4, "MEMO", SERIF_BOLD, 18, WHITE);
     c.fill(c.width - 44, 7, 36, 14, YELLOW);  // a paper clip and a stamp
-    drawTextCentred(c, c.width - 26, 7, "URGENT", SANS_BOLD, 8, RED);
+    drawTextCentred(c, c.width - 26, 7 + (14 - textHeight(SANS_BOLD, 8)) / 2, "URGENT", SANS_BOLD, 8, RED);
     drawText(c, 8, py(16), "FROM:", SANS_BOLD, 11, BLACK);
     field(c, px(33) - 3, py(16) - 2, px(103) + 5, py(10) + 3);
     drawText(c, 8, py(42) - 17, "MESSAGE:", SANS_BOLD, 10, BLACK);
@@ -134,7 +134,7 @@ Canvas bankrupt() {
     // a notice pinned beside the door
     c.fill(24, 60, 44, 52, WHITE);
     c.frame(24, 60, 44, 52, BLACK);
-    drawTextCentred(c, 46, 62, "CLOSED", SANS_BOLD, 10, BLACK);
+    drawTextCentred(c, 46, 63, "CLOSED", SANS_BOLD, 9, BLACK);  // clear of the notice's edges
     for (int y = 78; y < 106; y += 5) c.hline(29, 62, y, GREY);
     c.fill(194, 100, 40, 60, OLIVE);  // a rubbish bin with papers
     c.frame(194, 100, 40, 60, BLACK);

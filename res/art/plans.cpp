@@ -14,10 +14,11 @@ namespace {
 // sits 16 pixels right of its bar, so a mark for p lies at 5 + (p - min) * 70 / (max - min).
 int markX(int p, int min, int max) { return 5 + (p - min) * 70 / (max - min); }
 
-// A figure centred under its mark, moved in as far as needed to stay whole inside the picture.
+// A figure centred under its mark, moved in as far as needed to stay whole inside the picture
+// with a pixel to spare at its edges.
 void drawLabel(Canvas& c, int centreX, const std::string& text) {
     int width = textWidth(text, SANS, 9);
-    int left = std::clamp(centreX - width / 2, 0, std::max(0, c.width - width));
+    int left = std::clamp(centreX - width / 2, 1, std::max(1, c.width - 1 - width));
     drawText(c, left, 2, text, SANS, 9, BLACK);
 }
 

@@ -516,6 +516,24 @@ TEST(ArtCoordinates, TheScaleMarksLineUpWithTheThumbs) {
     EXPECT_EQ(pairs, 5);  // four 1-to-100 bars with 1102 and "Education" with 1103
 }
 
+// Every figure of a scale is whole: no ink in the picture's outer columns, where a figure centred
+// under an end mark would be cut off ("16" at the right end of the Education scale).
+TEST(ArtCoordinates, TheScaleFiguresStayInsideThePicture) {
+    for (int id : {1102, 1103}) {
+        Image img = numbered(id);
+        ASSERT_TRUE(img.error.empty()) << img.error;
+        int inkAtEdges = 0, ink = 0;
+        for (int y = 3; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                bool black = img.at(x, y) == 0;
+                ink += black;
+                inkAtEdges += black && (x == 0 || x == img.width - 1);
+            }
+        EXPECT_GT(ink, 20) << id;
+        EXPECT_EQ(inkAtEdges, 0) << id;
+    }
+}
+
 // Above the lowest tower top the company's place in the skyline is open sky, so a tower of any
 // height stands free.
 TEST(ArtCoordinates, TheTowersPlaceInTheSkylineIsOpenSky) {

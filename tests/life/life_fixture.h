@@ -67,12 +67,8 @@ protected:
         headlessReset();
         initGameState();
         seedRandom(4242);
-        elevatorRidePending = 0;
-        lowMemory = 0;
-        nameFont = 0;
-        headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
-        stockGauge = {15, 200, 20, 257};
-        ordersGauge = {23, 150, 28, 257};
+        testsupport::clearShellState();
+        testsupport::resetLifeState();
         window = testsupport::openMainWindow("LIFETEST", lifeTestWindowProc, 365, true);
     }
 

@@ -8,6 +8,7 @@
 #include "platform/internal/core.h"
 #include "platform/internal/draw.h"
 #include "platform/win16.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -16,12 +17,7 @@ protected:
     HWND hwnd = 0;
     void SetUp() override {
         headlessReset();
-        WNDCLASS wc{};
-        wc.lpfnWndProc = DefWindowProc;
-        wc.hbrBackground = GetStockObject(WHITE_BRUSH);
-        wc.lpszClassName = "TEXTTEST";
-        RegisterClass(&wc);
-        hwnd = CreateWindow("TEXTTEST", "text", WS_POPUP | WS_VISIBLE, 0, 0, 300, 100, 0, 0, 0, nullptr);
+        hwnd = testsupport::openTestPopup("TEXTTEST", "text", DefWindowProc, GetStockObject(WHITE_BRUSH), 300, 100);
         UpdateWindow(hwnd);
     }
     int countInk(const HeadlessImage& img, uint8_t index, int x0 = 0, int y0 = 0, int x1 = 1 << 20,

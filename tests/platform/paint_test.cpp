@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include "platform/win16.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -48,11 +49,7 @@ protected:
         headlessReset();
         erases = paints = 0;
         paintColour = PAL_BLUE;
-        WNDCLASS wc{};
-        wc.lpfnWndProc = paintProc;
-        wc.hbrBackground = GetStockObject(WHITE_BRUSH);
-        wc.lpszClassName = "PAINTTEST";
-        RegisterClass(&wc);
+        testsupport::registerTestClass("PAINTTEST", paintProc, GetStockObject(WHITE_BRUSH));
         hwnd = CreateWindow("PAINTTEST", "paint", WS_OVERLAPPEDWINDOW, 0, 0, 100, 80, 0, 0, 0, nullptr);
         ShowWindow(hwnd, SW_SHOW);
         UpdateWindow(hwnd);
@@ -272,11 +269,7 @@ LRESULT lazyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 TEST(PaintLoop, HandlerThatNeverValidatesIsNotAskedForEver) {
     headlessReset();
     lazyPaints = 0;
-    WNDCLASS wc{};
-    wc.lpfnWndProc = lazyProc;
-    wc.lpszClassName = "LAZY";
-    RegisterClass(&wc);
-    HWND h = CreateWindow("LAZY", "lazy", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, 0, 0, 0, nullptr);
+    HWND h = testsupport::openTestPopup("LAZY", "lazy", lazyProc, 0, 20, 20);
     SetTimer(h, 1, 1000, nullptr);
     headlessRunFor(100);
     EXPECT_EQ(lazyPaints, 1);
@@ -289,12 +282,7 @@ TEST(PaintLoop, HandlerThatNeverValidatesIsNotAskedForEver) {
 
 TEST(Capture, SavedBmpReadsBackWithTheSameIndices) {
     headlessReset();
-    WNDCLASS wc{};
-    wc.lpfnWndProc = DefWindowProc;
-    wc.hbrBackground = GetStockObject(LTGRAY_BRUSH);
-    wc.lpszClassName = "SAVEBMP";
-    RegisterClass(&wc);
-    HWND h = CreateWindow("SAVEBMP", "save", WS_POPUP | WS_VISIBLE, 0, 0, 13, 7, 0, 0, 0, nullptr);
+    HWND h = testsupport::openTestPopup("SAVEBMP", "save", DefWindowProc, GetStockObject(LTGRAY_BRUSH), 13, 7);
     UpdateWindow(h);
     HDC dc = GetDC(h);
     for (int i = 0; i < 13; ++i) SetPixel(dc, i, i % 7, paletteColour((uint8_t)i));
@@ -332,11 +320,7 @@ TEST(Capture, SavedBmpReadsBackWithTheSameIndices) {
 TEST(Hold, PresentsThenAdvancesTheClockWithoutDispatching) {
     headlessReset();
     lazyPaints = 0;
-    WNDCLASS wc{};
-    wc.lpfnWndProc = lazyProc;
-    wc.lpszClassName = "HOLDING";
-    RegisterClass(&wc);
-    HWND h = CreateWindow("HOLDING", "hold", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, 0, 0, 0, nullptr);
+    HWND h = testsupport::openTestPopup("HOLDING", "hold", lazyProc, 0, 20, 20);
     SetTimer(h, 1, 10, nullptr);
     HDC dc = GetDC(h);
     SetPixel(dc, 1, 1, 0);
@@ -355,12 +339,7 @@ namespace {
 
 TEST(GdiBadInput, WrongKindsOfHandlesAndHugeShapesAreHarmless) {
     headlessReset();
-    WNDCLASS wc{};
-    wc.lpfnWndProc = DefWindowProc;
-    wc.hbrBackground = GetStockObject(WHITE_BRUSH);
-    wc.lpszClassName = "BADGDI";
-    RegisterClass(&wc);
-    HWND h = CreateWindow("BADGDI", "bad", WS_POPUP | WS_VISIBLE, 0, 0, 40, 30, 0, 0, 0, nullptr);
+    HWND h = testsupport::openTestPopup("BADGDI", "bad", DefWindowProc, GetStockObject(WHITE_BRUSH), 40, 30);
     UpdateWindow(h);
     HeadlessImage before = headlessCapture(h);
     HDC dc = GetDC(h);

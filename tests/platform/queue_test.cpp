@@ -8,6 +8,7 @@
 #include "platform/headless.h"
 #include "platform/internal/core.h"
 #include "platform/win16.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -32,11 +33,7 @@ LRESULT recordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 HWND makeWindow(const char* title, WNDPROC_FN proc = recordingProc) {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = proc;
-    wc.hbrBackground = GetStockObject(WHITE_BRUSH);
-    wc.lpszClassName = "QUEUETEST";
-    RegisterClass(&wc);
+    testsupport::registerTestClass("QUEUETEST", proc, GetStockObject(WHITE_BRUSH));
     HWND h = CreateWindow("QUEUETEST", title, WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, 0, 0, 0, nullptr);
     ShowWindow(h, SW_SHOW);
     return h;
@@ -168,11 +165,7 @@ LRESULT countingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 TEST_F(Queue, NestedModalLoopKeepsDispatchingTimersAndPaints) {
     outerTicks = innerTicks = 0;
     HWND outer = makeWindow("outer", nestingProc);
-    WNDCLASS wc{};
-    wc.lpfnWndProc = countingProc;
-    wc.lpszClassName = "COUNTING";
-    RegisterClass(&wc);
-    otherWindow = CreateWindow("COUNTING", "other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, 0, 0, 0, nullptr);
+    otherWindow = testsupport::openTestPopup("COUNTING", "other", countingProc, 0, 50, 50);
     SetTimer(otherWindow, 3, 40, nullptr);
     SetTimer(outer, 1, 10, nullptr);
     EXPECT_TRUE(headlessRunUntil([] { return outerTicks == 1 && innerTicks >= 5; }, 10000));

@@ -12,6 +12,7 @@
 #include "platform/headless.h"
 #include "platform/internal/core.h"
 #include "platform/win16.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -63,11 +64,7 @@ protected:
 
 TEST_F(SdlBackend, WindowIsScaledAndPointerMapsBackToPixels) {
     EXPECT_EQ(currentBackendKind(), BackendKind::SDL);
-    WNDCLASS wc{};
-    wc.lpfnWndProc = sdlProc;
-    wc.hbrBackground = GetStockObject(WHITE_BRUSH);
-    wc.lpszClassName = "SDLTEST";
-    RegisterClass(&wc);
+    testsupport::registerTestClass("SDLTEST", sdlProc, GetStockObject(WHITE_BRUSH));
     HWND h = CreateWindow("SDLTEST", "sdl", WS_OVERLAPPEDWINDOW, 10, 10, 100, 60, 0, 0, 0, nullptr);
     setNonClientTop(h, 20);
     ShowWindow(h, SW_SHOW);
@@ -97,10 +94,7 @@ TEST_F(SdlBackend, WindowIsScaledAndPointerMapsBackToPixels) {
 }
 
 TEST_F(SdlBackend, ScaleKeysNeverReachTheProgram) {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = sdlProc;
-    wc.lpszClassName = "SDLKEYS";
-    RegisterClass(&wc);
+    testsupport::registerTestClass("SDLKEYS", sdlProc);
     HWND h = CreateWindow("SDLKEYS", "keys", WS_POPUP, 0, 0, 50, 40, 0, 0, 0, nullptr);
     ShowWindow(h, SW_SHOW);
     SetFocus(h);

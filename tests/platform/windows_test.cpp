@@ -9,6 +9,7 @@
 #include "platform/headless.h"
 #include "platform/internal/core.h"
 #include "platform/win16.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -59,11 +60,7 @@ protected:
         wc.lpszClassName = "CHILDTEST";
         wc.style = CS_DBLCLKS;
         RegisterClass(&wc);
-        WNDCLASS tc{};
-        tc.lpfnWndProc = DefWindowProc;
-        tc.hbrBackground = GetStockObject(LTGRAY_BRUSH);
-        tc.lpszClassName = "TOPTEST";
-        RegisterClass(&tc);
+        testsupport::registerTestClass("TOPTEST", DefWindowProc, GetStockObject(LTGRAY_BRUSH));
         top = CreateWindow("TOPTEST", "Top", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, 0, 0, 0, nullptr);
         left = CreateWindow("CHILDTEST", "", WS_CHILD | WS_VISIBLE, 10, 10, 30, 20, top, (HMENU)101, 0, nullptr);
         right = CreateWindow("CHILDTEST", "", WS_CHILD | WS_VISIBLE, 100, 10, 30, 20, top, (HMENU)102, 0, nullptr);

@@ -38,10 +38,8 @@ protected:
         initGameState();
         seedRandom(4242);
         selectedTool = TOOL_MANAGER;
-        lowMemory = 0;
-        nameFont = 0;
+        testsupport::clearShellState();
         noEvents = 0;
-        headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
         headlineText[0] = 0;
         window = testsupport::openMainWindow("SCENESTEST", scenesTestWindowProc, 345, true);
     }

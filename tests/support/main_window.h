@@ -12,6 +12,7 @@
 #include "platform/win16.h"
 #include "shell/globals.h"
 #include "shell/mouse.h"
+#include "sim/runtime.h"
 #include "view/pictures.h"
 
 namespace testsupport {
@@ -27,6 +28,20 @@ inline int standardPaletteIndex(COLORREF colour) {
     for (int i = 0; i < 16; ++i)
         if (colours[i] == colour) return i;
     return -1;
+}
+
+// No notice waits, memory is plentiful and no name font is made yet.
+inline void clearShellState() {
+    lowMemory = 0;
+    nameFont = 0;
+    headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
+}
+
+// No elevator ride waits and the stock and orders gauges stand where the main window has them.
+inline void resetLifeState() {
+    elevatorRidePending = 0;
+    stockGauge = {15, 200, 20, 257};
+    ordersGauge = {23, 150, 28, 257};
 }
 
 // Opens a shown 540 x `height` main window of a class of its own with procedure `procedure`, sets

@@ -121,6 +121,16 @@ TEST(BitmapButtons, PushButtonLooksPressedWhileHeldAndSendsItsCommand) {
 
 // ---- Edit.
 
+// Once the queued input is through, reads the name box of `dlg` into `text` and ends the dialog.
+void readNameAndEnd(HWND dlg, std::string& text) {
+    headlessCall([&text, dlg] {
+        char buffer[32];
+        GetDlgItemText(dlg, ID_NAME_EDIT, buffer, sizeof buffer);
+        text = buffer;
+        EndDialog(dlg, 1);
+    });
+}
+
 TEST(Edit, TypingEditingKeysAndChangeNotifications) {
     resetUi();
     std::string text;
@@ -134,12 +144,7 @@ TEST(Edit, TypingEditingKeysAndChangeNotifications) {
         headlessKey(SAMPLE, VK_BACK);             // "Xcm"
         headlessKey(SAMPLE, VK_LEFT);
         headlessType(SAMPLE, "-");                // "Xc-m"
-        headlessCall([&, dlg] {
-            char buffer[32];
-            GetDlgItemText(dlg, ID_NAME_EDIT, buffer, sizeof buffer);
-            text = buffer;
-            EndDialog(dlg, 1);
-        });
+        readNameAndEnd(dlg, text);
     });
     EXPECT_EQ(text, "Xc-m");
     size_t changes = 0;
@@ -153,12 +158,7 @@ TEST(Edit, TypedTextLongerThanTheLimitIsCutAtTheLimit) {
     runSample([&](HWND dlg) {
         SendDlgItemMessage(dlg, ID_NAME_EDIT, EM_LIMITTEXT, 4, 0);
         headlessType(SAMPLE, "ABCDEFGH");
-        headlessCall([&, dlg] {
-            char buffer[32];
-            GetDlgItemText(dlg, ID_NAME_EDIT, buffer, sizeof buffer);
-            text = buffer;
-            EndDialog(dlg, 1);
-        });
+        readNameAndEnd(dlg, text);
     });
     EXPECT_EQ(text, "ABCD");
 }
@@ -170,12 +170,7 @@ TEST(Edit, UpperCaseStyleShowsCapitals) {
         HWND edit = GetDlgItem(dlg, ID_NAME_EDIT);
         SetWindowLong(edit, GWL_STYLE, GetWindowLong(edit, GWL_STYLE) | ES_UPPERCASE);
         headlessType(SAMPLE, "qub1");
-        headlessCall([&, dlg] {
-            char buffer[32];
-            GetDlgItemText(dlg, ID_NAME_EDIT, buffer, sizeof buffer);
-            text = buffer;
-            EndDialog(dlg, 1);
-        });
+        readNameAndEnd(dlg, text);
     });
     EXPECT_EQ(text, "QUB1");
 }
@@ -189,12 +184,7 @@ TEST(Edit, TypingReplacesTheSelectionAndShiftArrowsExtendIt) {
         headlessType(SAMPLE, "19");               // the whole selection goes
         headlessKey(SAMPLE, VK_LEFT, HEADLESS_SHIFT);
         headlessType(SAMPLE, "5");                // replaces the "9" selected by Shift+Left
-        headlessCall([&, dlg] {
-            char buffer[32];
-            GetDlgItemText(dlg, ID_NAME_EDIT, buffer, sizeof buffer);
-            text = buffer;
-            EndDialog(dlg, 1);
-        });
+        readNameAndEnd(dlg, text);
     });
     EXPECT_EQ(text, "15");
 }
@@ -214,18 +204,19 @@ BarGeometry barOf(HWND dlg) {
     return g;
 }
 
-void prepareBar(HWND dlg, int minPos, int maxPos, int pos) {
+// Gives the sample's scroll bar its range and position; returns the bar.
+HWND prepareBar(HWND dlg, int minPos, int maxPos, int pos) {
     HWND bar = GetDlgItem(dlg, ID_SCROLL);
     SetScrollRange(bar, SB_CTL, minPos, maxPos, FALSE);
     SetScrollPos(bar, SB_CTL, pos, TRUE);
+    return bar;
 }
 
 TEST(ScrollBar, ArrowsGiveLineCodesAndTheShaftPageCodes) {
     resetUi();
     HWND bar = 0;
     runSample([&](HWND dlg) {
-        bar = GetDlgItem(dlg, ID_SCROLL);
-        prepareBar(dlg, 1, 100, 50);
+        bar = prepareBar(dlg, 1, 100, 50);
         BarGeometry g = barOf(dlg);
         headlessClick(SAMPLE, g.left + 3, g.y);    // left arrow
         headlessClick(SAMPLE, g.right - 3, g.y);   // right arrow
@@ -243,8 +234,7 @@ TEST(ScrollBar, DraggingTheThumbTracksAndReportsThePositionOnRelease) {
     HWND bar = 0;
     int posAfter = 0;
     runSample([&](HWND dlg) {
-        bar = GetDlgItem(dlg, ID_SCROLL);
-        prepareBar(dlg, 0, 100, 0);
+        bar = prepareBar(dlg, 0, 100, 0);
         BarGeometry g = barOf(dlg);
         int thumb = g.left + 14 + 7;  // the thumb at position 0 sits right of the left arrow
         headlessMouseDown(SAMPLE, thumb, g.y);
@@ -273,8 +263,7 @@ TEST(ScrollBar, HeldArrowRepeatsUntilReleased) {
     resetUi();
     HWND bar = 0;
     runSample([&](HWND dlg) {
-        bar = GetDlgItem(dlg, ID_SCROLL);
-        prepareBar(dlg, 1, 100, 50);
+        bar = prepareBar(dlg, 1, 100, 50);
         BarGeometry g = barOf(dlg);
         headlessMouseDown(SAMPLE, g.right - 3, g.y);
         headlessMouseUp(SAMPLE, g.right - 3, g.y, 600);

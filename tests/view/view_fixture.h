@@ -40,12 +40,8 @@ protected:
         seedRandom(12345);
         selectedTool = TOOL_MANAGER;
         selectedToolRect = TOOL_BUTTONS[TOOL_MANAGER - 1];
-        elevatorRidePending = 0;
-        lowMemory = 0;
-        nameFont = 0;
-        headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
-        stockGauge = {15, 200, 20, 257};
-        ordersGauge = {23, 150, 28, 257};
+        testsupport::clearShellState();
+        testsupport::resetLifeState();
         window = testsupport::openMainWindow("VIEWTEST", viewTestWindowProc, 345, false);
     }
 
