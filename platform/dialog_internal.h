@@ -23,6 +23,7 @@ struct DialogState : WindowExtension {
     bool implicitTabStops = false;  // no item has WS_TABSTOP: every interactive control is one
     HWND lastFocus = 0;
     ModalRun* run = nullptr;
+    bool frameActive = true;  // how the frame of a captionless dialog is drawn
 };
 
 DialogState* dialogState(HWND hwnd);  // nullptr when hwnd is not a dialog of this manager

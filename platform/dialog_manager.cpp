@@ -65,6 +65,8 @@ LRESULT defaultDialogHandling(HWND hwnd, DialogState* s, UINT message, WPARAM wP
                 rememberFocus(hwnd, s);
             else
                 restoreFocus(hwnd, s);
+            s->frameActive = LOWORD(wParam) != WA_INACTIVE;
+            redrawNonClient(hwnd);
         }
         return 0;
     case WM_SETFOCUS:
@@ -282,14 +284,16 @@ bool hasOwnDialogFrame(DWORD style) {
     return framed && (style & WS_CAPTION) != WS_CAPTION && (style & WS_CHILD) == 0;
 }
 
-// The thick frame of a dialog without a caption: a black outline, a band in the title-bar
-// colour, and a black line against the face.
+// The thick frame of a dialog without a caption: a black outline, a band in the title bar's
+// colour (the active or the inactive one, as the dialog is), and a black line against the face.
 bool paintDialogFrame(HWND hwnd, HDC windowDC) {
     Window* w = windowFromHandle(hwnd);
     if (!w || w->isChild() || !hasOwnDialogFrame(w->style) || w->ncLeft <= 0) return false;
     RECT outer = {0, 0, (int16_t)w->width, (int16_t)w->height};
     drawFrame(windowDC, outer, PAL_BLACK);
-    uint8_t band = nearestPaletteIndex(GetSysColor(COLOR_ACTIVECAPTION));
+    DialogState* s = dialogState(hwnd);
+    bool active = s == nullptr || s->frameActive;
+    uint8_t band = nearestPaletteIndex(GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
     for (int i = 1; i < w->ncLeft - 1; ++i) {
         RECT r = {(int16_t)i, (int16_t)i, (int16_t)(w->width - i), (int16_t)(w->height - i)};
         drawFrame(windowDC, r, band);

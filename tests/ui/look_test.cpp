@@ -94,6 +94,39 @@ TEST(Look, CaptionlessDialogFrameSurroundsTheClientArea) {
         EXPECT_EQ(whole.at(p.x, p.y), p.expected) << "at " << p.x << ", " << p.y;
 }
 
+// While a dialog opened over it is active, the dialog beneath shows its frame's band in the
+// inactive title bar's colour, and takes the active colour back when it is active again.
+TEST(Look, DialogFrameTurnsInactiveUnderAnotherDialog) {
+    resetUi();
+    HWND outer = 0;
+    uint8_t whileCovered = 0, afterwards = 0;
+    recorder().onMessage = [&](HWND dlg, UINT message, WPARAM wParam, LPARAM) -> BOOL {
+        if (message == WM_INITDIALOG) return TRUE;
+        if (message == WM_COMMAND && wParam == 777 && dlg == outer) {
+            DialogBox(0, SAMPLE_PLAIN, outer, recordingProcInstance());
+            headlessCall([&] {
+                afterwards = headlessCapture(outer, false).at(1, 40);
+                EndDialog(outer, 1);
+            });
+            return TRUE;
+        }
+        return FALSE;
+    };
+    headlessOnWindow(SAMPLE_PLAIN, [&](HWND inner) {
+        headlessCall([&, inner] {
+            whileCovered = headlessCapture(outer, false).at(1, 40);
+            EndDialog(inner, 1);
+        });
+    }, 1);
+    headlessOnWindow(SAMPLE, [&](HWND dlg) {
+        outer = dlg;
+        PostMessage(dlg, WM_COMMAND, 777, 0);
+    }, 1);
+    DialogBox(0, SAMPLE, 0, recordingProcInstance());
+    EXPECT_EQ(whileCovered, PAL_WHITE);
+    EXPECT_EQ(afterwards, PAL_DARKBLUE);
+}
+
 // An advisor's advice box is 248 x 32 units, and the advisor's picture frames it at the foot of
 // the dialog; a four-sentence advice must fit the white field, wrapped as the static wraps it, in
 // the template's Arial 8 (sized as TrueType is: 11 pixels at 96 dots per inch).
