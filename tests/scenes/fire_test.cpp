@@ -255,3 +255,60 @@ TEST_F(FireTest, TheEventsMenuFireIsDrawnToo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fire step written out draw by draw, as the player's game depends on it: per quarter the
+// burn-out, flare and calm draws, then either the flame picture's draw (only while the burning
+// floor is shown) or the catch draw. A new fire first draws its floor.
+void replayFireStep(int16_t states[16][4], bool shown, bool isNew, int topFloor) {
+    if (isNew) randomBelow(topFloor);
+    bool lit = false;
+    for (int s = 0; s < 16; ++s)
+        for (int q = 0; q < 4; ++q) {
+            int c = states[s][q];
+            if ((randomBelow(100) == 2 && c == 2) || c == 7) c = 1;
+            if (randomBelow(50) == 2 && c == 2) c = 5;
+            if (randomBelow(50) == 2 && c == 5) c = 2;
+            if (c > 1) {
+                if (shown) randomBelow(2);
+            } else if ((randomBelow(200) == 1 && c == 0) || (isNew && !lit)) {
+                c = 2;
+                lit = true;
+            }
+            states[s][q] = int16_t(c);
+        }
+}
+
+}  // namespace
+
+TEST_F(FireTest, EachStepDrawsItsRandomNumbersInTheFixedOrder) {
+    const int16_t mix[5] = {FIRE_UNTOUCHED, FIRE_BURNT_OUT, FIRE_BURNING, FIRE_FIERCE, FIRE_DOUSED};
+    struct Case {
+        const char* name;
+        bool shown, isNew;
+    } cases[] = {{"burning floor shown", true, false},
+                 {"burning floor not shown", false, false},
+                 {"new fire", false, true}};
+    for (const Case& c : cases)
+        for (uint32_t seed = 1; seed <= 120; ++seed) {
+            initGameState();
+            game.topFloor = 3;
+            game.fireFloor = c.isNew ? int16_t(-1) : int16_t(1);
+            game.currentFloor = c.shown ? 1 : 2;
+            int16_t expected[16][4];
+            for (int s = 0; s < 16; ++s)
+                for (int q = 0; q < 4; ++q) {
+                    // a fierce quarter in every slot keeps the fire alive through the step
+                    int16_t state = c.isNew ? int16_t(FIRE_UNTOUCHED) : (q == 3 ? int16_t(FIRE_FIERCE) : mix[(s * 4 + q + seed) % 5]);
+                    game.fireSlots[s][q] = expected[s][q] = state;
+                }
+            seedRandom(seed);
+            fireStep();
+            int after = randomBelow(32768);
+            seedRandom(seed);
+            replayFireStep(expected, c.shown, c.isNew, game.topFloor);
+            ASSERT_EQ(after, randomBelow(32768)) << c.name << ", seed " << seed << ": the number of draws differs";
+            ASSERT_EQ(std::memcmp(expected, game.fireSlots, sizeof expected), 0) << c.name << ", seed " << seed;
+        }
+}

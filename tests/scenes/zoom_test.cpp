@@ -3,6 +3,7 @@
 // once, the remark, the held pointer, its three ways of closing, the low-memory frames).
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "scenes_fixture.h"
 #include "view/zoom.h"
@@ -339,6 +340,36 @@ TEST_F(ZoomTest, TheViewChangesNothingInTheCompany) {
     openZoomView(5);
     openZoomView(7);
     EXPECT_EQ(std::memcmp(&before, &game, sizeof game), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The view's face as the template lays it out: the frame picture over the whole dialog and the
+// remark's line along its bottom.
+TEST(ZoomTemplate, TheFramePictureCoversTheViewAndTheRemarkRunsAlongTheBottom) {
+    const DialogTemplate* t = findDialogTemplate("DIALOG_ZOOM");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->id, 15);
+    EXPECT_EQ((std::vector<int>{t->x, t->y, t->cx, t->cy}), (std::vector<int>{19, 17, 214, 137}));
+    EXPECT_EQ(t->fontSize, 8);
+    ASSERT_NE(t->fontFace, nullptr);
+    EXPECT_STREQ(t->fontFace, "MS Sans Serif");
+    ASSERT_EQ(t->itemCount, 2u);
+    struct Expected {
+        const char* className;
+        int id, x, y, cx, cy;
+        bool bitmapStatic;
+    } items[] = {{"BorBtn", 802, 0, 0, 214, 137, true}, {"STATIC", 2, 5, 125, 169, 8, false}};
+    for (size_t i = 0; i < 2; ++i) {
+        const DialogItemTemplate& item = t->items[i];
+        const Expected& e = items[i];
+        EXPECT_STREQ(item.className, e.className) << e.id;
+        EXPECT_EQ(item.id, e.id);
+        EXPECT_EQ((std::vector<int>{item.x, item.y, item.cx, item.cy}), (std::vector<int>{e.x, e.y, e.cx, e.cy})) << e.id;
+        EXPECT_EQ((item.style & BBS_BITMAP) != 0, e.bitmapStatic) << e.id;
+    }
 }
 
 }  // namespace
