@@ -1,6 +1,6 @@
 // The three plan dialogs. Each control edits one 16-bit plan field of the record in place; the
 // tables below tie a control id to its field and its range, so a control the tables do not know
-// touches nothing.
+// touches nothing. A bar's range is its field's range in the record's field table.
 #include "dialogs/plans.h"
 
 #include <algorithm>
@@ -18,7 +18,6 @@ struct PlanItem {
     int id;
     PlanControl kind;
     int16_t GameState::*field;
-    int minimum, maximum;
     int radioFirst, radioLast;  // the radio group a radio button belongs to
 };
 
@@ -28,51 +27,51 @@ struct Plan {
 };
 
 const PlanItem businessItems[] = {
-    {2, PlanControl::BAR, &GameState::ageRangeLow, 1, 100, 0, 0},
-    {3, PlanControl::BAR, &GameState::ageRangeHigh, 1, 100, 0, 0},
-    {4, PlanControl::BAR, &GameState::incomeLevel, 1, 100, 0, 0},
-    {5, PlanControl::BAR, &GameState::educationLevel, 0, 16, 0, 0},
-    {6, PlanControl::BAR, &GameState::laborShare, 1, 100, 0, 0},
-    {7, PlanControl::BAR, &GameState::technology, 1, 100, 0, 0},
-    {8, PlanControl::BAR, &GameState::materialsShare, 1, 100, 0, 0},
-    {9, PlanControl::BAR, &GameState::research, 1, 100, 0, 0},
-    {10, PlanControl::BAR, &GameState::recessionSensitivity, -10, 10, 0, 0},
-    {11, PlanControl::BAR, &GameState::boomSensitivity, -10, 10, 0, 0},
-    {12, PlanControl::BAR, &GameState::warSensitivity, -10, 10, 0, 0},
-    {13, PlanControl::BAR, &GameState::inflationSensitivity, -10, 10, 0, 0},
+    {2, PlanControl::BAR, &GameState::ageRangeLow, 0, 0},
+    {3, PlanControl::BAR, &GameState::ageRangeHigh, 0, 0},
+    {4, PlanControl::BAR, &GameState::incomeLevel, 0, 0},
+    {5, PlanControl::BAR, &GameState::educationLevel, 0, 0},
+    {6, PlanControl::BAR, &GameState::laborShare, 0, 0},
+    {7, PlanControl::BAR, &GameState::technology, 0, 0},
+    {8, PlanControl::BAR, &GameState::materialsShare, 0, 0},
+    {9, PlanControl::BAR, &GameState::research, 0, 0},
+    {10, PlanControl::BAR, &GameState::recessionSensitivity, 0, 0},
+    {11, PlanControl::BAR, &GameState::boomSensitivity, 0, 0},
+    {12, PlanControl::BAR, &GameState::warSensitivity, 0, 0},
+    {13, PlanControl::BAR, &GameState::inflationSensitivity, 0, 0},
 };
 
 const PlanItem marketingItems[] = {
-    {2, PlanControl::BAR, &GameState::salesEffort, 1, 100, 0, 0},
-    {3, PlanControl::BAR, &GameState::publicRelations, 1, 100, 0, 0},
-    {4, PlanControl::BAR, &GameState::marketResearch, 1, 100, 0, 0},
-    {5, PlanControl::BAR, &GameState::advertising, 1, 100, 0, 0},
-    {6, PlanControl::RADIO, &GameState::channelMailOrder, 0, 1, 6, 8},
-    {7, PlanControl::RADIO, &GameState::channelDealer, 0, 1, 6, 8},
-    {8, PlanControl::RADIO, &GameState::channelOutside, 0, 1, 6, 8},
-    {9, PlanControl::RADIO, &GameState::positionQuality, 0, 1, 9, 12},
-    {10, PlanControl::RADIO, &GameState::positionPrice, 0, 1, 9, 12},
-    {11, PlanControl::RADIO, &GameState::positionService, 0, 1, 9, 12},
-    {12, PlanControl::RADIO, &GameState::positionFeatures, 0, 1, 9, 12},
-    {13, PlanControl::CHECK, &GameState::adRadio, 0, 1, 0, 0},
-    {14, PlanControl::CHECK, &GameState::adTelevision, 0, 1, 0, 0},
-    {15, PlanControl::CHECK, &GameState::adPrintMedia, 0, 1, 0, 0},
-    {16, PlanControl::CHECK, &GameState::adDirectMail, 0, 1, 0, 0},
+    {2, PlanControl::BAR, &GameState::salesEffort, 0, 0},
+    {3, PlanControl::BAR, &GameState::publicRelations, 0, 0},
+    {4, PlanControl::BAR, &GameState::marketResearch, 0, 0},
+    {5, PlanControl::BAR, &GameState::advertising, 0, 0},
+    {6, PlanControl::RADIO, &GameState::channelMailOrder, 6, 8},
+    {7, PlanControl::RADIO, &GameState::channelDealer, 6, 8},
+    {8, PlanControl::RADIO, &GameState::channelOutside, 6, 8},
+    {9, PlanControl::RADIO, &GameState::positionQuality, 9, 12},
+    {10, PlanControl::RADIO, &GameState::positionPrice, 9, 12},
+    {11, PlanControl::RADIO, &GameState::positionService, 9, 12},
+    {12, PlanControl::RADIO, &GameState::positionFeatures, 9, 12},
+    {13, PlanControl::CHECK, &GameState::adRadio, 0, 0},
+    {14, PlanControl::CHECK, &GameState::adTelevision, 0, 0},
+    {15, PlanControl::CHECK, &GameState::adPrintMedia, 0, 0},
+    {16, PlanControl::CHECK, &GameState::adDirectMail, 0, 0},
 };
 
 const PlanItem financialItems[] = {
-    {2, PlanControl::CHECK, &GameState::liabilityInsurance, 0, 1, 0, 0},
-    {3, PlanControl::CHECK, &GameState::propertyInsurance, 0, 1, 0, 0},
-    {4, PlanControl::CHECK, &GameState::interruptionInsurance, 0, 1, 0, 0},
-    {5, PlanControl::BAR, &GameState::grossMargin, 0, 100, 0, 0},
-    {6, PlanControl::BAR, &GameState::receivablesDays, 1, 200, 0, 0},
-    {7, PlanControl::BAR, &GameState::payablesDays, 1, 200, 0, 0},
-    {8, PlanControl::BAR, &GameState::payrollTaxes, 1, 200, 0, 0},
-    {9, PlanControl::BAR, &GameState::creditLimit, 0, 100, 0, 0},
-    {10, PlanControl::BAR, &GameState::managementPay, -25, 25, 0, 0},
-    {11, PlanControl::BAR, &GameState::skilledPay, -25, 25, 0, 0},
-    {12, PlanControl::BAR, &GameState::unskilledPay, -25, 25, 0, 0},
-    {13, PlanControl::BAR, &GameState::benefits, -25, 25, 0, 0},
+    {2, PlanControl::CHECK, &GameState::liabilityInsurance, 0, 0},
+    {3, PlanControl::CHECK, &GameState::propertyInsurance, 0, 0},
+    {4, PlanControl::CHECK, &GameState::interruptionInsurance, 0, 0},
+    {5, PlanControl::BAR, &GameState::grossMargin, 0, 0},
+    {6, PlanControl::BAR, &GameState::receivablesDays, 0, 0},
+    {7, PlanControl::BAR, &GameState::payablesDays, 0, 0},
+    {8, PlanControl::BAR, &GameState::payrollTaxes, 0, 0},
+    {9, PlanControl::BAR, &GameState::creditLimit, 0, 0},
+    {10, PlanControl::BAR, &GameState::managementPay, 0, 0},
+    {11, PlanControl::BAR, &GameState::skilledPay, 0, 0},
+    {12, PlanControl::BAR, &GameState::unskilledPay, 0, 0},
+    {13, PlanControl::BAR, &GameState::benefits, 0, 0},
 };
 
 const Plan businessPlan = {businessItems, std::size(businessItems)};
@@ -85,12 +84,22 @@ const PlanItem* findItem(const Plan& plan, int id) {
     return nullptr;
 }
 
+// The range of a plan field, as the record's field table gives it for every whole-number field.
+const FieldInfo& fieldOf(int16_t GameState::*member) {
+    const auto offset = static_cast<size_t>(reinterpret_cast<const char*>(&(game.*member)) -
+                                            reinterpret_cast<const char*>(&game));
+    const std::vector<FieldInfo>& fields = gameStateFields();
+    return *std::find_if(fields.begin(), fields.end(),
+                         [offset](const FieldInfo& f) { return f.offset == offset; });
+}
+
 void initialisePlan(HWND dialog, const Plan& plan) {
     for (size_t i = 0; i < plan.count; ++i) {
         const PlanItem& item = plan.items[i];
         if (item.kind == PlanControl::BAR) {
             HWND bar = GetDlgItem(dialog, item.id);
-            SetScrollRange(bar, SB_CTL, item.minimum, item.maximum, FALSE);
+            const FieldInfo& field = fieldOf(item.field);
+            SetScrollRange(bar, SB_CTL, field.minValue, field.maxValue, FALSE);
             SetScrollPos(bar, SB_CTL, game.*item.field, TRUE);
         } else {
             CheckDlgButton(dialog, item.id, game.*item.field != 0 ? 1 : 0);
