@@ -7,6 +7,8 @@
 BOOL STARTUPPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // "DIALOG_SETUP": names, symbol, year, financing, and the way to the plans.
 BOOL DLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Forgets what was typed into the setup dialog before a plan; each setup loop begins with it.
+void forgetTypedSetup();
 BOOL BUSINESSPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL MARKETINGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL FINANCIALPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -67,6 +67,7 @@ int runMessageLoop() {
 }  // namespace
 
 void runSetupLoop(HWND owner) {
+    forgetTypedSetup();
     while (setupChoice != 0) {
         const int16_t result = runDialog("DIALOG_SETUP", owner, DLGPROC);
         // A setup dialog that cannot be made at all would bring the loop back for ever.
