@@ -34,16 +34,18 @@ const Strike SYSTEM_STRIKES[] = {{"vgasys.fon", 0, 16, 13}};
 const Strike SMALL_STRIKES[] = {{"smalle.fon", 0, 11, 9}};
 const Strike COURIER_STRIKES[] = {{"coure.fon", 0, 13, 12}};
 
-enum class Family { SANS, SERIF, MONO, SYSTEM, SMALL };
+// SERIF_BITMAP: the serif faces Windows 3.x drew as bitmaps ("MS Serif", "Tms Rmn"). No bitmap serif
+// of their metrics is at hand, and the scalable serif at 7 or 8 points draws "$" as "5"; at those
+// sizes they take the sans strikes, whose figures are clear, and the scalable serif above them.
+enum class Family { SANS, SERIF, SERIF_BITMAP, MONO, SYSTEM, SMALL };
 
 Family familyOf(const LOGFONT& lf) {
     const char* f = lf.lfFaceName;
     auto is = [&](const char* n) { return strcasecmp(f, n) == 0; };
     if (is("System")) return Family::SYSTEM;
     if (is("Small Fonts")) return Family::SMALL;
-    if (is("MS Serif") || is("Times New Roman") || is("Tms Rmn") || is("Times") || is("Roman") ||
-        is("Serif"))
-        return Family::SERIF;
+    if (is("MS Serif") || is("Tms Rmn")) return Family::SERIF_BITMAP;
+    if (is("Times New Roman") || is("Times") || is("Roman") || is("Serif")) return Family::SERIF;
     if (is("Courier") || is("Courier New") || is("Fixedsys") || is("Terminal") || is("Mono"))
         return Family::MONO;
     if (f[0] == 0) {
@@ -62,6 +64,12 @@ std::vector<std::string>& searchDirs() {
     return dirs;
 }
 
+// Font files already named on stderr as found nowhere.
+std::set<std::string>& reportedMissing() {
+    static std::set<std::string> files;
+    return files;
+}
+
 bool ttfReady() {
     if (TTF_WasInit()) return true;
     return TTF_Init() == 0;
@@ -75,8 +83,7 @@ TTF_Font* openFile(const char* file, int ptsize, int index, const char* faceName
         std::string path = dir + "/" + file;
         if (TTF_Font* font = TTF_OpenFontIndex(path.c_str(), ptsize, index)) return font;
     }
-    static std::set<std::string> reported;
-    if (reported.insert(file).second) {
+    if (reportedMissing().insert(file).second) {
         std::string where;
         for (const std::string& dir : searchDirs()) where += (where.empty() ? "" : ":") + dir;
         fprintf(stderr, "quberon: cannot open the font \"%s\" (%s) in %s\n", faceName, file,
@@ -251,6 +258,7 @@ std::vector<std::string> defaultFontDirs() {
 
 void setFontDirs(const std::vector<std::string>& dirs) {
     closeAllFonts();
+    reportedMissing().clear();
     searchDirs() = dirs.empty() ? defaultFontDirs() : dirs;
 }
 
@@ -270,7 +278,8 @@ FontFace* fontFaceFor(const LOGFONT& lf) {
 
     const Strike* strike = nullptr;
     switch (family) {
-        case Family::SANS: strike = nearestStrike(SANS_STRIKES, size, byEm); break;
+        case Family::SANS:
+        case Family::SERIF_BITMAP: strike = nearestStrike(SANS_STRIKES, size, byEm); break;
         case Family::SYSTEM: strike = nearestStrike(SYSTEM_STRIKES, size, byEm); break;
         case Family::SMALL: strike = nearestStrike(SMALL_STRIKES, size, byEm); break;
         case Family::MONO: strike = nearestStrike(COURIER_STRIKES, size, byEm); break;
@@ -285,5 +294,6 @@ FontFace* fontFaceFor(const LOGFONT& lf) {
     }
     if (family == Family::SYSTEM) bold = true;
     if (family == Family::SYSTEM || family == Family::SMALL) family = Family::SANS;
+    if (family == Family::SERIF_BITMAP) family = Family::SERIF;
     return openLiberation(family, bold, italic, byEm ? size : 0, byEm ? 0 : size);
 }
