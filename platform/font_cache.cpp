@@ -14,8 +14,8 @@
 
 #include "platform/internal/gdi_state.h"
 
-#ifndef QUBERON_FONT_DIR
-#define QUBERON_FONT_DIR ""
+#ifndef QUBERON_RUNTIME_FONT_DIR
+#define QUBERON_RUNTIME_FONT_DIR ""
 #endif
 
 namespace {
@@ -243,7 +243,7 @@ void FontFace::render(uint32_t codePoint, Glyph& g) {
 
 std::vector<std::string> defaultFontDirs() {
     std::vector<std::string> dirs;
-    if (QUBERON_FONT_DIR[0] != 0) dirs.push_back(QUBERON_FONT_DIR);
+    if (QUBERON_RUNTIME_FONT_DIR[0] != 0) dirs.push_back(QUBERON_RUNTIME_FONT_DIR);
     for (const char* d : {"/usr/share/wine/fonts", "/usr/share/fonts/truetype/liberation2",
                           "/usr/share/fonts/truetype/liberation"})
         if (std::find(dirs.begin(), dirs.end(), d) == dirs.end()) dirs.push_back(d);
