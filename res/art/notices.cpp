@@ -41,11 +41,12 @@ void textLines(Canvas& c, int x, int y, int w, int h, Rng& rng) {
 Canvas newspaper() {
     Canvas c(px(114), py(128), WHITE);
     c.frame(0, 0, c.width, c.height, BLACK);
-    drawTextCentred(c, c.width / 2, 1, "The Daily Times", SERIF_BOLD, 20, BLACK);
-    c.hline(3, c.width - 4, 25, BLACK);
-    c.hline(3, c.width - 4, 27, BLACK);
-    drawText(c, 5, 26, "Vol. XCI", SERIF, 8, BLACK);
-    drawTextRight(c, c.width - 5, 26, "Price 5 Cents", SERIF, 8, BLACK);
+    // The dateline between the rules is lettered large enough to read.
+    drawTextCentred(c, c.width / 2, 0, "The Daily Times", SERIF_BOLD, 18, BLACK);
+    c.hline(3, c.width - 4, 20, BLACK);
+    c.hline(3, c.width - 4, 31, BLACK);
+    drawText(c, 5, 21, "Vol. XCI", SANS, 9, BLACK);
+    drawTextRight(c, c.width - 5, 21, "Price 5 Cents", SANS, 9, BLACK);
     int boxTop = py(19) - py(1) - 2, boxBottom = boxTop + py(38) + 4;
     c.hline(3, c.width - 4, boxBottom + 1, BLACK);
     Rng rng(1200);

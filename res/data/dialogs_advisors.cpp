@@ -1,5 +1,5 @@
 // Templates of the four advisors: each face is the advisor's picture, with the figures placed in
-// its labelled boxes and the advice under its Advice bar (item 2).
+// its labelled boxes and the advice under its Advice bar (item 2), a few pixels inside the box.
 #include <iterator>
 
 #include "platform/win16.h"
@@ -15,7 +15,7 @@ constexpr DWORD CENTRE = CHILD | SS_CENTER | SS_NOPREFIX;
 
 const DialogItemTemplate accountantItems[] = {
     {BUTTON_CLASS, nullptr, 601, 0, 0, 251, 116, PICTURE},
-    {"STATIC", nullptr, 2, 2, 84, 248, 32, LEFT},
+    {"STATIC", nullptr, 2, 4, 85, 243, 30, LEFT},
     {"STATIC", "5", 3, 140, 22, 16, 7, RIGHT},
     {"STATIC", "1", 4, 167, 22, 15, 7, LEFT},
     {"STATIC", nullptr, 5, 172, 35, 72, 8, LEFT},
@@ -25,7 +25,7 @@ const DialogItemTemplate accountantItems[] = {
 
 const DialogItemTemplate economistItems[] = {
     {BUTTON_CLASS, nullptr, 602, 0, 0, 251, 117, PICTURE},
-    {"STATIC", nullptr, 2, 2, 84, 248, 32, LEFT},
+    {"STATIC", nullptr, 2, 4, 85, 243, 30, LEFT},
     {"STATIC", "0", 3, 92, 58, 22, 8, CENTRE},
     {"STATIC", "0", 4, 138, 58, 22, 8, CENTRE},
     {"STATIC", "0", 5, 179, 58, 22, 8, CENTRE},
@@ -34,7 +34,7 @@ const DialogItemTemplate economistItems[] = {
 
 const DialogItemTemplate lawyerItems[] = {
     {BUTTON_CLASS, nullptr, 603, 0, 0, 251, 116, PICTURE},
-    {"STATIC", nullptr, 2, 2, 84, 248, 32, LEFT},
+    {"STATIC", nullptr, 2, 4, 85, 243, 30, LEFT},
     {"STATIC", nullptr, 3, 170, 25, 72, 7, RIGHT},
     {"STATIC", nullptr, 4, 180, 34, 62, 7, RIGHT},
     {"STATIC", nullptr, 5, 171, 44, 71, 7, RIGHT},
@@ -44,7 +44,7 @@ const DialogItemTemplate lawyerItems[] = {
 
 const DialogItemTemplate prAgentItems[] = {
     {BUTTON_CLASS, nullptr, 604, 0, 0, 250, 117, PICTURE},
-    {"STATIC", nullptr, 2, 2, 84, 248, 32, LEFT},
+    {"STATIC", nullptr, 2, 4, 85, 243, 30, LEFT},
     {"STATIC", nullptr, 3, 157, 12, 61, 8, RIGHT},
     {"STATIC", nullptr, 4, 229, 24, 8, 8, RIGHT},
     {"STATIC", nullptr, 5, 229, 37, 8, 8, RIGHT},
