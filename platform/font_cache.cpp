@@ -226,15 +226,25 @@ void FontFace::render(uint32_t codePoint, Glyph& g) {
     int extra = emboldened ? 1 : 0;
     g.width = s->w + extra;
     g.height = s->h;
-    g.ink.assign((size_t)g.width * g.height, 0);
     SDL_LockSurface(s);
+    std::vector<uint8_t> ink((size_t)g.width);
     for (int y = 0; y < s->h; ++y) {
         const uint8_t* src = (const uint8_t*)s->pixels + (size_t)y * s->pitch;
-        uint8_t* dst = g.ink.data() + (size_t)y * g.width;
+        std::fill(ink.begin(), ink.end(), 0);
         for (int x = 0; x < s->w; ++x) {
             if (src[x] == 0) continue;
-            dst[x] = 1;
-            if (extra) dst[x + 1] = 1;  // bold made from the regular strike: overstruck one pixel right
+            ink[x] = 1;
+            if (extra) ink[x + 1] = 1;  // bold made from the regular strike: overstruck one pixel right
+        }
+        for (int x = 0; x < g.width;) {
+            if (!ink[x]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < g.width && ink[end]) ++end;
+            g.runs.push_back(InkRun{int16_t(y), int16_t(x), int16_t(end)});
+            x = end;
         }
     }
     SDL_UnlockSurface(s);

@@ -50,14 +50,13 @@ void renderText(const DrawTarget& t, FontFace* f, int x, int y, const char* text
             top = std::min(top, gy);
             bottom = std::max(bottom, gy + g.height);
             t.clip->forEachBand(gy, gy + g.height, [&](int y0, int y1, const std::vector<Span>& spans) {
-                for (const Span& s : spans) {
-                    int a = std::max(s.x0, gx), b = std::min(s.x1, gx + g.width);
-                    if (a >= b) continue;
-                    for (int py = y0; py < y1; ++py) {
-                        const uint8_t* src = g.ink.data() + (size_t)(py - gy) * g.width;
-                        uint8_t* row = t.surface->row(py);
-                        for (int px = a; px < b; ++px)
-                            if (src[px - gx]) row[px] = index;
+                for (const InkRun& r : g.runs) {
+                    int py = gy + r.row;
+                    if (py < y0 || py >= y1) continue;
+                    uint8_t* row = t.surface->row(py);
+                    for (const Span& s : spans) {
+                        int a = std::max(s.x0, gx + r.x0), b = std::min(s.x1, gx + r.x1);
+                        if (a < b) memset(row + a, index, (size_t)(b - a));
                     }
                 }
             });

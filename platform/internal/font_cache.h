@@ -14,13 +14,18 @@
 
 typedef struct _TTF_Font TTF_Font;
 
-// One character of a face: its ink as one byte a pixel (non-zero where there is ink), placed at
-// (left, top) from the pen position and the top of the cell, and the pen's advance.
+// A run of ink along one row of a glyph: columns [x0, x1) of row `row`.
+struct InkRun {
+    int16_t row, x0, x1;
+};
+
+// One character of a face: its ink as runs along its rows, placed at (left, top) from the pen
+// position and the top of the cell, and the pen's advance.
 struct Glyph {
     bool ready = false;
     int advance = 0;
     int left = 0, top = 0, width = 0, height = 0;
-    std::vector<uint8_t> ink;
+    std::vector<InkRun> runs;  // row by row, left to right
 };
 
 struct FontFace {
