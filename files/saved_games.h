@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/files.h"
+#include "platform/file_io.h"
 #include "platform/types.h"
 
 // The File menu's command codes, and the initialisation the main window asks for at creation.
