@@ -7,8 +7,6 @@
 #include "dialogs/format.h"
 #include "dialogs/run_dialog.h"
 #include "platform/win16.h"
-#include "shell/globals.h"
-#include "shell/wndproc.h"
 #include "sim/game_state.h"
 
 int16_t dialogAnimationDone = 0;

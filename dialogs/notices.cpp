@@ -1,14 +1,16 @@
 // The notices the simulation raises and the heartbeat shows: the newspaper headline, the strike
 // and bankruptcy pictures, the tax audit with its verdict, and the terrorist's arrival.
-#include "dialogs/memos.h"
-#include "dialogs/plans.h"
+#include "dialogs/notices.h"
+
+#include "dialogs/plans_setup.h"
 #include "dialogs/run_dialog.h"
 #include "platform/win16.h"
-#include "shell/wndproc.h"
 #include "sim/events.h"
+#include "sim/notify.h"
 #include "sim/runtime.h"
 #include "sound/effects.h"
-#include "view/terrorist.h"
+
+void (*releaseProgramOnBankruptcy)() = nullptr;
 
 namespace {
 
@@ -17,7 +19,7 @@ constexpr UINT HEADLINE_CLOSE_MS = 10000;
 
 void startTerroristAttack() {
     playTerrorist();
-    terroristAttack();
+    terroristAttackNotified();
 }
 
 }  // namespace
@@ -29,7 +31,7 @@ void showStrikeNotice(HWND owner) { runDialog("DIALOG_STRIKE", owner, STARTUPPRO
 void showBankruptcyNotice(HWND owner) {
     playBankruptcy();
     runDialog("DIALOG_BANKRUPT", owner, STARTUPPROC);
-    releaseProgramResources();
+    if (releaseProgramOnBankruptcy) releaseProgramOnBankruptcy();
     KillTimer(owner, HEARTBEAT_TIMER);
     PostQuitMessage(0);
 }

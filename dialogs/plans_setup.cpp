@@ -2,12 +2,14 @@
 // dialog, where the company is named and the way to the three plans begins.
 #include <cstdlib>
 
+#include "dialogs/plans_setup.h"
+
 #include "dialogs/format.h"
-#include "dialogs/plans.h"
 #include "platform/win16.h"
-#include "shell/globals.h"
 #include "sim/game_state.h"
 #include "sound/effects.h"
+
+int16_t setupChoice = 1;
 
 namespace {
 
@@ -106,7 +108,7 @@ BOOL STARTUPPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
     }
 }
 
-BOOL DLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+BOOL SETUPPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     raiseYearToFirst();
     switch (message) {
         case WM_INITDIALOG:

@@ -84,6 +84,15 @@ struct AudioGuard {
     AudioGuard(const AudioGuard&) = delete;
     AudioGuard& operator=(const AudioGuard&) = delete;
 };
+// The sound card that pulls the mix, installed when the SDL backend is chosen. Without one the mix
+// runs on the clock. `lock` brings the mix up to the clock itself while no device is open.
+struct AudioDevice {
+    bool (*ensureOpen)();
+    bool (*isOpen)();
+    void (*lock)();
+    void (*unlock)();
+};
+void installAudioDevice(const AudioDevice* device);
 // Opens the output device when the SDL backend runs and none has been tried yet. Returns whether a
 // device is open. Failing to open one is silent: the mix then runs on the clock.
 bool audioEnsureDevice();

@@ -1,10 +1,10 @@
-// Backend selection: the layer runs on exactly one backend at a time.
+// Backend selection: the layer runs on exactly one backend at a time, and that backend is also the
+// kernel's clock. The SDL backend is chosen in platform/sdl_select.cpp, which only the program links.
 #include "platform/backend.h"
 
 #include "platform/internal/core_state.h"
 
 std::unique_ptr<Backend> makeHeadlessBackend();  // headless.cpp
-std::unique_ptr<Backend> makeSdlBackend();       // sdl_backend.cpp, null when SDL cannot start
 
 namespace {
 std::unique_ptr<Backend>& slot() {
@@ -19,17 +19,12 @@ Backend* backend() {
     return slot().get();
 }
 
-void setBackend(std::unique_ptr<Backend> b) { slot() = std::move(b); }
+void setBackend(std::unique_ptr<Backend> b) {
+    slot() = std::move(b);
+    setKernelClock(slot().get());
+}
 
 BackendKind currentBackendKind() { return slot() ? slot()->kind() : BackendKind::NONE; }
-
-bool selectSdlBackend() {
-    if (currentBackendKind() == BackendKind::SDL) return true;
-    std::unique_ptr<Backend> b = makeSdlBackend();
-    if (!b) return false;
-    setBackend(std::move(b));
-    return true;
-}
 
 void selectHeadlessBackend() {
     if (currentBackendKind() == BackendKind::HEADLESS) return;

@@ -200,6 +200,7 @@ void queueKeyAction(ActionKind kind, const std::string& target, UINT vk, unsigne
 struct HeadlessBackend : Backend {
     BackendKind kind() const override { return BackendKind::HEADLESS; }
     DWORD now() override { return hs().now; }
+    DWORD calendarSeconds() override { return hs().calendar; }
 
     void wait(bool hasDeadline, DWORD deadline) override {
         HeadlessState& s = hs();
@@ -246,7 +247,6 @@ std::unique_ptr<Backend> makeHeadlessBackend() {
     return std::make_unique<HeadlessBackend>();
 }
 
-DWORD headlessCalendar() { return hs().calendar; }
 
 void headlessWindowOpened(HWND hwnd) {
     Window* w = windowFromHandle(hwnd);

@@ -6,7 +6,9 @@
 
 #include "dialogs/advisors.h"
 #include "dialogs/memos.h"
+#include "dialogs/notices.h"
 #include "dialogs/plans.h"
+#include "dialogs/plans_setup.h"
 #include "dialogs/run_dialog.h"
 #include "files/saved_games.h"
 #include "platform/win16.h"
@@ -179,14 +181,6 @@ void simulationSteps(HWND window) {
 }  // namespace
 
 uint32_t heartbeatTicksRun = 0;
-
-void stopHeartbeat() {
-    KillTimer(mainWindow, HEARTBEAT_TIMER);
-}
-
-void startHeartbeat() {
-    SetTimer(mainWindow, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
-}
 
 void releaseProgramResources() {
     if (resourcesReleased) return;

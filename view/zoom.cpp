@@ -7,9 +7,9 @@
 
 #include "dialogs/run_dialog.h"
 #include "platform/win16.h"
-#include "shell/globals.h"
 #include "sim/game_state.h"
 #include "view/pictures.h"
+#include "view/scene.h"
 
 int16_t zoomKind = ZOOM_MANAGER;
 int16_t workloadTop = WORKLOAD_BOTTOM;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <deque>
 #include <memory>
 #include <string>
@@ -11,14 +12,15 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/internal/clock.h"
 #include "platform/internal/core.h"
 #include "platform/internal/draw.h"
 
-// ---- The backend interface.
-struct Backend {
-    virtual ~Backend() = default;
+// ---- The backend interface. The backend is also the kernel's clock; the calendar is the real one
+// unless the backend keeps its own.
+struct Backend : KernelClock {
     virtual BackendKind kind() const = 0;
-    virtual DWORD now() = 0;
+    DWORD calendarSeconds() override { return (DWORD)std::time(nullptr); }
     // Native windows of top-level windows.
     virtual void windowCreated(Window&) {}
     virtual void windowDestroyed(Window&) {}

@@ -1,6 +1,8 @@
 // "DIALOG_FINANCE", the financial statements: the picture of the two sheets with their line labels,
 // and over it the eleven figures of the income statement (items 1 to 11) and of the balance sheet
 // (items 21 to 31).
+#include <iterator>
+
 #include "platform/win16.h"
 
 namespace {
@@ -34,4 +36,6 @@ const DialogTemplate financeDialogs[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerDialogTemplates, financeDialogs);
+void registerDialogFinance() {
+    registerDialogTemplates(financeDialogs, std::size(financeDialogs));
+}

@@ -1,5 +1,7 @@
 // "DIALOG_QUB_PEN", the hall of fame: the title picture over twenty rows of name and value. The
 // texts of the rows are the default table, shown before the table has ever been filled.
+#include <iterator>
+
 #include "platform/win16.h"
 
 namespace {
@@ -44,4 +46,6 @@ const DialogTemplate hallOfFameDialogs[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerDialogTemplates, hallOfFameDialogs);
+void registerDialogHallOfFame() {
+    registerDialogTemplates(hallOfFameDialogs, std::size(hallOfFameDialogs));
+}

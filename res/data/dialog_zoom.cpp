@@ -20,4 +20,6 @@ const DialogTemplate templates[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerDialogTemplates, templates);
+void registerDialogZoom() {
+    registerDialogTemplates(templates, std::size(templates));
+}

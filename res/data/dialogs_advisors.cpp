@@ -65,4 +65,6 @@ const DialogTemplate templates[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerDialogTemplates, templates);
+void registerDialogsAdvisors() {
+    registerDialogTemplates(templates, std::size(templates));
+}

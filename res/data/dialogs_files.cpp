@@ -1,5 +1,7 @@
 // The two file dialogs: "FILEOPEN" (name box, directory, list of files and directories) and
 // "FILESAVE" (name box and directory). Both are placed over the middle of the main window.
+#include <iterator>
+
 #include "platform/win16.h"
 
 namespace {
@@ -41,4 +43,6 @@ const DialogTemplate fileDialogs[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerDialogTemplates, fileDialogs);
+void registerDialogsFiles() {
+    registerDialogTemplates(fileDialogs, std::size(fileDialogs));
+}

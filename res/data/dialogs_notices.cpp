@@ -50,4 +50,6 @@ const DialogTemplate templates[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerDialogTemplates, templates);
+void registerDialogsNotices() {
+    registerDialogTemplates(templates, std::size(templates));
+}

@@ -166,4 +166,6 @@ const DialogTemplate templates[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerDialogTemplates, templates);
+void registerDialogsPlans() {
+    registerDialogTemplates(templates, std::size(templates));
+}

@@ -41,4 +41,6 @@ const DialogTemplate templates[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerDialogTemplates, templates);
+void registerDialogsStartup() {
+    registerDialogTemplates(templates, std::size(templates));
+}

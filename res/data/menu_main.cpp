@@ -1,5 +1,7 @@
 // The main window's menu "MENU_MAIN": its popups, command numbers, separators and the item states
 // at start ("Public Offering" grey, "Fast" checked).
+#include <iterator>
+
 #include "platform/win16.h"
 
 namespace {
@@ -55,4 +57,6 @@ const MenuTemplate menus[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerMenuTemplates, menus);
+void registerMenuMain() {
+    registerMenuTemplates(menus, std::size(menus));
+}
