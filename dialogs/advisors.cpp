@@ -7,6 +7,8 @@
 #include "dialogs/format.h"
 #include "dialogs/run_dialog.h"
 #include "platform/win16.h"
+#include "res/ids/dialogs_advisors.h"
+#include "res/ids/menu_main.h"
 #include "sim/game_state.h"
 
 int16_t dialogAnimationDone = 0;
@@ -227,38 +229,39 @@ void prAgentBars(RECT bars[4]) {
 
 BOOL ACCOUNTANTPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, accountantBars);
-    SetDlgItemText(dialog, 2, adviceText);
+    SetDlgItemText(dialog, ADVISOR_ADVICE, adviceText);
     float value = (game.capital + game.retainedEarnings +
                    (1 + game.valuationGrowth) * game.valuationEarnings) * (1 + game.primeRate);
-    SetDlgItemText(dialog, 5, game.embezzlerCount != 0 ? "EMBEZZLEMENT" : "NONE KNOWN");
+    SetDlgItemText(dialog, ACCOUNTANT_CONTROLS, game.embezzlerCount != 0 ? "EMBEZZLEMENT" : "NONE KNOWN");
     if (game.isPublic)
-        SetDlgItemText(dialog, 7, "CURRENTLY PUBLIC");
+        SetDlgItemText(dialog, ACCOUNTANT_COMPANY_VALUE, "CURRENTLY PUBLIC");
     else if (game.profitableYears < 3)
-        SetDlgItemText(dialog, 7, "NOT AVAILABLE");
+        SetDlgItemText(dialog, ACCOUNTANT_COMPANY_VALUE, "NOT AVAILABLE");
     else
-        formatThousands(value * 250, dialog, 7, 1);
-    formatThousands(game.currentRatioAssets * 1000, dialog, 3, 0);
-    formatWhole(game.currentRatioLiabilities, dialog, 4);
-    formatThousands(game.productivityPercent * 1000, dialog, 6, 0);
+        formatThousands(value * 250, dialog, ACCOUNTANT_COMPANY_VALUE, 1);
+    formatThousands(game.currentRatioAssets * 1000, dialog, ACCOUNTANT_CURRENT_ASSETS, 0);
+    formatWhole(game.currentRatioLiabilities, dialog, ACCOUNTANT_CURRENT_LIABILITIES);
+    formatThousands(game.productivityPercent * 1000, dialog, ACCOUNTANT_PRODUCTIVITY, 0);
     startBarsTimer(dialog);
     return TRUE;
 }
 
 BOOL ECONOMISTPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, economistBarsOf);
-    SetDlgItemText(dialog, 2, adviceText);
-    formatWhole(game.primeRate, dialog, 3);
-    formatWhole(game.unemploymentRate, dialog, 4);
-    formatWhole(game.inflationRate, dialog, 5);
-    formatWhole(game.potentialMarket / 1000000, dialog, 6);
+    SetDlgItemText(dialog, ADVISOR_ADVICE, adviceText);
+    formatWhole(game.primeRate, dialog, ECONOMIST_PRIME_RATE);
+    formatWhole(game.unemploymentRate, dialog, ECONOMIST_UNEMPLOYMENT);
+    formatWhole(game.inflationRate, dialog, ECONOMIST_INFLATION);
+    formatWhole(game.potentialMarket / 1000000, dialog, ECONOMIST_POTENTIAL_MARKET);
     startBarsTimer(dialog);
     return TRUE;
 }
 
 BOOL LAWYERPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
     if (message == WM_INITDIALOG) {
-        SetDlgItemText(dialog, 2, adviceText);
-        for (int i = 0; i < 5; ++i) formatThousands(game.lawsuitExposure[i] * 1000, dialog, 3 + i, 0);
+        SetDlgItemText(dialog, ADVISOR_ADVICE, adviceText);
+        for (int i = 0; i < 5; ++i)
+            formatThousands(game.lawsuitExposure[i] * 1000, dialog, LAWYER_FIRST_EXPOSURE + i, 0);
         SetTimer(dialog, DIALOG_TIMER, CLOSE_DELAY_MS, nullptr);
         return TRUE;
     }
@@ -272,12 +275,12 @@ BOOL LAWYERPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
 
 BOOL PRAGENTPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, prAgentBarsOf);
-    SetDlgItemText(dialog, 2, adviceText);
-    formatThousands(game.potentialMarket / 1000, dialog, 3, 0);
-    formatThousands(penetration() * 1000, dialog, 4, 0);
-    formatThousands((100 - game.competition) * 1000, dialog, 5, 0);
-    formatThousands(game.competition * 1000, dialog, 6, 0);
-    formatThousands(game.image * 1000, dialog, 7, 0);
+    SetDlgItemText(dialog, ADVISOR_ADVICE, adviceText);
+    formatThousands(game.potentialMarket / 1000, dialog, PR_AGENT_POTENTIAL_MARKET, 0);
+    formatThousands(penetration() * 1000, dialog, PR_AGENT_PENETRATION, 0);
+    formatThousands((100 - game.competition) * 1000, dialog, PR_AGENT_OPEN_MARKET, 0);
+    formatThousands(game.competition * 1000, dialog, PR_AGENT_COMPETITION, 0);
+    formatThousands(game.image * 1000, dialog, PR_AGENT_IMAGE, 0);
     startBarsTimer(dialog);
     return TRUE;
 }
@@ -313,10 +316,10 @@ void showPrAgent(HWND owner) {
 
 bool advisorCommand(HWND owner, int commandId) {
     switch (commandId) {
-    case 301: showAccountant(owner); return true;
-    case 302: showEconomist(owner); return true;
-    case 303: showLawyer(owner); return true;
-    case 304: showPrAgent(owner); return true;
+    case CMD_ADVISOR_ACCOUNTANT: showAccountant(owner); return true;
+    case CMD_ADVISOR_ECONOMIST: showEconomist(owner); return true;
+    case CMD_ADVISOR_LAWYER: showLawyer(owner); return true;
+    case CMD_ADVISOR_PR_AGENT: showPrAgent(owner); return true;
     default: return false;
     }
 }

@@ -5,6 +5,7 @@
 #include "dialogs/finance.h"
 #include "dialogs/run_dialog.h"
 #include "platform/win16.h"
+#include "res/ids/dialogs_notices.h"
 #include "sim/game_state.h"
 
 char memoSender[MEMO_SENDER_SIZE] = "";
@@ -72,8 +73,8 @@ BOOL MEMOPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
         SetTimer(dialog, MEMO_TIMER, MEMO_CLOSE_MS, nullptr);
-        SetDlgItemText(dialog, 2, memoSender);
-        SetDlgItemText(dialog, 3, memoMessage);
+        SetDlgItemText(dialog, MEMO_SENDER, memoSender);
+        SetDlgItemText(dialog, MEMO_MESSAGE, memoMessage);
         return TRUE;
     case WM_TIMER:
     case WM_LBUTTONDOWN:

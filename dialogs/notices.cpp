@@ -5,6 +5,7 @@
 #include "dialogs/plans_setup.h"
 #include "dialogs/run_dialog.h"
 #include "platform/win16.h"
+#include "res/ids/dialogs_notices.h"
 #include "sim/events.h"
 #include "sim/notify.h"
 #include "sim/runtime.h"
@@ -70,7 +71,7 @@ void showPendingNotices(HWND window) {
 BOOL TIMESPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
-        SetDlgItemText(dialog, 2, headlineText);
+        SetDlgItemText(dialog, HEADLINE_TEXT, headlineText);
         SetTimer(dialog, NOTICE_TIMER, HEADLINE_CLOSE_MS, nullptr);
         return TRUE;
     case WM_TIMER:

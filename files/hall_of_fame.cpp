@@ -11,20 +11,19 @@
 
 #include "dialogs/run_dialog.h"
 #include "platform/win16.h"
+#include "res/ids/dialog_hall_of_fame.h"
 #include "sim/game_state.h"
 
 namespace {
 
 constexpr UINT CLOSE_TIMER = 1;
 constexpr UINT CLOSE_DELAY_MS = 20000;
-constexpr int NAME_ITEM = 100;   // + row number 1..20
-constexpr int VALUE_ITEM = 200;  // + row number 1..20
 
 // The dialog's own texts are the default table.
 void takeDefaultTable(HWND dialog) {
     for (int row = 0; row < HALL_OF_FAME_ROWS; ++row) {
-        GetDlgItemText(dialog, NAME_ITEM + row + 1, hallOfFame.entryNames[row], 20);
-        GetDlgItemText(dialog, VALUE_ITEM + row + 1, hallOfFame.entryValues[row], 12);
+        GetDlgItemText(dialog, HALL_NAME + row + 1, hallOfFame.entryNames[row], 20);
+        GetDlgItemText(dialog, HALL_VALUE + row + 1, hallOfFame.entryValues[row], 12);
     }
 }
 
@@ -52,8 +51,8 @@ std::string wholeDollars(const char* valueText) {
 }
 
 void showRow(HWND dialog, int row) {
-    SetDlgItemText(dialog, VALUE_ITEM + row + 1, wholeDollars(hallOfFame.entryValues[row]).c_str());
-    SetDlgItemText(dialog, NAME_ITEM + row + 1, hallOfFame.entryNames[row]);
+    SetDlgItemText(dialog, HALL_VALUE + row + 1, wholeDollars(hallOfFame.entryValues[row]).c_str());
+    SetDlgItemText(dialog, HALL_NAME + row + 1, hallOfFame.entryNames[row]);
 }
 
 void closeDialog(HWND dialog) {
