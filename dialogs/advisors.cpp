@@ -6,6 +6,7 @@
 
 #include "dialogs/format.h"
 #include "dialogs/run_dialog.h"
+#include "dialogs/timed_display.h"
 #include "platform/win16.h"
 #include "res/ids/dialogs_advisors.h"
 #include "res/ids/menu_main.h"
@@ -15,7 +16,6 @@ int16_t dialogAnimationDone = 0;
 
 namespace {
 
-constexpr UINT DIALOG_TIMER = 1;
 constexpr UINT BARS_DELAY_MS = 200;
 constexpr UINT CLOSE_DELAY_MS = 20000;
 
@@ -79,28 +79,19 @@ void invertBars(HWND dialog, BarsFn barsOf) {
 // The shared shape of the three animated dialogs after WM_INITDIALOG: the first timer draws the
 // bars and waits 20 seconds more, the next timer or any click closes.
 BOOL animatedDialogMessage(HWND dialog, UINT message, BarsFn barsOf) {
-    if (message == WM_TIMER) {
-        KillTimer(dialog, DIALOG_TIMER);
-        if (!dialogAnimationDone) {
-            invertBars(dialog, barsOf);
-            dialogAnimationDone = 1;
-            SetTimer(dialog, DIALOG_TIMER, CLOSE_DELAY_MS, nullptr);
-        } else {
-            EndDialog(dialog, 1);
-        }
+    if (message == WM_TIMER && !dialogAnimationDone) {
+        KillTimer(dialog, DISPLAY_TIMER);
+        invertBars(dialog, barsOf);
+        dialogAnimationDone = 1;
+        startDisplayTimer(dialog, CLOSE_DELAY_MS);
         return TRUE;
     }
-    if (message == WM_LBUTTONDOWN) {
-        KillTimer(dialog, DIALOG_TIMER);
-        EndDialog(dialog, 1);
-        return TRUE;
-    }
-    return FALSE;
+    return closeOnTimerOrClick(dialog, message);
 }
 
 void startBarsTimer(HWND dialog) {
     dialogAnimationDone = 0;
-    SetTimer(dialog, DIALOG_TIMER, BARS_DELAY_MS, nullptr);
+    startDisplayTimer(dialog, BARS_DELAY_MS);
 }
 
 }  // namespace
@@ -258,19 +249,12 @@ BOOL ECONOMISTPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
 }
 
 BOOL LAWYERPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    if (message == WM_INITDIALOG) {
-        SetDlgItemText(dialog, ADVISOR_ADVICE, adviceText);
-        for (int i = 0; i < 5; ++i)
-            formatThousands(game.lawsuitExposure[i] * 1000, dialog, LAWYER_FIRST_EXPOSURE + i, 0);
-        SetTimer(dialog, DIALOG_TIMER, CLOSE_DELAY_MS, nullptr);
-        return TRUE;
-    }
-    if (message == WM_TIMER || message == WM_LBUTTONDOWN) {
-        KillTimer(dialog, DIALOG_TIMER);
-        EndDialog(dialog, 1);
-        return TRUE;
-    }
-    return FALSE;
+    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message);
+    SetDlgItemText(dialog, ADVISOR_ADVICE, adviceText);
+    for (int i = 0; i < 5; ++i)
+        formatThousands(game.lawsuitExposure[i] * 1000, dialog, LAWYER_FIRST_EXPOSURE + i, 0);
+    startDisplayTimer(dialog, CLOSE_DELAY_MS);
+    return TRUE;
 }
 
 BOOL PRAGENTPROC(HWND dialog, UINT message, WPARAM, LPARAM) {

@@ -4,14 +4,13 @@
 
 #include "dialogs/format.h"
 #include "dialogs/run_dialog.h"
+#include "dialogs/timed_display.h"
 #include "platform/win16.h"
 #include "res/ids/dialog_finance.h"
 #include "sim/accounts.h"
 #include "sim/game_state.h"
 
 namespace {
-
-constexpr UINT CLOSE_TIMER = 1;
 
 void writeIncomeStatement(HWND dialog) {
     formatThousands(game.salesYtd, dialog, FINANCE_SALES, 0);
@@ -53,20 +52,12 @@ void refreshBalanceSheet() {
 }
 
 BOOL FINANCEPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    switch (message) {
-    case WM_INITDIALOG:
-        writeIncomeStatement(dialog);
-        refreshBalanceSheet();
-        writeBalanceSheet(dialog);
-        SetTimer(dialog, CLOSE_TIMER, FINANCE_CLOSE_MS, nullptr);
-        return TRUE;
-    case WM_TIMER:
-    case WM_LBUTTONDOWN:
-        KillTimer(dialog, CLOSE_TIMER);
-        EndDialog(dialog, 1);
-        return TRUE;
-    default: return FALSE;
-    }
+    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message);
+    writeIncomeStatement(dialog);
+    refreshBalanceSheet();
+    writeBalanceSheet(dialog);
+    startDisplayTimer(dialog, FINANCE_CLOSE_MS);
+    return TRUE;
 }
 
 void showFinancialStatements(HWND owner) { runDialog("DIALOG_FINANCE", owner, FINANCEPROC); }

@@ -4,6 +4,7 @@
 
 #include "dialogs/plans_setup.h"
 #include "dialogs/run_dialog.h"
+#include "dialogs/timed_display.h"
 #include "platform/win16.h"
 #include "res/ids/dialogs_notices.h"
 #include "sim/events.h"
@@ -15,7 +16,6 @@ void (*releaseProgramOnBankruptcy)() = nullptr;
 
 namespace {
 
-constexpr UINT NOTICE_TIMER = 1;
 constexpr UINT HEADLINE_CLOSE_MS = 10000;
 
 void startTerroristAttack() {
@@ -69,19 +69,10 @@ void showPendingNotices(HWND window) {
 }
 
 BOOL TIMESPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    switch (message) {
-    case WM_INITDIALOG:
-        SetDlgItemText(dialog, HEADLINE_TEXT, headlineText);
-        SetTimer(dialog, NOTICE_TIMER, HEADLINE_CLOSE_MS, nullptr);
-        return TRUE;
-    case WM_TIMER:
-    case WM_LBUTTONDOWN:
-        KillTimer(dialog, NOTICE_TIMER);
-        EndDialog(dialog, 1);
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message);
+    SetDlgItemText(dialog, HEADLINE_TEXT, headlineText);
+    startDisplayTimer(dialog, HEADLINE_CLOSE_MS);
+    return TRUE;
 }
 
 // The audit waits for the player: only its button (or Enter, or Escape) closes it.

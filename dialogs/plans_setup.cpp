@@ -5,6 +5,7 @@
 #include "dialogs/plans_setup.h"
 
 #include "dialogs/format.h"
+#include "dialogs/timed_display.h"
 #include "platform/win16.h"
 #include "res/ids/dialogs_startup.h"
 #include "sim/game_state.h"
@@ -14,8 +15,10 @@ int16_t setupChoice = 1;
 
 namespace {
 
-constexpr UINT PICTURE_TIMER = 1;
 constexpr UINT PICTURE_MS = 10000;
+
+// The picture closes with the tune the start-up plays under it.
+void stopTheTune() { sndPlaySound(nullptr, SND_ASYNC); }
 
 // How many characters each edit box of the setup dialog gives the record.
 constexpr int NAME_LIMIT = 15;
@@ -92,19 +95,9 @@ bool isSetupCommand(int id) {
 }  // namespace
 
 BOOL STARTUPPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    switch (message) {
-        case WM_INITDIALOG:
-            SetTimer(dialog, PICTURE_TIMER, PICTURE_MS, nullptr);
-            return TRUE;
-        case WM_TIMER:
-        case WM_LBUTTONDOWN:
-            sndPlaySound(nullptr, SND_ASYNC);
-            KillTimer(dialog, PICTURE_TIMER);
-            EndDialog(dialog, 1);
-            return TRUE;
-        default:
-            return FALSE;
-    }
+    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message, stopTheTune);
+    startDisplayTimer(dialog, PICTURE_MS);
+    return TRUE;
 }
 
 BOOL SETUPPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
