@@ -97,34 +97,4 @@ void audioRegisterReset() {
     addResetHook(resetSound);
 }
 
-const std::vector<SoundLogEntry>& headlessSoundLog() { return soundLog; }
-void headlessClearSoundLog() { soundLog.clear(); }
-
-std::string currentWaveName() {
-    AudioGuard guard;
-    return mix.wavePlaying() ? driverState.waveName : std::string();
-}
-
-bool voiceNotesPlaying() {
-    AudioGuard guard;
-    return mix.voice.busy();
-}
-
-void soundFailNoise(bool fail) {
-    audioRegisterReset();
-    driverState.failNoise = fail;
-}
-
-int soundSampleRate() { return AUDIO_RATE; }
-int soundChannels() { return AUDIO_CHANNELS; }
-
-std::vector<int16_t> renderSound(size_t frames) {
-    AudioMix copy;
-    {
-        AudioGuard guard;
-        copy = mix;
-    }
-    std::vector<int16_t> out(frames * AUDIO_CHANNELS, 0);
-    copy.render(out.data(), (int64_t)frames);
-    return out;
-}
+std::vector<SoundLogEntry>& soundLogEntries() { return soundLog; }

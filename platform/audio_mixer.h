@@ -116,5 +116,7 @@ SoundDriverState& soundState();
 // The sound log of the headless backend (see platform/headless_sound.h).
 bool soundLogEnabled();
 void soundLogAdd(int call, const char* name, UINT flags, int a, int b, int c, int d, int result);
+struct SoundLogEntry;
+std::vector<SoundLogEntry>& soundLogEntries();
 // Registers the layer's reset hook once.
 void audioRegisterReset();

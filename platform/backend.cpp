@@ -1,10 +1,12 @@
 // Backend selection: the layer runs on exactly one backend at a time, and that backend is also the
-// kernel's clock. The SDL backend is chosen in platform/sdl_select.cpp, which only the program links.
+// kernel's clock. Each backend's library chooses it (platform/sdl_select.cpp for the program,
+// platform/headless_select.cpp for the tests), so the program carries no test backend.
 #include "platform/backend.h"
 
-#include "platform/internal/core_state.h"
+#include <cstdio>
+#include <cstdlib>
 
-std::unique_ptr<Backend> makeHeadlessBackend();  // headless.cpp
+#include "platform/internal/core_state.h"
 
 namespace {
 std::unique_ptr<Backend>& slot() {
@@ -13,9 +15,12 @@ std::unique_ptr<Backend>& slot() {
 }
 }  // namespace
 
-// A program that chose nothing runs headless, so no call of the layer ever meets a null backend.
+// A call of the layer before any backend was chosen is a fault of the program: it stops loudly.
 Backend* backend() {
-    if (!slot()) selectHeadlessBackend();
+    if (!slot()) {
+        std::fputs("platform: the layer was called before a backend was chosen\n", stderr);
+        std::abort();
+    }
     return slot().get();
 }
 
@@ -25,8 +30,3 @@ void setBackend(std::unique_ptr<Backend> b) {
 }
 
 BackendKind currentBackendKind() { return slot() ? slot()->kind() : BackendKind::NONE; }
-
-void selectHeadlessBackend() {
-    if (currentBackendKind() == BackendKind::HEADLESS) return;
-    setBackend(makeHeadlessBackend());
-}

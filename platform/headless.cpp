@@ -12,6 +12,8 @@
 
 #include "platform/internal/gdi_state.h"
 
+void headlessWindowOpened(HWND hwnd);
+
 namespace {
 
 enum class ActionKind { MOVE, DOWN, UP, CLICK, DOUBLECLICK, KEYDOWN, KEYUP, KEY, TYPE, MENU, CALL,
@@ -201,6 +203,7 @@ struct HeadlessBackend : Backend {
     BackendKind kind() const override { return BackendKind::HEADLESS; }
     DWORD now() override { return hs().now; }
     DWORD calendarSeconds() override { return hs().calendar; }
+    void windowOpened(HWND hwnd) override { headlessWindowOpened(hwnd); }
 
     void wait(bool hasDeadline, DWORD deadline) override {
         HeadlessState& s = hs();
@@ -246,7 +249,6 @@ std::unique_ptr<Backend> makeHeadlessBackend() {
     core().freeMemoryOverride = 8u << 20;
     return std::make_unique<HeadlessBackend>();
 }
-
 
 void headlessWindowOpened(HWND hwnd) {
     Window* w = windowFromHandle(hwnd);

@@ -27,6 +27,7 @@ struct Backend : KernelClock {
     virtual void windowShown(Window&) {}   // visibility changed
     virtual void windowMoved(Window&) {}   // position or outer size changed
     virtual void windowTitled(Window&) {}
+    virtual void windowOpened(HWND) {}   // a window is ready: a dialog filled, another shown
     virtual void present(Window&) {}
     // Hands pending input to the core without waiting.
     virtual void pollInput() {}
