@@ -1,7 +1,8 @@
-// The seam check: game code reaches the host only through the platform layer. It refuses, in the
-// folders it is given, an include of SDL or of the layer's internals, and any direct use of the C
-// library's clock, files, random numbers, environment or exit. Run by ctest over the game folders;
-// `--self-test` runs it over a table of small cases first.
+// The seam check: game code reaches the host only through the platform layer, and each game folder
+// includes only the folders below it. It refuses, in the folders it is given, an include of SDL,
+// of the layer's internals or of a folder above, and any direct use of the C library's clock,
+// files, random numbers, environment or exit. Run by ctest over the game folders; `--self-test`
+// runs it over a table of small cases.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -36,6 +37,27 @@ const char* const FORBIDDEN_NAMES[] = {
     "ifstream", "ofstream", "fstream", "FILE", "system_clock", "steady_clock",
     "high_resolution_clock", "random_device", "mt19937", "default_random_engine",
 };
+
+// What each game folder may include, in the order of the libraries: the simulation sees the
+// layer's kernel headers only. A folder not in the table may include anything.
+struct FolderIncludes {
+    const char* folder;
+    std::vector<std::string> allowed;  // prefixes of include paths
+};
+const FolderIncludes LAYERS[] = {
+    {"res", {"res/", "platform/"}},
+    {"sim", {"sim/", "res/", "platform/types.h", "platform/kernel.h", "platform/resource.h"}},
+    {"sound", {"sound/", "platform/"}},
+    {"dialogs", {"dialogs/", "sound/", "sim/", "res/", "platform/"}},
+    {"view", {"view/", "dialogs/", "sound/", "sim/", "res/", "platform/"}},
+    {"files", {"files/", "dialogs/", "sound/", "sim/", "res/", "platform/"}},
+};
+
+const FolderIncludes* layerOf(const std::string& folder) {
+    for (const FolderIncludes& layer : LAYERS)
+        if (folder == layer.folder) return &layer;
+    return nullptr;
+}
 
 struct Finding {
     int line;
@@ -107,7 +129,15 @@ int lineOf(const std::string& code, size_t pos) {
     return 1 + int(std::count(code.begin(), code.begin() + long(pos), '\n'));
 }
 
-void checkIncludes(const std::string& code, std::vector<Finding>& found) {
+// Whether a folder's file may include `path` (a quoted include, without its quotes).
+bool includeAllowed(const FolderIncludes* layer, const std::string& path) {
+    if (layer == nullptr || path.find('/') == std::string::npos) return true;
+    for (const std::string& prefix : layer->allowed)
+        if (path.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+void checkIncludes(const std::string& code, const std::string& folder, std::vector<Finding>& found) {
     std::istringstream lines(code);
     std::string line;
     for (int n = 1; std::getline(lines, line); ++n) {
@@ -119,6 +149,8 @@ void checkIncludes(const std::string& code, std::vector<Finding>& found) {
             found.push_back({n, "includes SDL: " + name});
         else if (name.find("platform/internal/") != std::string::npos)
             found.push_back({n, "includes the layer's internals: " + name});
+        else if (name[0] == '"' && !includeAllowed(layerOf(folder), name.substr(1, name.find('"', 1) - 1)))
+            found.push_back({n, "includes a header " + folder + "/ may not see: " + name});
     }
 }
 
@@ -146,10 +178,11 @@ void checkWords(const std::string& code, std::vector<Finding>& found) {
     }
 }
 
-std::vector<Finding> check(const std::string& text) {
+// `folder` is the game folder the file lies in ("sim", "res", ...).
+std::vector<Finding> check(const std::string& text, const std::string& folder) {
     std::string code = codeOnly(text);
     std::vector<Finding> found;
-    checkIncludes(code, found);
+    checkIncludes(code, folder, found);
     checkWords(code, found);
     std::sort(found.begin(), found.end(), [](const Finding& a, const Finding& b) { return a.line < b.line; });
     return found;
@@ -180,8 +213,9 @@ int checkTree(const fs::path& root, const std::vector<std::string>& places) {
         std::ifstream in(source, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ++files;
-        for (const Finding& f : check(text)) {
-            std::printf("%s:%d: %s\n", fs::relative(source, root).string().c_str(), f.line, f.what.c_str());
+        const fs::path relative = fs::relative(source, root);
+        for (const Finding& f : check(text, relative.begin()->string())) {
+            std::printf("%s:%d: %s\n", relative.string().c_str(), f.line, f.what.c_str());
             ++findings;
         }
     }
@@ -189,12 +223,19 @@ int checkTree(const fs::path& root, const std::vector<std::string>& places) {
     return findings == 0 ? 0 : 1;
 }
 
-// Each case is a piece of game code and how many findings it must give.
+// Each case is a piece of game code, the folder it lies in, and how many findings it must give.
 struct Case {
     const char* code;
     int findings;
+    const char* folder = "view";
 };
 const Case SELF_TEST[] = {
+    {"#include \"view/fire.h\"\n", 1, "sim"},
+    {"#include \"platform/user.h\"\n", 1, "sim"},
+    {"#include \"platform/kernel.h\"\n#include \"res/ids/menu_main.h\"\n", 0, "sim"},
+    {"#include \"shell/globals.h\"\n", 1, "dialogs"},
+    {"#include \"view/scene.h\"\n", 1, "files"},
+    {"#include \"view/scene.h\"\n#include \"files/saved_games.h\"\n", 0, "shell"},
     {"#include <SDL.h>\n", 1},
     {"#include \"SDL_ttf.h\"\n", 1},
     {"#include \"platform/internal/core.h\"\n", 1},
@@ -217,7 +258,7 @@ const Case SELF_TEST[] = {
 int selfTest() {
     int failures = 0;
     for (const Case& c : SELF_TEST) {
-        int got = int(check(c.code).size());
+        int got = int(check(c.code, c.folder).size());
         if (got != c.findings) {
             std::printf("self-test: %d finding(s) instead of %d in:\n%s\n", got, c.findings, c.code);
             ++failures;
