@@ -1,6 +1,6 @@
-// Run-time state of the main window's scene that the view and the shell share: the mouse tool, the
-// pending elevator ride and the rectangles of the office slots and of the storeys. None of it is
-// saved with a game.
+// The main window's scene as the view and the shell share it: its fixed areas and tool buttons,
+// and the run-time state (the mouse tool, the pending elevator ride, the rectangles of the office
+// slots and of the storeys), none of which is saved with a game.
 #pragma once
 
 #include <cstdint>
