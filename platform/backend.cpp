@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/internal/core_state.h"
+#include "platform/menu_internal.h"
 
 namespace {
 std::unique_ptr<Backend>& slot() {
@@ -27,6 +28,7 @@ Backend* backend() {
 void setBackend(std::unique_ptr<Backend> b) {
     slot() = std::move(b);
     setKernelClock(slot().get());
+    installMenuBar();
 }
 
 BackendKind currentBackendKind() { return slot() ? slot()->kind() : BackendKind::NONE; }
