@@ -113,10 +113,8 @@ struct SoundDriverState {
 };
 SoundDriverState& soundState();
 
-// The sound log of the headless backend (see platform/headless_sound.h).
-bool soundLogEnabled();
+// Hands a sound call to the headless backend's log (see platform/headless_sound.h); nothing is
+// logged on any other backend.
 void soundLogAdd(int call, const char* name, UINT flags, int a, int b, int c, int d, int result);
-struct SoundLogEntry;
-std::vector<SoundLogEntry>& soundLogEntries();
 // Registers the layer's reset hook once.
 void audioRegisterReset();

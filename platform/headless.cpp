@@ -10,9 +10,11 @@
 #include <sstream>
 #include <strings.h>
 
+#include "platform/headless_sound.h"
 #include "platform/internal/gdi_state.h"
 
 void headlessWindowOpened(HWND hwnd);
+std::vector<SoundLogEntry>& soundLogEntries();  // headless_sound.cpp
 
 namespace {
 
@@ -204,6 +206,7 @@ struct HeadlessBackend : Backend {
     DWORD now() override { return hs().now; }
     DWORD calendarSeconds() override { return hs().calendar; }
     void windowOpened(HWND hwnd) override { headlessWindowOpened(hwnd); }
+    void soundCalled(const SoundLogEntry& entry) override { soundLogEntries().push_back(entry); }
 
     void wait(bool hasDeadline, DWORD deadline) override {
         HeadlessState& s = hs();
@@ -274,6 +277,7 @@ void headlessReset() {
     HeadlessState& s = hs();
     s.script.clear();
     s.reactions.clear();
+    soundLogEntries().clear();
     destroyAllWindowsForReset();
     resetMessageState();
     resetGdiState();

@@ -3,6 +3,11 @@
 #include "platform/audio_mixer.h"
 #include "platform/headless_sound.h"
 
+std::vector<SoundLogEntry>& soundLogEntries() {
+    static std::vector<SoundLogEntry> log;
+    return log;
+}
+
 const std::vector<SoundLogEntry>& headlessSoundLog() { return soundLogEntries(); }
 void headlessClearSoundLog() { soundLogEntries().clear(); }
 

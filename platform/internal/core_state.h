@@ -16,6 +16,8 @@
 #include "platform/internal/core.h"
 #include "platform/internal/draw.h"
 
+struct SoundLogEntry;
+
 // ---- The backend interface. The backend is also the kernel's clock; the calendar is the real one
 // unless the backend keeps its own.
 struct Backend : KernelClock {
@@ -28,6 +30,7 @@ struct Backend : KernelClock {
     virtual void windowMoved(Window&) {}   // position or outer size changed
     virtual void windowTitled(Window&) {}
     virtual void windowOpened(HWND) {}   // a window is ready: a dialog filled, another shown
+    virtual void soundCalled(const SoundLogEntry&) {}  // a wave or voice call, for the sound log
     virtual void present(Window&) {}
     // Hands pending input to the core without waiting.
     virtual void pollInput() {}
