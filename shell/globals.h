@@ -1,6 +1,7 @@
 // Run-time globals of the application shell: the selected tool's button, the company name's font
-// and the tool cursor. None of them is saved with a game. The program's instance and main window
-// live with the dialogs (dialogs/run_dialog.h), the scene's state with the view (view/scene.h).
+// and the tool cursor. None of them is saved with a game. The ones the lower folders own (the
+// program's instance and main window, the setup answer, the memory judgement, the scene's state)
+// live there; this header includes their homes, so the shell's files see every global in one.
 #pragma once
 
 #include "dialogs/plans_setup.h"
