@@ -48,6 +48,15 @@ int askSaveChanges(HINSTANCE instance, HWND window, const char* name);
 int16_t loadGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, int16_t withDialog);
 int16_t saveGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, int16_t withDialog);
 
+// The save dialog for a file of `pattern`, then "Replace Existing <name>" when the chosen file is
+// there already (`existed` says whether it was). 1 when the player chose a file to write.
+int16_t chooseFileToWrite(HINSTANCE instance, HWND window, const char* pattern,
+                          const char* extension, OFSTRUCT* record, char* name, int16_t* existed);
+// Writes `size` bytes over the chosen file the safe way. On failure the placeholder a new name
+// left goes again, the player is told "Cannot Create File <name>", and false is returned.
+bool writeChosenFile(HWND window, OFSTRUCT* record, const char* name, int16_t existed,
+                     const void* data, size_t size);
+
 // The two dialogs: 1 for a chosen file (its bare name copied into `name`, its full path in the
 // record), 0 for Cancel.
 int16_t runOpenDialog(HINSTANCE instance, HWND owner, const char* pattern, const char* extension,

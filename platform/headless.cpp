@@ -10,6 +10,7 @@
 #include <sstream>
 #include <strings.h>
 
+#include "platform/checksum.h"
 #include "platform/internal/gdi_state.h"
 
 namespace {
@@ -485,14 +486,6 @@ namespace {
 void put16(std::vector<uint8_t>& b, unsigned v) { b.push_back(v & 255); b.push_back((v >> 8) & 255); }
 void put32(std::vector<uint8_t>& b, unsigned v) { put16(b, v & 0xFFFF); put16(b, v >> 16); }
 
-uint32_t crc32Of(const uint8_t* data, size_t n, uint32_t crc = 0xFFFFFFFFu) {
-    for (size_t i = 0; i < n; ++i) {
-        crc ^= data[i];
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return crc;
-}
-
 void putBig32(std::vector<uint8_t>& b, uint32_t v) {
     for (int s = 24; s >= 0; s -= 8) b.push_back((uint8_t)(v >> s));
 }
@@ -502,7 +495,7 @@ void pngChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uin
     size_t start = out.size();
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), data.begin(), data.end());
-    putBig32(out, crc32Of(out.data() + start, out.size() - start) ^ 0xFFFFFFFFu);
+    putBig32(out, crc32Of(out.data() + start, out.size() - start));
 }
 
 // A paletted PNG whose image data is stored uncompressed (deflate's stored blocks): no library is

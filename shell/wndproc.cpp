@@ -5,9 +5,11 @@
 #include <cstring>
 
 #include "dialogs/advisors.h"
+#include "dialogs/history.h"
 #include "dialogs/memos.h"
 #include "dialogs/plans.h"
 #include "dialogs/run_dialog.h"
+#include "files/history_file.h"
 #include "files/saved_games.h"
 #include "platform/win16.h"
 #include "shell/entry.h"
@@ -41,6 +43,7 @@ enum : int {
     CMD_EXPAND = 401, CMD_PUBLIC = 402, CMD_FIRE = 403, CMD_EMBEZZLE = 404, CMD_TERRORIST = 405,
     CMD_SCANDAL = 406, CMD_AUDIT = 407, CMD_NO_EVENTS = 408,
     CMD_PAUSE = 501, CMD_SLOW = 502, CMD_MEDIUM = 503, CMD_FAST = 504,
+    CMD_HISTORY = 601, CMD_EXPORT_HISTORY = 602,
 };
 
 constexpr int PROGRAM_CURSOR_PLACE = 3;
@@ -131,6 +134,12 @@ void planCommand(HWND window, const char* templateName, DLGPROC_FN procedure) {
     startHeartbeat();
 }
 
+void exportHistoryCommand(HWND window) {
+    stopHeartbeat();
+    exportHistory(appInstance, window);
+    startHeartbeat();
+}
+
 // Returns false for a command that is not in the menu.
 bool menuCommand(HWND window, int id) {
     HMENU menu = GetMenu(window);
@@ -162,8 +171,17 @@ bool menuCommand(HWND window, int id) {
         case CMD_SLOW: setSpeed(CMD_SLOW, 1, menu); return true;
         case CMD_MEDIUM: setSpeed(CMD_MEDIUM, 2, menu); return true;
         case CMD_FAST: setSpeed(CMD_FAST, 3, menu); return true;
+        case CMD_HISTORY: planCommand(window, "DIALOG_HISTORY", HISTORYPROC); return true;
+        case CMD_EXPORT_HISTORY: exportHistoryCommand(window); return true;
         default: return false;
     }
+}
+
+// Tab held in the main window runs the quarter clock fast; losing the focus lets go of it.
+void fastForwardKey(HWND window, int16_t held) {
+    if (held == fastForwardHeld) return;
+    holdFastForward(held);
+    InvalidateRect(window, &dateArea, FALSE);
 }
 
 void simulationSteps(HWND window) {
@@ -173,6 +191,7 @@ void simulationSteps(HWND window) {
     if (game.fireFloor >= 0) fireStep();
     recomputeModel(window);
     checkStrike(window);
+    runFastForward();
     quarterTick(window, appInstance);
 }
 
@@ -237,6 +256,14 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSEMOVE:
             mainWindowMouseMove(window, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam));
             return 0;
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+            if (wParam != VK_TAB) break;
+            fastForwardKey(window, message == WM_KEYDOWN);
+            return 0;
+        case WM_KILLFOCUS:
+            fastForwardKey(window, 0);
+            break;
         case WM_LBUTTONDOWN:
             mainWindowClick(window, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam));
             return 0;

@@ -47,6 +47,10 @@ const MenuItemTemplate mainMenuItems[] = {
     {"Slow", 502, 0},
     {"Medium", 503, 0},
     {"Fast", 504, MF_CHECKED},
+
+    {"E&xtras", 0, MENU_POPUP},
+    {"&History...", 601, 0},
+    {"E&xport History...", 602, 0},
 };
 
 const MenuTemplate menus[] = {
