@@ -52,13 +52,14 @@ int32_t wholeDollars(float value) {
     return int32_t(value);
 }
 
-// "»" after the quarter while the fast-forward key is held: two chevrons drawn with the pen, so
-// it reads the same in any face.
+// "»" in the gap between the quarter and the picture's "QTR" while the fast-forward key is held:
+// two small chevrons drawn with the pen, so it reads the same in any face.
 void drawFastForwardMark(HDC dc) {
-    for (int x : {110, 115}) {
-        MoveTo(dc, x, 25);
-        LineTo(dc, x + 3, 28);
-        LineTo(dc, x - 1, 32);
+    for (int x : {105, 108}) {
+        MoveTo(dc, x, 28);
+        LineTo(dc, x + 2, 30);
+        LineTo(dc, x + 2, 31);
+        LineTo(dc, x - 1, 34);
     }
 }
 

@@ -157,3 +157,50 @@ TEST(HistoryChart, StaysInsideItsArea) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tab held in the main window: the quarter passes in an eighth of its time, the date shows the
+// mark, and letting go brings the chosen speed back.
+TEST(FastForward, HoldingTabInTheMainWindow) {
+    freshProgram();
+    closeStartupPicture();
+    headlessKey("DIALOG_SETUP", VK_RETURN);
+    int16_t quarterAtStart = 0;
+    DWORD fastStart = 0, fastEnd = 0;
+    bool markShown = false, markGone = false;
+    HeadlessImage plain, marked;
+    headlessCall([&] {
+        quarterAtStart = game.quarter;
+        plain = headlessCapture(mainWindow, true);
+    }, 500);
+    headlessKeyDown(MAIN_TITLE, VK_TAB);
+    headlessCall([&] {
+        fastStart = headlessNow();
+        marked = headlessCapture(mainWindow, true);
+        markShown = fastForwardHeld == 1;
+    }, 200);
+    headlessCall([&] { fastEnd = headlessNow(); }, 0);
+    // The clock is run in steps so the quarter's close can be timed.
+    for (int i = 0; i < 40; ++i)
+        headlessCall([&] {
+            if (game.quarter == quarterAtStart && fastForwardHeld) fastEnd = headlessNow();
+        }, 100);
+    headlessKeyUp(MAIN_TITLE, VK_TAB);
+    headlessCall([&] { markGone = fastForwardHeld == 0; }, 200);
+    headlessCloseWindow(MAIN_TITLE, 300);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(markShown);
+    EXPECT_TRUE(markGone);
+    EXPECT_EQ(+game.speedLevel, 1);
+    // A slow quarter is 15 s; held from about 0.7 s in, it closes about 1.8 s later.
+    EXPECT_GT(fastEnd - fastStart, 1000u);
+    EXPECT_LT(fastEnd - fastStart, 2600u);
+    int differing = 0;
+    for (int y = 20; y < 40; ++y)
+        for (int x = 100; x < 125; ++x) differing += plain.at(x, y) != marked.at(x, y);
+    EXPECT_GT(differing, 6) << "the mark beside the date";
+    keep(marked, "fast_forward_mark");
+}
+
+}  // namespace
