@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/autosave.h"
 #include "files/history_file.h"
 #include "files/save_check.h"
 #include "platform/win16.h"
@@ -132,6 +133,11 @@ void setFileTitle(HWND window, const char* name) {
     SetWindowText(window, title);
 }
 
+void showLoadedGame(HWND window) {
+    setPublicOfferingItem(window);
+    InvalidateRect(window, nullptr, TRUE);
+}
+
 int askSaveChanges(HINSTANCE instance, HWND window, const char* name) {
     char text[CURRENT_FILE_NAME_SIZE + 32];
     std::snprintf(text, sizeof text, "Save current changes: %s", shownName(name));
@@ -193,8 +199,7 @@ int16_t loadGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, 
     }
     game = loaded;
     loadHistoryBeside(window, record->szPathName, bytes);
-    setPublicOfferingItem(window);
-    InvalidateRect(window, nullptr, TRUE);
+    showLoadedGame(window);
     return 1;
 }
 
@@ -231,5 +236,6 @@ int16_t saveGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, 
     // The history goes beside the save only once the save is whole; its failure is told but
     // leaves the save as written.
     saveHistoryBeside(window, record->szPathName, bytes);
+    clearResumeMark();  // the player's own save holds the company now
     return 1;
 }

@@ -40,6 +40,9 @@ extern int16_t fileExisted;                           // the save dialog found t
 int16_t fileCommand(int16_t code, HINSTANCE instance, HWND window);
 // "Quberon - <name>", or "Quberon - (Untitled)" for an empty name.
 void setFileTitle(HWND window, const char* name);
+// A company that came from a file or an autosave is shown: the "Public Offering" item as its
+// years allow, the whole window repainted.
+void showLoadedGame(HWND window);
 // "Save current changes: <name>"; Yes saves (command 104) first. Returns IDYES, IDNO or IDCANCEL.
 int askSaveChanges(HINSTANCE instance, HWND window, const char* name);
 

@@ -11,6 +11,7 @@
 #include <strings.h>
 
 #include "platform/checksum.h"
+#include "platform/user_dirs.h"
 #include "platform/internal/gdi_state.h"
 
 namespace {
@@ -289,6 +290,7 @@ void headlessReset() {
     s.heldMs = 0;
     s.timeLimit = 48u * 3600u * 1000u;
     s.calendar = 631152000u;
+    headlessSetDataDirectory("");
 }
 
 DWORD headlessNow() { return hs().now; }

@@ -9,6 +9,7 @@
 #include "dialogs/memos.h"
 #include "dialogs/plans.h"
 #include "dialogs/run_dialog.h"
+#include "files/autosave.h"
 #include "files/history_file.h"
 #include "files/saved_games.h"
 #include "platform/win16.h"
@@ -49,6 +50,7 @@ enum : int {
 constexpr int PROGRAM_CURSOR_PLACE = 3;
 
 bool resourcesReleased = false;
+uint32_t quartersAutosaved = 0;  // quartersClosed when the last autosave was written
 
 void createNameFont() {
     LOGFONT font = {};
@@ -74,6 +76,7 @@ void onCreate(HWND window) {
     mainWindow = window;
     resourcesReleased = false;
     heartbeatTicksRun = 0;
+    quartersAutosaved = quartersClosed;
     setOfficeSlotRects();
     setFloorRects();
     EnableMenuItem(GetMenu(window), CMD_PUBLIC, MF_BYCOMMAND | MF_GRAYED);
@@ -184,6 +187,13 @@ void fastForwardKey(HWND window, int16_t held) {
     InvalidateRect(window, &dateArea, FALSE);
 }
 
+// A quarter that closed in this tick goes into the autosave ring once its notices are shown.
+void autosaveAfterQuarter(HWND window) {
+    if (quartersAutosaved == quartersClosed) return;
+    quartersAutosaved = quartersClosed;
+    autosaveNow(window);
+}
+
 void simulationSteps(HWND window) {
     animateWindows();
     animateOfficePeople();
@@ -231,6 +241,7 @@ void heartbeatTick(HWND window) {
     // The notices in their fixed order: headline, strike, bankruptcy (which releases everything and
     // posts WM_QUIT; the tick still goes on), tax audit, terrorist.
     showPendingNotices(window);
+    autosaveAfterQuarter(window);
     SetTimer(window, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
 }
 

@@ -84,6 +84,7 @@ void yearEnd(HWND window) {
 
 uint32_t clockJiffies() { return uint32_t(double(GetTickCount()) / JIFFY_MS); }
 
+uint32_t quartersClosed = 0;
 int16_t fastForwardHeld = 0;
 uint32_t lastFastForwardCheck = 0;
 
@@ -114,6 +115,7 @@ void quarterTick(HWND window, HINSTANCE instance) {
     updateServiceScore();
     if (game.isPublic) checkStockSplit();
     recordQuarterHistory(game.year, game.quarter - 1);
+    ++quartersClosed;
     randomEvents(window, instance);
     if (game.quarter > 4) yearEnd(window);
     if (!game.isPublic && game.profitableYears == 3 && game.quarter == 1 && window)

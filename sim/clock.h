@@ -14,6 +14,10 @@ constexpr RECT dateArea = {40, 20, 200, 40};
 // that plays centuries may put a lighter display here.
 extern void (*showYearEndStatements)(HWND owner);
 
+// How many quarters have closed in this run (not saved): what follows a quarter's end, such as
+// the autosave, watches it change.
+extern uint32_t quartersClosed;
+
 // The clock in sixtieths of a second, from the platform's tick count.
 uint32_t clockJiffies();
 // Closes the quarter when it has run its length: economy, accounts, service, shares, random
