@@ -22,22 +22,6 @@ std::string markPath() {
     return directory.empty() ? "" : directory + "/" + MARK_NAME;
 }
 
-// The slot to write next: the first one missing, else the one written longest ago, so a restarted
-// program never overwrites the newest first.
-int nextSlot() {
-    int oldest = 0;
-    int64_t oldestTime = INT64_MAX;
-    for (int slot = 0; slot < AUTOSAVE_RING; ++slot) {
-        int64_t written = fileModifiedTime(autosavePath(slot));
-        if (written < 0) return slot;
-        if (written < oldestTime) {
-            oldestTime = written;
-            oldest = slot;
-        }
-    }
-    return oldest;
-}
-
 void writeMark(int slot) {
     char line[64];
     int length = std::snprintf(line, sizeof line, "%sautosave-%02d.QUB\n", MARK_HEADER, slot + 1);
@@ -81,6 +65,20 @@ const char* ordinal(int quarter) {
 
 }  // namespace
 
+int ringSlotToWrite(std::string (*pathOf)(int slot), int count) {
+    int oldest = 0;
+    int64_t oldestTime = INT64_MAX;
+    for (int slot = 0; slot < count; ++slot) {
+        int64_t written = fileModifiedTime(pathOf(slot));
+        if (written < 0) return slot;
+        if (written < oldestTime) {
+            oldestTime = written;
+            oldest = slot;
+        }
+    }
+    return oldest;
+}
+
 std::string autosaveDirectory() {
     std::string data = userDataDirectory();
     return data.empty() ? "" : data + "/autosave";
@@ -97,7 +95,7 @@ bool autosaveNow(HWND window) {
     if (directory.empty()) return false;
     uint8_t bytes[SAVE_FILE_SIZE];
     encodeGameState(game, bytes);
-    int slot = nextSlot();
+    int slot = ringSlotToWrite(autosavePath, AUTOSAVE_RING);
     if (makeDirectories(directory) &&
         writeFileReplacing(autosavePath(slot).c_str(), bytes, sizeof bytes)) {
         writeMark(slot);

@@ -11,6 +11,10 @@
 
 constexpr int AUTOSAVE_RING = 12;
 
+// The slot of a ring of `count` files to write next: the first one missing, else the one written
+// longest ago, so a restarted program never overwrites the newest first.
+int ringSlotToWrite(std::string (*pathOf)(int slot), int count);
+
 // "<data directory>/autosave", or "" when the user has no data directory.
 std::string autosaveDirectory();
 // The path of ring slot `slot` (0..11): ".../autosave/autosave-01.QUB" and so on.

@@ -20,6 +20,7 @@ Backend* backend() {
 }
 
 void setBackend(std::unique_ptr<Backend> b) { slot() = std::move(b); }
+std::unique_ptr<Backend> takeBackend() { return std::move(slot()); }
 
 BackendKind currentBackendKind() { return slot() ? slot()->kind() : BackendKind::NONE; }
 

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "platform/internal/core_state.h"
+#include "platform/internal/outside.h"
 #include "platform/resource.h"
 
 DWORD headlessCalendar();  // headless.cpp
@@ -13,8 +14,12 @@ DWORD GetTickCount() { return backend()->now(); }
 DWORD GetCurrentTime() { return GetTickCount(); }
 
 DWORD calendarSeconds() {
-    if (backend()->kind() == BackendKind::HEADLESS) return headlessCalendar();
-    return (DWORD)time(nullptr);
+    return DWORD(askOutside(OutsideCall::CALENDAR, [] {
+                     OutsideAnswer a;
+                     a.value = backend()->kind() == BackendKind::HEADLESS ? headlessCalendar()
+                                                                          : (DWORD)time(nullptr);
+                     return a;
+                 }).value);
 }
 
 namespace {
@@ -41,9 +46,12 @@ DWORD machineFreeMemory() {
 }  // namespace
 
 DWORD GetFreeSpace(UINT) {
-    CoreState& c = core();
-    if (c.freeMemorySet) return c.freeMemoryOverride;
-    return machineFreeMemory();
+    return DWORD(askOutside(OutsideCall::FREE_MEMORY, [] {
+                     OutsideAnswer a;
+                     CoreState& c = core();
+                     a.value = c.freeMemorySet ? c.freeMemoryOverride : machineFreeMemory();
+                     return a;
+                 }).value);
 }
 
 DWORD GlobalCompact(DWORD) { return GetFreeSpace(0); }

@@ -17,6 +17,7 @@
 #include "shell/globals.h"
 #include "shell/mouse.h"
 #include "shell/paint.h"
+#include "shell/run_recording.h"
 #include "sim/clock.h"
 #include "sim/economy.h"
 #include "sim/events.h"
@@ -187,10 +188,12 @@ void fastForwardKey(HWND window, int16_t held) {
     InvalidateRect(window, &dateArea, FALSE);
 }
 
-// A quarter that closed in this tick goes into the autosave ring once its notices are shown.
-void autosaveAfterQuarter(HWND window) {
+// A quarter that closed in this tick is checked against a replayed run and goes into the
+// autosave ring once its notices are shown.
+void afterClosedQuarter(HWND window) {
     if (quartersAutosaved == quartersClosed) return;
     quartersAutosaved = quartersClosed;
+    checkClosedQuarter();
     autosaveNow(window);
 }
 
@@ -241,7 +244,7 @@ void heartbeatTick(HWND window) {
     // The notices in their fixed order: headline, strike, bankruptcy (which releases everything and
     // posts WM_QUIT; the tick still goes on), tax audit, terrorist.
     showPendingNotices(window);
-    autosaveAfterQuarter(window);
+    afterClosedQuarter(window);
     SetTimer(window, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
 }
 

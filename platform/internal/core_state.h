@@ -40,6 +40,7 @@ struct Backend {
 };
 Backend* backend();  // never null: a backend is chosen on first use if none was
 void setBackend(std::unique_ptr<Backend> b);
+std::unique_ptr<Backend> takeBackend();  // the current one, leaving none
 
 // ---- Input from a backend, at framebuffer pixels of a top-level window.
 void inputMouseMove(Window* top, int x, int y);

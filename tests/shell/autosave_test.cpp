@@ -140,7 +140,8 @@ TEST_F(Autosave, ARestartedProgramReplacesTheOldestFirst) {
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(fs::file_size(autosavePath(7)), uintmax_t(SAVE_FILE_SIZE));
     for (int slot = 0; slot < AUTOSAVE_RING; ++slot) {
-        if (slot != 7) EXPECT_EQ(fs::file_size(autosavePath(slot)), 3u) << slot;
+        if (slot == 7) continue;
+        EXPECT_EQ(fs::file_size(autosavePath(slot)), 3u) << slot;
     }
 }
 
