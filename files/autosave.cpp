@@ -1,9 +1,13 @@
-// The autosave ring and the resume mark. The mark is one line naming the autosave it offers, so a
-// mark that names anything else, or a file that is not a whole save, asks nothing.
+// The autosave ring and the resume mark. The mark is one fixed line, written once a run with its
+// first autosave; it offers the newest autosave that is a whole save. A mark with anything else
+// in it asks nothing.
 #include "files/autosave.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "files/save_check.h"
 #include "files/saved_games.h"
@@ -13,39 +17,27 @@
 namespace {
 
 constexpr const char* MARK_NAME = "running";
-constexpr const char* MARK_HEADER = "quberon-resume 1 ";
+constexpr char MARK_TEXT[] = "quberon-resume 1\n";
 
 bool failureTold = false;
+bool markWritten = false;
 
 std::string markPath() {
     std::string directory = autosaveDirectory();
     return directory.empty() ? "" : directory + "/" + MARK_NAME;
 }
 
-void writeMark(int slot) {
-    char line[64];
-    int length = std::snprintf(line, sizeof line, "%sautosave-%02d.QUB\n", MARK_HEADER, slot + 1);
-    writeFileReplacing(markPath().c_str(), line, size_t(length));
-}
-
-// The slot the mark names, or -1 for a missing or damaged mark.
-int markedSlot() {
+// Whether the mark is there and whole.
+bool markLeft() {
     std::string path = markPath();
-    if (path.empty()) return -1;
+    if (path.empty()) return false;
     OFSTRUCT record;
     HFILE file = OpenFile(path.c_str(), &record, OF_READ);
-    if (file == HFILE_ERROR) return -1;
-    char line[64] = {};
-    UINT got = _lread(file, line, sizeof line - 1);
+    if (file == HFILE_ERROR) return false;
+    char text[sizeof MARK_TEXT + 1] = {};
+    UINT got = _lread(file, text, sizeof MARK_TEXT);
     _lclose(file);
-    if (got == (UINT)HFILE_ERROR) return -1;
-    int number = 0;
-    char end = 0;
-    size_t header = std::strlen(MARK_HEADER);
-    if (std::strncmp(line, MARK_HEADER, header) != 0) return -1;
-    if (std::sscanf(line + header, "autosave-%2d.QUB%c", &number, &end) != 2 || end != '\n')
-        return -1;
-    return number >= 1 && number <= AUTOSAVE_RING ? number - 1 : -1;
+    return got == sizeof MARK_TEXT - 1 && std::strcmp(text, MARK_TEXT) == 0;
 }
 
 bool readAutosave(int slot, GameState& offered, uint8_t* bytes) {
@@ -98,7 +90,8 @@ bool autosaveNow(HWND window) {
     int slot = ringSlotToWrite(autosavePath, AUTOSAVE_RING);
     if (makeDirectories(directory) &&
         writeFileReplacing(autosavePath(slot).c_str(), bytes, sizeof bytes)) {
-        writeMark(slot);
+        if (!markWritten)
+            markWritten = writeFileReplacing(markPath().c_str(), MARK_TEXT, sizeof MARK_TEXT - 1);
         return true;
     }
     if (!failureTold) {
@@ -111,14 +104,27 @@ bool autosaveNow(HWND window) {
 void clearResumeMark() {
     std::string path = markPath();
     if (!path.empty()) removeFile(path);
+    markWritten = false;
 }
 
-void startAutosaveRun() { failureTold = false; }
+void startAutosaveRun() {
+    failureTold = false;
+    markWritten = false;
+}
 
 bool resumeOffer(GameState& offered) {
-    int slot = markedSlot();
+    if (!markLeft()) return false;
+    // The newest autosave that is a whole save; older ones stand in for a damaged newest.
+    std::vector<std::pair<int64_t, int>> slots;
+    for (int slot = 0; slot < AUTOSAVE_RING; ++slot) {
+        int64_t written = fileModifiedTime(autosavePath(slot));
+        if (written >= 0) slots.emplace_back(written, slot);
+    }
+    std::sort(slots.rbegin(), slots.rend());
     uint8_t bytes[SAVE_FILE_SIZE + 1];
-    return slot >= 0 && readAutosave(slot, offered, bytes);
+    for (const auto& [written, slot] : slots)
+        if (readAutosave(slot, offered, bytes)) return true;
+    return false;
 }
 
 bool offerResume() {

@@ -209,10 +209,11 @@ TEST_F(Autosave, NoGoesOnToSetupAndAnOrderlyEndOrADamagedMarkAsksNothing) {
         {"a mark left by the crash, answered No", [] {}, true},
         {"no mark after the No", [] {}, false},
         {"a damaged mark", [this] { std::ofstream(autosaves() + "/running") << "quberon-resume 1 ../x\n"; }, false},
-        {"a mark naming a slot that is not a save",
+        {"a whole mark whose autosaves are none of them saves",
          [this] {
+             for (int slot = 0; slot < AUTOSAVE_RING; ++slot) fs::remove(autosavePath(slot));
              std::ofstream(autosavePath(4)) << "junk";
-             std::ofstream(autosaves() + "/running") << "quberon-resume 1 autosave-05.QUB\n";
+             std::ofstream(autosaves() + "/running") << "quberon-resume 1\n";
          },
          false},
     };
