@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "dialogs/format.h"
-#include "files/history_file.h"
 #include "platform/win16.h"
 #include "res/history_ids.h"
 
@@ -290,6 +289,8 @@ void drawHistoryChart(HDC dc, const RECT& area, const std::vector<HistoryRow>& r
     }
 }
 
+void (*exportHistoryFrom)(HWND owner) = nullptr;
+
 namespace {
 
 HistoryChart shownChart = HistoryChart::VALUE_AND_CASH;
@@ -358,7 +359,7 @@ BOOL HISTORYPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
             shownSpan = HistorySpan(id - HISTORY_SPAN_WHOLE);
             showChoices(dialog);
         } else if (id == HISTORY_EXPORT) {
-            exportHistory(0, dialog);
+            if (exportHistoryFrom) exportHistoryFrom(dialog);
         } else if (id == IDOK || id == IDCANCEL) {
             endHistory(dialog);
         }

@@ -15,5 +15,8 @@ enum class HistorySpan { WHOLE_LIFE, TEN_YEARS, THREE_YEARS };
 void drawHistoryChart(HDC dc, const RECT& area, const std::vector<HistoryRow>& rows,
                       HistoryChart chart, HistorySpan span);
 
-// The procedure of "DIALOG_HISTORY"; Close, Escape and Enter end it, Export writes the CSV.
+// The procedure of "DIALOG_HISTORY"; Close, Escape and Enter end it.
 BOOL HISTORYPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// What the window's Export button does, with the window as the owner of what it opens; the shell
+// connects the export of the saved-games folder here. Nothing while unset.
+extern void (*exportHistoryFrom)(HWND owner);

@@ -72,7 +72,10 @@ void createNameFont() {
     nameFont = CreateFontIndirect(&font);
 }
 
+void exportHistoryOwnedBy(HWND owner) { exportHistory(appInstance, owner); }
+
 void onCreate(HWND window) {
+    exportHistoryFrom = exportHistoryOwnedBy;
     appInstance = static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE));
     mainWindow = window;
     resourcesReleased = false;

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
 #include "dialogs/history.h"
+#include "files/history_file.h"
 #include "res/history_ids.h"
 #include "shell/globals.h"
 #include "shell/wndproc.h"
@@ -201,6 +204,37 @@ TEST(FastForward, HoldingTabInTheMainWindow) {
         for (int x = 100; x < 125; ++x) differing += plain.at(x, y) != marked.at(x, y);
     EXPECT_GT(differing, 6) << "the mark beside the date";
     keep(marked, "fast_forward_mark");
+}
+
+}  // namespace
+
+namespace {
+
+// The window's Export button asks for a name with the save dialog and writes the CSV there.
+TEST(HistoryWindow, ExportFromTheWindow) {
+    char pattern[] = "/tmp/quberon-export-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(pattern);
+    std::vector<HistoryRow> history = playedHistory(1950, 2);
+    freshProgram();
+    closeStartupPicture();
+    headlessKey("DIALOG_SETUP", VK_RETURN);
+    headlessCall([&] { companyHistory = history; }, 500);
+    headlessMenuCommand(MAIN_TITLE, 601);
+    headlessKey("DIALOG_HISTORY", 'X', HEADLESS_ALT, 200);
+    headlessKey("FILESAVE", VK_END, 0, 200);
+    for (int i = 0; i < 8; ++i) headlessKey("FILESAVE", VK_BACK);
+    headlessType("FILESAVE", "figures");
+    headlessKey("FILESAVE", VK_RETURN);
+    headlessKey("DIALOG_HISTORY", VK_ESCAPE, 0, 300);
+    headlessCloseWindow(MAIN_TITLE, 300);
+    EXPECT_EQ(runProgram(), 0);
+    std::ifstream in("figures.CSV");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, historyCsv(history));
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(pattern);
 }
 
 }  // namespace
