@@ -11,7 +11,7 @@
 
 #include "dialogs/format.h"
 #include "platform/win16.h"
-#include "res/history_ids.h"
+#include "res/ids/dialog_history.h"
 
 namespace {
 

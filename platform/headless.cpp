@@ -11,8 +11,11 @@
 #include <strings.h>
 
 #include "platform/checksum.h"
-#include "platform/user_dirs.h"
+#include "platform/headless_sound.h"
 #include "platform/internal/gdi_state.h"
+
+void headlessWindowOpened(HWND hwnd);
+std::vector<SoundLogEntry>& soundLogEntries();  // headless_sound.cpp
 
 namespace {
 
@@ -44,6 +47,7 @@ struct HeadlessState {
     DWORD timeLimit = 48u * 3600u * 1000u;
     DWORD calendar = 631152000u;  // 1 January 1990
     DWORD heldMs = 0;
+    std::string dataDirectory;  // none unless a test gives one
     std::deque<Action> script;
     std::vector<Reaction> reactions;
 };
@@ -202,6 +206,10 @@ void queueKeyAction(ActionKind kind, const std::string& target, UINT vk, unsigne
 struct HeadlessBackend : Backend {
     BackendKind kind() const override { return BackendKind::HEADLESS; }
     DWORD now() override { return hs().now; }
+    DWORD calendarSeconds() override { return hs().calendar; }
+    std::string dataDirectory() override { return hs().dataDirectory; }
+    void windowOpened(HWND hwnd) override { headlessWindowOpened(hwnd); }
+    void soundCalled(const SoundLogEntry& entry) override { soundLogEntries().push_back(entry); }
 
     void wait(bool hasDeadline, DWORD deadline) override {
         HeadlessState& s = hs();
@@ -248,8 +256,6 @@ std::unique_ptr<Backend> makeHeadlessBackend() {
     return std::make_unique<HeadlessBackend>();
 }
 
-DWORD headlessCalendar() { return hs().calendar; }
-
 void headlessWindowOpened(HWND hwnd) {
     Window* w = windowFromHandle(hwnd);
     if (w == nullptr) return;
@@ -274,6 +280,7 @@ void headlessReset() {
     HeadlessState& s = hs();
     s.script.clear();
     s.reactions.clear();
+    soundLogEntries().clear();
     destroyAllWindowsForReset();
     resetMessageState();
     resetGdiState();
@@ -290,13 +297,14 @@ void headlessReset() {
     s.heldMs = 0;
     s.timeLimit = 48u * 3600u * 1000u;
     s.calendar = 631152000u;
-    headlessSetDataDirectory("");
+    s.dataDirectory.clear();
 }
 
 DWORD headlessNow() { return hs().now; }
 void headlessSetClock(DWORD ms) { hs().now = ms; }
 void headlessAdvance(DWORD ms) { hs().now += ms; }
 void headlessSetCalendar(DWORD seconds) { hs().calendar = seconds; }
+void headlessSetDataDirectory(const std::string& path) { hs().dataDirectory = path; }
 
 void headlessSetFreeMemory(DWORD bytes) {
     core().freeMemorySet = true;

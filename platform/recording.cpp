@@ -274,6 +274,15 @@ struct RecordingBackend : Backend {
         if (run.insideBackendCall == 0) run.writer.now(value);
         return value;
     }
+    DWORD calendarSeconds() override {
+        OutsideAnswer a;
+        a.value = inner->calendarSeconds();
+        run.answered(OutsideCall::CALENDAR, a);
+        return DWORD(a.value);
+    }
+    std::string dataDirectory() override { return inner->dataDirectory(); }
+    void windowOpened(HWND hwnd) override { inner->windowOpened(hwnd); }
+    void soundCalled(const SoundLogEntry& entry) override { inner->soundCalled(entry); }
     void windowCreated(Window& w) override { inner->windowCreated(w); }
     void windowDestroyed(Window& w) override { inner->windowDestroyed(w); }
     void windowShown(Window& w) override { inner->windowShown(w); }
@@ -323,6 +332,14 @@ struct ReplayBackend : Backend {
     bool pacedSet = false;
     ReplayBackend(std::unique_ptr<Backend> b, double s) : inner(std::move(b)), speed(s) {}
     BackendKind kind() const override { return BackendKind::REPLAY; }
+    DWORD calendarSeconds() override {
+        OutsideAnswer a;
+        run.answer(OutsideCall::CALENDAR, a);
+        return DWORD(a.value);
+    }
+    std::string dataDirectory() override { return ""; }  // answered from the recording
+    void windowOpened(HWND hwnd) override { if (inner) inner->windowOpened(hwnd); }
+    void soundCalled(const SoundLogEntry& e) override { if (inner) inner->soundCalled(e); }
     DWORD now() override {
         if (run.deliveringRecorded) return run.deliveredAt;
         DWORD value = run.reader.now();
@@ -451,7 +468,7 @@ void stopReplay() {
     std::unique_ptr<Backend> current = takeBackend();
     auto* player = dynamic_cast<ReplayBackend*>(current.get());
     if (player && player->inner) setBackend(std::move(player->inner));
-    else selectHeadlessBackend();
+    // Otherwise no backend is left: the program has ended, or a test chooses one again.
 }
 int checkpointsSeen() { return run.checkpoints; }
 

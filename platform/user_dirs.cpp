@@ -7,27 +7,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/backend.h"
+#include "platform/internal/core_state.h"
 #include "platform/internal/outside.h"
 
 namespace {
 
-std::string headlessDataDirectory;
-
 // The system calls behind the calls below, which the outside world answers in a recorded run.
-std::string dataDirectoryOfUser();
 bool makeDirectoriesOnDisk(const std::string& path);
 int64_t modifiedTimeOnDisk(const std::string& path);
 bool removeOnDisk(const std::string& path);
 
 }  // namespace
 
-void headlessSetDataDirectory(const std::string& path) { headlessDataDirectory = path; }
-
 std::string userDataDirectory() {
     OutsideAnswer a = askOutside(OutsideCall::DATA_DIRECTORY, [] {
         OutsideAnswer found;
-        std::string path = dataDirectoryOfUser();
+        std::string path = backend()->dataDirectory();
         found.bytes.assign(path.begin(), path.end());
         return found;
     });
@@ -60,14 +55,17 @@ bool removeFile(const std::string& path) {
 
 namespace {
 
-std::string dataDirectoryOfUser() {
-    if (currentBackendKind() != BackendKind::SDL) return headlessDataDirectory;
+}  // namespace
+
+std::string Backend::dataDirectory() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && dataHome[0] == '/') return std::string(dataHome) + "/quberon";
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/') return std::string(home) + "/.local/share/quberon";
     return "";
 }
+
+namespace {
 
 bool makeDirectoriesOnDisk(const std::string& path) {
     if (path.empty()) return false;

@@ -9,8 +9,6 @@
 
 // "<data home>/quberon", or "" when there is none. Not created by asking.
 std::string userDataDirectory();
-// The headless backend's data directory ("" for none, the default after headlessReset).
-void headlessSetDataDirectory(const std::string& path);
 
 // Makes the directory and any missing parents, private to the user; true when it exists after.
 bool makeDirectories(const std::string& path);

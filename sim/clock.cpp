@@ -3,10 +3,7 @@
 // offering only once its first three conditions hold), so a seed gives the same game.
 #include "sim/clock.h"
 
-#include "dialogs/finance.h"
 #include "platform/kernel.h"
-#include "platform/menus.h"
-#include "platform/user.h"
 #include "sim/accounts.h"
 #include "sim/arith.h"
 #include "sim/economy.h"
@@ -15,14 +12,12 @@
 #include "sim/game_state.h"
 #include "sim/history.h"
 #include "sim/model.h"
+#include "sim/notify.h"
 #include "sim/random.h"
 #include "sim/runtime.h"
 #include "sim/stock.h"
-#include "sound/effects.h"
-#include "view/fire.h"
-#include "view/terrorist.h"
 
-void (*showYearEndStatements)(HWND owner) = showFinancialStatements;
+void (*showYearEndStatements)(HWND owner) = nullptr;
 
 namespace {
 
@@ -33,8 +28,8 @@ bool quarterOver() {
 
 void terroristEvent() {
     if (randomBelow(10) == 5 && game.quarter == 3 && !noEvents && game.fireFloor < 0) {
-        playTerrorist();
-        terroristAttack();
+        notifySound(SimSound::TERRORIST);
+        terroristAttackNotified();
     }
 }
 
@@ -53,8 +48,8 @@ void offeringEvent(HWND window) {
 
 void fireEvent() {
     if (randomBelow(10) == 2 && game.quarter == 2 && !noEvents && game.fireFloor == -1) {
-        fireStep();
-        playFireAlarm();
+        fireStepNotified();
+        notifySound(SimSound::FIRE_ALARM);
     }
 }
 
@@ -75,7 +70,7 @@ void randomEvents(HWND window, HINSTANCE instance) {
 void yearEnd(HWND window) {
     game.quarter = 1;
     game.year += 1;
-    showYearEndStatements(window);
+    if (showYearEndStatements) showYearEndStatements(window);
     if (game.profitYtd > 0) game.profitableYears = int16_t(game.profitableYears + 1);
     closeYear();
 }
@@ -109,7 +104,7 @@ void runFastForward() {
 void quarterTick(HWND window, HINSTANCE instance) {
     if (!quarterOver()) return;
     game.quarter = int16_t(game.quarter + 1);
-    if (window) InvalidateRect(window, &dateArea, FALSE);
+    notifyRepaint(window, &dateArea);
     if (game.quarter == 2) loadEconomy(1);
     runQuarterOperations(window);
     updateServiceScore();
@@ -118,8 +113,8 @@ void quarterTick(HWND window, HINSTANCE instance) {
     ++quartersClosed;
     randomEvents(window, instance);
     if (game.quarter > 4) yearEnd(window);
-    if (!game.isPublic && game.profitableYears == 3 && game.quarter == 1 && window)
-        EnableMenuItem(GetMenu(window), CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND | MF_ENABLED);
+    if (!game.isPublic && game.profitableYears == 3 && game.quarter == 1)
+        notifyEnableCommand(window, CMD_EVENT_PUBLIC_OFFERING, true);
     lastQuarterTick = clockJiffies();
 }
 

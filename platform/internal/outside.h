@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/file_io.h"
 
 enum class OutsideCall : uint8_t {
     OPEN = 1,     // OpenFile: the handle and the filled record

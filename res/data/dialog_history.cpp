@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "platform/win16.h"
-#include "res/history_ids.h"
+#include "res/ids/dialog_history.h"
 
 namespace {
 
@@ -36,4 +36,6 @@ const DialogTemplate templates[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerDialogTemplates, templates);
+void registerDialogHistory() {
+    registerDialogTemplates(templates, std::size(templates));
+}

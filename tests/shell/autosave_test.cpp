@@ -12,7 +12,7 @@
 
 #include "files/autosave.h"
 #include "files/saved_games.h"
-#include "platform/files.h"
+#include "platform/file_io.h"
 #include "platform/msgbox.h"
 #include "platform/user_dirs.h"
 #include "shell/globals.h"

@@ -11,7 +11,7 @@
 
 #include "dialogs/history.h"
 #include "files/history_file.h"
-#include "res/history_ids.h"
+#include "res/ids/dialog_history.h"
 #include "shell/globals.h"
 #include "shell/wndproc.h"
 #include "shell_harness.h"

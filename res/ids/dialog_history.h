@@ -1,4 +1,5 @@
-// Control ids of the History window "DIALOG_HISTORY", shared by its template and its procedure.
+// Control ids of the History window "DIALOG_HISTORY", shared by its template, its procedure and
+// the tests.
 #pragma once
 
 enum HistoryControl : int {
