@@ -6,11 +6,14 @@
 #include <cstring>
 
 #include "dialogs/advisors.h"
+#include "dialogs/history.h"
 #include "dialogs/memos.h"
 #include "dialogs/notices.h"
 #include "dialogs/plans.h"
 #include "dialogs/plans_setup.h"
 #include "dialogs/run_dialog.h"
+#include "files/autosave.h"
+#include "files/history_file.h"
 #include "files/saved_games.h"
 #include "platform/win16.h"
 #include "res/ids/menu_main.h"
@@ -18,6 +21,7 @@
 #include "shell/globals.h"
 #include "shell/mouse.h"
 #include "shell/paint.h"
+#include "shell/run_recording.h"
 #include "sim/clock.h"
 #include "sim/economy.h"
 #include "sim/events.h"
@@ -39,6 +43,7 @@ namespace {
 constexpr int PROGRAM_CURSOR_PLACE = 3;
 
 bool resourcesReleased = false;
+uint32_t quartersAutosaved = 0;  // quartersClosed when the last autosave was written
 
 void createNameFont() {
     LOGFONT font = {};
@@ -65,11 +70,15 @@ void markRunningSpeed(HWND window) {
     setSpeed(CMD_SPEED_PAUSE + speed, game.speedLevel, GetMenu(window));
 }
 
+void exportHistoryOwnedBy(HWND owner) { exportHistory(appInstance, owner); }
+
 void onCreate(HWND window) {
+    exportHistoryFrom = exportHistoryOwnedBy;
     appInstance = static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE));
     mainWindow = window;
     resourcesReleased = false;
     heartbeatTicksRun = 0;
+    quartersAutosaved = quartersClosed;
     layOutMainWindow();
     EnableMenuItem(GetMenu(window), CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND | MF_GRAYED);
     markRunningSpeed(window);
@@ -131,6 +140,12 @@ void planCommand(HWND window, const char* templateName, DLGPROC_FN procedure) {
     startHeartbeat();
 }
 
+void exportHistoryCommand(HWND window) {
+    stopHeartbeat();
+    exportHistory(appInstance, window);
+    startHeartbeat();
+}
+
 // Returns false for a command that is not in the menu.
 bool menuCommand(HWND window, int id) {
     HMENU menu = GetMenu(window);
@@ -162,6 +177,8 @@ bool menuCommand(HWND window, int id) {
         case CMD_SPEED_SLOW: setSpeed(CMD_SPEED_SLOW, 1, menu); return true;
         case CMD_SPEED_MEDIUM: setSpeed(CMD_SPEED_MEDIUM, 2, menu); return true;
         case CMD_SPEED_FAST: setSpeed(CMD_SPEED_FAST, 3, menu); return true;
+        case CMD_EXTRAS_HISTORY: planCommand(window, "DIALOG_HISTORY", HISTORYPROC); return true;
+        case CMD_EXTRAS_EXPORT_HISTORY: exportHistoryCommand(window); return true;
         default: return false;
     }
 }
@@ -172,6 +189,22 @@ bool playerBusy() {
     return menuOpenWindow() != 0 || GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0;
 }
 
+// Tab held in the main window runs the quarter clock fast; losing the focus lets go of it.
+void fastForwardKey(HWND window, int16_t held) {
+    if (held == fastForwardHeld) return;
+    holdFastForward(held);
+    InvalidateRect(window, &dateArea, FALSE);
+}
+
+// A quarter that closed in this tick is checked against a replayed run and goes into the
+// autosave ring once its notices are shown.
+void afterClosedQuarter(HWND window) {
+    if (quartersAutosaved == quartersClosed) return;
+    quartersAutosaved = quartersClosed;
+    checkClosedQuarter();
+    autosaveNow(window);
+}
+
 void simulationSteps(HWND window) {
     animateWindows();
     animateOfficePeople();
@@ -179,6 +212,7 @@ void simulationSteps(HWND window) {
     if (game.fireFloor >= 0) fireStep();
     recomputeModel(window);
     checkStrike(window);
+    runFastForward();
     if (!playerBusy()) quarterTick(window, appInstance);
 }
 
@@ -210,7 +244,10 @@ void heartbeatTick(HWND window) {
     // The notices in their fixed order: headline, strike, bankruptcy (which releases everything and
     // posts WM_QUIT; the tick still goes on), tax audit, terrorist. None opens over an open menu
     // or a click in progress, which it would take from the player: the flags wait for a later tick.
-    if (!playerBusy()) showPendingNotices(window);
+    if (!playerBusy()) {
+        showPendingNotices(window);
+        afterClosedQuarter(window);
+    }
     SetTimer(window, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
 }
 
@@ -236,6 +273,14 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSEMOVE:
             mainWindowMouseMove(window, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam));
             return 0;
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+            if (wParam != VK_TAB) break;
+            fastForwardKey(window, message == WM_KEYDOWN);
+            return 0;
+        case WM_KILLFOCUS:
+            fastForwardKey(window, 0);
+            break;
         case WM_LBUTTONDOWN:
             mainWindowClick(window, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam));
             return 0;
