@@ -546,24 +546,30 @@ TEST(ArtCoordinates, TheTowersPlaceInTheSkylineIsOpenSky) {
         }
 }
 
-// The four frames of a close-up differ only in the face: every difference lies in one small area.
-TEST(ArtCatalogue, TheZoomFramesDifferOnlyInTheFace) {
+// The four frames of a close-up are a loop of work at ten frames a second: every frame differs
+// from the one before it (the fourth from the first, as the loop wraps), and not just in the face:
+// the changes reach well beyond a head's 40 x 40 pixels and cover more than a blink would.
+TEST(ArtCatalogue, TheZoomFramesMoveTheBodyNotJustTheFace) {
     for (const char* kind : {"MANAGER", "SELLER", "ASSEMBLER", "SHIPPER", "THIEF"}) {
-        Image first = named((std::string("ZOOM_") + kind + "1").c_str());
-        int l = first.width, t = first.height, r = -1, b = -1;
-        for (int f = 2; f <= 4; ++f) {
-            Image other = named((std::string("ZOOM_") + kind + std::to_string(f)).c_str());
-            bool differs = false;
-            for (int y = 0; y < first.height; ++y)
-                for (int x = 0; x < first.width; ++x)
-                    if (first.at(x, y) != other.at(x, y)) {
-                        differs = true;
-                        l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
-                    }
-            EXPECT_TRUE(differs) << kind << " frame " << f << " is the same as frame 1";
+        Image frames[4];
+        for (int f = 0; f < 4; ++f) {
+            frames[f] = named((std::string("ZOOM_") + kind + std::to_string(f + 1)).c_str());
+            ASSERT_EQ(frames[f].error, "") << kind << f + 1;
         }
-        EXPECT_LE(r - l, 40) << kind;
-        EXPECT_LE(b - t, 40) << kind;
+        for (int f = 0; f < 4; ++f) {
+            const Image& a = frames[f];
+            const Image& b = frames[(f + 1) % 4];
+            int l = a.width, t = a.height, r = -1, bottom = -1, changed = 0;
+            for (int y = 0; y < a.height; ++y)
+                for (int x = 0; x < a.width; ++x)
+                    if (a.at(x, y) != b.at(x, y)) {
+                        ++changed;
+                        l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), bottom = std::max(bottom, y);
+                    }
+            std::string step = std::string(kind) + " frame " + std::to_string(f + 1) + " to " + std::to_string((f + 1) % 4 + 1);
+            EXPECT_GT(changed, 400) << step;
+            EXPECT_GT(std::max(r - l, bottom - t), 60) << step << ": only a small patch changes";
+        }
     }
 }
 
