@@ -574,3 +574,63 @@ TEST(ArtCatalogue, TheZoomFramesMoveTheBodyNotJustTheFace) {
 }
 
 }  // namespace
+
+namespace {
+
+// The largest 4-connected patch of one colour other than the carpet grey, in pixels.
+int largestPatch(const Image& img) {
+    std::vector<int> seen(img.pixels.size(), 0);
+    int largest = 0;
+    for (int start = 0; start < int(img.pixels.size()); ++start) {
+        if (seen[start] || img.pixels[start] == CORRIDOR) continue;
+        uint8_t colour = img.pixels[start];
+        std::vector<int> stack{start};
+        seen[start] = 1;
+        int size = 0;
+        while (!stack.empty()) {
+            int i = stack.back();
+            stack.pop_back();
+            ++size;
+            int x = i % img.width, y = i / img.width;
+            const int next[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+            for (const auto& n : next) {
+                if (n[0] < 0 || n[1] < 0 || n[0] >= img.width || n[1] >= img.height) continue;
+                int j = n[1] * img.width + n[0];
+                if (!seen[j] && img.pixels[j] == colour) seen[j] = 1, stack.push_back(j);
+            }
+        }
+        largest = std::max(largest, size);
+    }
+    return largest;
+}
+
+double agreement(const Image& a, const Image& b) {
+    int same = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) same += a.pixels[i] == b.pixels[i];
+    return double(same) / double(a.pixels.size());
+}
+
+// A bombed office is its own room after the blast: it keeps more of its kind's rooms than of any
+// other kind's, the blast changed a good part of it, and no solid blot (a disc of soot) covers it.
+TEST(ArtCatalogue, EveryBombedOfficeIsItsOwnRoomAfterTheBlast) {
+    const char* kinds[4] = {"MANAGER", "SELLER", "ASSEMBLER", "SHIPPER"};
+    Image rooms[4][3];
+    for (int k = 0; k < 4; ++k)
+        for (int n = 0; n < 3; ++n) rooms[k][n] = named((std::string(kinds[k]) + "_OFFICE_" + std::to_string(n + 1)).c_str());
+    for (int k = 0; k < 4; ++k) {
+        Image bomb = named((std::string("BOMB_") + kinds[k]).c_str());
+        ASSERT_EQ(bomb.error, "") << kinds[k];
+        double likeness[4];
+        for (int o = 0; o < 4; ++o) {
+            likeness[o] = 0;
+            for (int n = 0; n < 3; ++n) likeness[o] = std::max(likeness[o], agreement(bomb, rooms[o][n]));
+        }
+        EXPECT_GE(likeness[k], 0.55) << kinds[k] << ": too little of the room is left";
+        EXPECT_LE(likeness[k], 0.9) << kinds[k] << ": the blast left hardly a mark";
+        for (int o = 0; o < 4; ++o)
+            if (o != k) EXPECT_GT(likeness[k], likeness[o] + 0.08) << kinds[k] << " looks like a " << kinds[o] << " room";
+        EXPECT_LT(largestPatch(bomb), 53 * 53 / 8) << kinds[k] << ": one solid blot covers the room";
+    }
+}
+
+}  // namespace
