@@ -634,3 +634,54 @@ TEST(ArtCatalogue, EveryBombedOfficeIsItsOwnRoomAfterTheBlast) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Extent {
+    int left = 99, top = 99, right = -1, bottom = -1;
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+
+Extent figureExtent(const Image& img) {
+    Extent e;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (img.at(x, y) != CORRIDOR)
+                e.left = std::min(e.left, x), e.right = std::max(e.right, x), e.top = std::min(e.top, y),
+                e.bottom = std::max(e.bottom, y);
+    return e;
+}
+
+// The terrorist is a standing man, taller than wide and at most 18 rows, in every direction; the
+// four rows or columns behind him are bare corridor (the next step, four pixels on, covers the
+// rest, so the walk leaves no trail); and his first two steps put different feet forward.
+TEST(ArtCatalogue, TheTerroristWalksUprightWithoutATrailAlternatingHisFeet) {
+    const char* dirs[4] = {"UP", "RIGHT", "DOWN", "LEFT"};
+    for (int d = 0; d < 4; ++d) {
+        Image steps[3];
+        for (int s = 0; s < 3; ++s) {
+            std::string name = std::string("TERROR_") + dirs[d] + "_" + std::to_string(s + 1);
+            steps[s] = named(name.c_str());
+            ASSERT_EQ(steps[s].error, "") << name;
+            Extent e = figureExtent(steps[s]);
+            EXPECT_LE(e.height(), 18) << name;
+            EXPECT_GE(e.height(), 14) << name;
+            EXPECT_GT(e.height(), e.width()) << name << " is not a standing figure";
+            for (int i = 0; i < 22; ++i)
+                for (int k = 0; k < 4; ++k) {
+                    int x = d == 1 ? k : d == 3 ? 21 - k : i;
+                    int y = d == 0 ? 21 - k : d == 2 ? k : i;
+                    ASSERT_EQ(steps[s].at(x, y), CORRIDOR) << name << " leaves a trail at " << x << "," << y;
+                }
+        }
+        // the feet: the figure's lowest five rows differ between the first two steps
+        Extent e = figureExtent(steps[0]);
+        int differ = 0;
+        for (int y = std::max(0, e.bottom - 4); y < 22; ++y)
+            for (int x = 0; x < 22; ++x) differ += steps[0].at(x, y) != steps[1].at(x, y);
+        EXPECT_GE(differ, 4) << dirs[d] << ": the first two steps have the same feet";
+    }
+}
+
+}  // namespace
