@@ -132,6 +132,7 @@ const Units DIALOG_PICTURES[] = {
     {1501, 212, 134}, {1009, 39, 39},  {1010, 39, 39},  {1101, 121, 18}, {1201, 121, 18}, {1301, 121, 18},
     {1801, 264, 173}, {1601, 251, 116}, {1602, 251, 117}, {1603, 251, 116}, {1604, 250, 117}, {1606, 144, 110},
     {1200, 114, 128}, {1605, 102, 103}, {1610, 149, 93},  {1611, 149, 92},  {1802, 214, 137}, {1423, 112, 15},
+    {1102, 46, 8},    {1103, 46, 8},    {1104, 46, 8},
 };
 
 TEST(ArtCatalogue, EveryNamedPictureIsAValidBmpAtItsSize) {
@@ -481,45 +482,64 @@ TEST(ArtLoading, DamagedPicturesAreRefusedWithoutHarm) {
 
 namespace {
 
-// The scales under the business plan's bars: every tick of 1102 (10 to 90) and 1103 (0 to 16)
-// stands under the centre of the bar's thumb at that value, as the scroll bar draws it.
+// The scales under the plans' bars: every tick stands under the centre of the bar's thumb at
+// the value it marks, as the scroll bar draws it: 1102 marks 10 to 90 under the bars of 1 (or 0)
+// to 100, 1103 marks 0 to 16 under Education, 1104 marks 20 to 180 under the 1-to-200 day bars.
 TEST(ArtCoordinates, TheScaleMarksLineUpWithTheThumbs) {
-    const DialogTemplate* plan = findDialogTemplate("BUSINESS_PLAN");
-    ASSERT_NE(plan, nullptr);
-    Image scales[2] = {numbered(1102), numbered(1103)};
+    struct Range {
+        const char* plan;
+        int bar, min, max;
+    };
+    const Range ranges[] = {
+        {"BUSINESS_PLAN", 2, 1, 100},   {"BUSINESS_PLAN", 3, 1, 100},   {"BUSINESS_PLAN", 5, 0, 16},
+        {"BUSINESS_PLAN", 8, 1, 100},   {"BUSINESS_PLAN", 6, 1, 100},   {"FINANCIAL_PLAN", 5, 0, 100},
+        {"FINANCIAL_PLAN", 6, 1, 200},  {"FINANCIAL_PLAN", 7, 1, 200},  {"FINANCIAL_PLAN", 8, 1, 200},
+        {"FINANCIAL_PLAN", 9, 0, 100},
+    };
+    struct Marks {
+        int first, last, step;
+    };
+    std::map<int, Marks> marks = {{102, {10, 90, 10}}, {103, {0, 16, 2}}, {104, {20, 180, 20}}};
     int pairs = 0;
-    for (size_t i = 0; i < plan->itemCount; ++i) {
-        const DialogItemTemplate& scale = plan->items[i];
-        if (!scale.className || std::strcmp(scale.className, "BorBtn") != 0 || (scale.id != 102 && scale.id != 103))
-            continue;
-        for (size_t j = 0; j < plan->itemCount; ++j) {
-            const DialogItemTemplate& bar = plan->items[j];
-            if (!bar.className || std::strcmp(bar.className, "SCROLLBAR") != 0) continue;
-            if (bar.x != scale.x - 9 || bar.y != scale.y - 8) continue;
-            bool education = scale.id == 103;
-            int min = education ? 0 : 1, max = education ? 16 : 100;
-            int first = education ? 0 : 10, last = education ? 16 : 90, step = education ? 2 : 10;
-            const Image& img = scales[education ? 1 : 0];
-            for (int v = first; v <= last; v += step) {
-                ScrollParts p = scrollParts(bar.cx * 7 / 4, bar.cy * 14 / 8, min, max, v);
-                ASSERT_TRUE(p.hasThumb);
-                int thumbCentre = bar.x * 7 / 4 + p.thumbStart + p.thumbLength / 2;
-                int tick = thumbCentre - scale.x * 7 / 4;
-                bool found = false;
-                for (int dx = -1; dx <= 1; ++dx)
-                    if (tick + dx >= 0 && tick + dx < img.width && img.at(tick + dx, 1) == 0) found = true;
-                EXPECT_TRUE(found) << "bar " << bar.id << " value " << v << ": no tick at x " << tick;
+    for (const char* planName : {"BUSINESS_PLAN", "FINANCIAL_PLAN"}) {
+        const DialogTemplate* plan = findDialogTemplate(planName);
+        ASSERT_NE(plan, nullptr) << planName;
+        for (size_t i = 0; i < plan->itemCount; ++i) {
+            const DialogItemTemplate& scale = plan->items[i];
+            if (!scale.className || std::strcmp(scale.className, "BorBtn") != 0 || !marks.count(scale.id)) continue;
+            for (size_t j = 0; j < plan->itemCount; ++j) {
+                const DialogItemTemplate& bar = plan->items[j];
+                if (!bar.className || std::strcmp(bar.className, "SCROLLBAR") != 0) continue;
+                if (bar.x != scale.x - 9 || bar.y != scale.y - 8) continue;
+                const Range* range = nullptr;
+                for (const Range& r : ranges)
+                    if (std::strcmp(r.plan, planName) == 0 && r.bar == bar.id) range = &r;
+                ASSERT_NE(range, nullptr) << planName << " bar " << bar.id << " has a scale but no known range";
+                Image img = numbered(scale.id + 1000);
+                ASSERT_EQ(img.error, "") << scale.id + 1000;
+                const Marks& m = marks[scale.id];
+                for (int v = m.first; v <= m.last; v += m.step) {
+                    ScrollParts p = scrollParts(bar.cx * 7 / 4, bar.cy * 14 / 8, range->min, range->max, v);
+                    ASSERT_TRUE(p.hasThumb);
+                    int thumbCentre = bar.x * 7 / 4 + p.thumbStart + p.thumbLength / 2;
+                    int tick = thumbCentre - scale.x * 7 / 4;
+                    bool found = false;
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (tick + dx >= 0 && tick + dx < img.width && img.at(tick + dx, 1) == 0) found = true;
+                    EXPECT_TRUE(found) << planName << " bar " << bar.id << " value " << v << ": no tick of "
+                                       << scale.id + 1000 << " at x " << tick;
+                }
+                ++pairs;
             }
-            ++pairs;
         }
     }
-    EXPECT_EQ(pairs, 5);  // four 1-to-100 bars with 1102 and "Education" with 1103
+    EXPECT_EQ(pairs, 10);  // every bar of the two plans that has a scale under it
 }
 
 // Every figure of a scale is whole: no ink in the picture's outer columns, where a figure centred
 // under an end mark would be cut off ("16" at the right end of the Education scale).
 TEST(ArtCoordinates, TheScaleFiguresStayInsideThePicture) {
-    for (int id : {1102, 1103}) {
+    for (int id : {1102, 1103, 1104}) {
         Image img = numbered(id);
         ASSERT_TRUE(img.error.empty()) << img.error;
         int inkAtEdges = 0, ink = 0;
