@@ -20,8 +20,9 @@ Canvas memo() {
     c.bevel(0, 0, c.width, c.height, true);
     c.fill(3, 3, c.width - 6, 22, NAVY);
     drawText(c, 8, 4, "MEMO", SERIF_BOLD, 18, WHITE);
-    c.fill(c.width - 44, 7, 36, 14, YELLOW);  // a paper clip and a stamp
-    drawTextCentred(c, c.width - 26, 7 + (14 - textHeight(SANS_BOLD, 8)) / 2, "URGENT", SANS_BOLD, 8, RED);
+    int stampW = textWidth("URGENT", SANS_BOLD, 8) + 6;  // a stamp
+    c.fill(c.width - 8 - stampW, 7, stampW, 14, YELLOW);
+    drawTextCentred(c, c.width - 8 - stampW / 2, 7 + (14 - textHeight(SANS_BOLD, 8)) / 2, "URGENT", SANS_BOLD, 8, RED);
     drawText(c, 8, py(16), "FROM:", SANS_BOLD, 11, BLACK);
     field(c, px(33) - 3, py(16) - 2, px(103) + 5, py(10) + 3);
     drawText(c, 8, py(42) - 17, "MESSAGE:", SANS_BOLD, 10, BLACK);
@@ -126,7 +127,10 @@ Canvas newspaper() {
     return c;
 }
 
+// A placard on a pole, widened and moved in as needed so its slogan fits with room to spare.
 void placard(Canvas& c, int x, int y, int w, int h, const std::string& text, uint8_t colour) {
+    w = std::max(w, textWidth(text, SANS_BOLD, 9) + 6);
+    x = std::clamp(x, 1, c.width - 1 - w);
     c.vline(x + w / 2, y + h, y + h + 26, MAROON);
     c.vline(x + w / 2 + 1, y + h, y + h + 26, MAROON);
     c.fill(x, y, w, h, WHITE);
