@@ -101,11 +101,22 @@ void newsPhoto(Canvas& c, int left, int top, int w, int h) {
 Canvas newspaper() {
     Canvas c(px(114), py(128), WHITE);
     c.frame(0, 0, c.width, c.height, BLACK);
-    drawTextCentred(c, c.width / 2, 1, "The Daily Times", SERIF_BOLD, 20, BLACK);
+    // the nameplate between two boxed "ears" in the small font, over a double rule
+    const char* ears[2][2] = {{"Vol.", "XCI"}, {"Price", "5 Cents"}};
+    int earW = 0;
+    for (auto& ear : ears)
+        for (const char* line : ear) earW = std::max(earW, textWidth(line, SERIF, 8) + 5);
+    int size = 20;
+    while (size > 12 && textWidth("The Daily Times", SERIF_BOLD, size) > c.width - 2 * earW - 14) --size;
+    drawTextCentred(c, c.width / 2, 1, "The Daily Times", SERIF_BOLD, size, BLACK);
+    for (int side = 0; side < 2; ++side) {
+        int left = side == 0 ? 4 : c.width - 4 - earW;
+        c.frame(left, 3, earW, 20, BLACK);
+        for (int line = 0; line < 2; ++line)
+            drawTextCentred(c, left + earW / 2, 3 + line * 9, ears[side][line], SERIF, 8, BLACK);
+    }
     c.hline(3, c.width - 4, 25, BLACK);
     c.hline(3, c.width - 4, 27, BLACK);
-    drawText(c, 5, 26, "Vol. XCI", SERIF, 8, BLACK);
-    drawTextRight(c, c.width - 5, 26, "Price 5 Cents", SERIF, 8, BLACK);
     int boxTop = py(19) - py(1) - 2, boxBottom = boxTop + py(38) + 4;
     c.hline(3, c.width - 4, boxBottom + 1, BLACK);
     Rng rng(1200);
