@@ -148,8 +148,12 @@ Canvas managerOffice(int n) {
         desk(c, 2, 23, 11, 22, MAROON);  // an L-shaped desk
         computer(c, 3, 30);
         plant(c, 46, 46, 4);
-        c.ellipse(27, 44, 7, 4, MAROON);  // a low round table
-        c.ellipseOutline(27, 44, 7, 4, BLACK);
+        c.ellipse(27, 44, 7, 4, MAROON);  // a low coffee table, lit along its far edge,
+        c.ellipseOutline(27, 44, 7, 4, BLACK);  // with a magazine and a cup on it
+        c.hline(23, 30, 41, RED);
+        c.fill(22, 43, 5, 3, WHITE);
+        c.set(23, 44, BLUE);
+        c.set(30, 44, WHITE);
         label(c, 2, 2, "M");
     }
     return c;
