@@ -1,7 +1,7 @@
 // The close-ups of the zoom view, 305 x 195 (the thief's 306 x 195): the manager on the
 // telephone, the seller pointing at her chart, the assembler at a robotic line, the shipper
 // stacking parcels and the thief pocketing the cash. Each kind's four frames are one loop of work:
-// arms, hands, tools and parcels move, the head nods, and the eyes blink on one frame of four.
+// arms, hands, tools and parcels move, the head nods or glances round, the mouth talks.
 #include <string>
 
 #include "catalogue.h"
@@ -10,10 +10,10 @@
 namespace {
 
 // The four frames of a close-up are one loop of work, shown at ten frames a second: the body
-// swings out and back (phase 0, 1, 2, 1), the mouth moves with the talk and the eyes close on the
-// last frame only.
+// swings out and back (phase 0, 1, 2, 1) and the mouth moves with the talk. The eyes stay open:
+// the loop comes round two and a half times a second, and a blink in it would be a nervous one.
 const int SWING[4] = {0, 1, 2, 1};
-Look faceOf(int frame, int gaze = 0, bool talking = true) { return Look{frame != 3, talking && frame % 2 == 0, gaze}; }
+Look faceOf(int frame, int gaze = 0, bool talking = true) { return Look{true, talking && frame % 2 == 0, gaze}; }
 
 void wallpaper(Canvas& c, uint8_t a, uint8_t b) {
     c.fill(0, 0, c.width, c.height, a);
@@ -363,7 +363,7 @@ Canvas thief(int frame) {
     c.fill(tx + 12, 168, 20, 16, GREY);  // his trouser pocket, gaping
     c.frame(tx + 12, 168, 20, 16, BLACK);
     c.fill(tx + 14, 170, 16, 4, BLACK);
-    head(c, tx + 3 * gaze, 92, Look{frame != 3, false, gaze * 2}, Hair::Mask, BLACK);
+    head(c, tx + 3 * gaze, 92, Look{true, false, gaze * 2}, Hair::Mask, BLACK);
     moneyBag(c, tx - 56, 160);
     arm(c, tx - 32, 128, tx - 48, 146, tx - 56, 134, WHITE);
     // the other bag stands open at his feet; his right hand carries the notes to his pocket
