@@ -62,13 +62,14 @@ void openHand(Canvas& c, int x, int y, int thumbSide) {
     c.line(x - 3, y + 1, x + 2, y + 1, OLIVE);
 }
 
-// A coiled cord from (x0, y0) to (x1, y1), sagging `sag` pixels below the straight line.
+// A coiled cord from (x0, y0) to (x1, y1), sagging `sag` pixels below the straight line; its grey
+// and black turns show over the dark sleeve it hangs across.
 void cord(Canvas& c, int x0, int y0, int x1, int y1, int sag) {
     const int n = 24;
     for (int i = 0; i <= n; ++i) {
         int x = x0 + (x1 - x0) * i / n;
         int y = y0 + (y1 - y0) * i / n + sag * 4 * i * (n - i) / (n * n);
-        c.set(x, y + (i % 2), BLACK);
+        c.set(x, y + (i % 2), SILVER);
         c.set(x + 1, y + 1 - (i % 2), BLACK);
     }
 }
