@@ -4,7 +4,7 @@
 // where it moves the parcels (x 7 and x 38 from the room's left), so nothing it copies over a
 // room leaves a seam.
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 #include <string>
 
 #include "catalogue.h"
@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int ROOM = 53;
+constexpr double PI = 3.14159265358979323846;
 
 // The people's places, from the game's table: (x, y, facing up/down?) per kind.
 struct Seat {
@@ -316,9 +317,8 @@ void scorch(Canvas& c, int cx, int cy, int r, Rng& rng) {
             int dx = x - cx, dy = y - cy;
             int d2 = dx * dx + dy * dy;
             // the reach of the splash in this pixel's direction, one of sixteen sectors
-            int sector = (dx >= 0 ? (dy >= 0 ? 0 : 12) : (dy >= 0 ? 4 : 8)) +
-                         std::min(3, 4 * std::min(std::abs(dx), std::abs(dy)) / (std::max(std::abs(dx), std::abs(dy)) + 1));
-            int edge = reach[sector];
+            int sector = int((std::atan2(double(dy), double(dx)) + PI) / (2 * PI) * 16) % 16;
+            int edge = reach[size_t(sector)];
             if (d2 < edge * edge / 4) c.set(x, y, BLACK);
             else if (d2 < edge * edge * 2 / 3) c.set(x, y, (x + y) % 2 ? BLACK : GREY);
             else if (d2 < edge * edge && (x + y) % 2 == 0) c.set(x, y, GREY);
