@@ -23,8 +23,9 @@ struct PixelFont {
 };
 
 // The bitmap font that stands in for a face at a size, or nullptr when the outline font is kept:
-// sizes 8 and 9 take the small font, 10 to 19 the sans serif's 8, 10 and 12 point sizes; the
-// serif faces only below 9, where their strokes would break up.
+// sizes 8 and 9 take the small font, 10 to 19 the sans serif's 8, 10 and 12 point sizes. Upright
+// serif lettering up to 12 takes them too, as the dialogs' text does; larger serif lettering
+// (titles, mastheads) and the italics keep their outline faces.
 const PixelFont* pixelFontFor(Face face, int size) {
     static const PixelFont SMALL{"smalle.fon", 0}, SANS8{"sserife.fon", 0}, SANS10{"sserife.fon", 1},
         SANS12{"sserife.fon", 2};
@@ -33,8 +34,8 @@ const PixelFont* pixelFontFor(Face face, int size) {
     bool serif = face == SERIF || face == SERIF_BOLD;
     if (size < 8) return nullptr;
     if (size <= 9) return sans || serif ? &SMALL : nullptr;
+    if (size <= 12) return sans || serif ? &SANS8 : nullptr;
     if (!sans) return nullptr;
-    if (size <= 12) return &SANS8;
     if (size <= 15) return &SANS10;
     if (size <= 19) return &SANS12;
     return nullptr;

@@ -84,7 +84,7 @@ Canvas manager(int frame) {
     c.fill(222, 22, 56, 40, WHITE);
     c.frame(222, 22, 56, 40, OLIVE);
     c.frame(224, 24, 52, 36, YELLOW);
-    drawTextCentred(c, 250, 26, "DIPLOMA", SERIF_BOLD, 9, BLACK);
+    drawTextCentred(c, 250, 26, "DIPLOMA", SERIF, 9, BLACK);
     c.hline(232, 268, 44, GREY);
     c.hline(232, 268, 49, GREY);
     c.ellipse(266, 54, 4, 4, RED);
