@@ -648,7 +648,8 @@ TEST(ArtCatalogue, EveryBombedOfficeIsItsOwnRoomAfterTheBlast) {
         EXPECT_GE(likeness[k], 0.55) << kinds[k] << ": too little of the room is left";
         EXPECT_LE(likeness[k], 0.9) << kinds[k] << ": the blast left hardly a mark";
         for (int o = 0; o < 4; ++o) {
-            if (o != k) EXPECT_GT(likeness[k], likeness[o] + 0.08) << kinds[k] << " looks like a " << kinds[o] << " room";
+            if (o == k) continue;
+            EXPECT_GT(likeness[k], likeness[o] + 0.08) << kinds[k] << " looks like a " << kinds[o] << " room";
         }
         EXPECT_LT(largestPatch(bomb), 53 * 53 / 8) << kinds[k] << ": one solid blot covers the room";
     }
