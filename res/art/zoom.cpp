@@ -292,17 +292,25 @@ Canvas shipper(int frame) {
     c.thickLine(30, 110, 40, 186, 3, RED);
     c.thickLine(40, 186, 70, 186, 3, RED);
     c.ellipse(42, 186, 6, 6, BLACK);
-    // the shipper in green overalls and a cap, bending low and straightening up
+    // the shipper in green overalls and a cap, bending low and straightening up; the parcel low
+    // in his hands, at his chest, set on the stack
     const int cx = 112, bend = 8 - 4 * s;
+    const Point at[3] = {{118, 146}, {136, 116}, {186, 96}};
+    Point p = at[s];
+    Point farHand{p.x + 2, p.y + 22};
+    auto farArm = [&] { arm(c, cx - 30, 132 + bend, cx - 30 + (p.x - cx) / 3, 150 + bend - s * 6, farHand.x, farHand.y, GREEN); };
+    if (s == 2) farArm();  // reaching out to the stack, his far arm passes behind his body
     torso(c, cx, 118 + bend, 40, GREEN, OLIVE);
     c.fill(cx - 16, 130 + bend, 6, 65, OLIVE);
     c.fill(cx + 10, 130 + bend, 6, 65, OLIVE);
     head(c, cx, 92 + bend, faceOf(frame, 1), Hair::Cap, RED);
-    // the parcel: low in his hands, at his chest, set on the stack
-    const Point at[3] = {{118, 146}, {136, 116}, {186, 96}};
-    Point p = at[s];
     parcel(c, p.x, p.y, 44, 28);
-    arm(c, cx - 30, 132 + bend, cx - 30 + (p.x - cx) / 3, 150 + bend - s * 6, p.x + 2, p.y + 22, GREEN);
+    if (s == 2) {  // only his hand shows, on the parcel's corner
+        c.ellipse(farHand.x, farHand.y, 6, 5, SKIN);
+        c.ellipseOutline(farHand.x, farHand.y, 6, 5, BLACK);
+    } else {
+        farArm();
+    }
     arm(c, cx + 30, 132 + bend, cx + 40 + s * 8, 150 - s * 8, p.x + 42, p.y + 18, GREEN);
     frameBorder(c);
     return c;
