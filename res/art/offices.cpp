@@ -506,14 +506,18 @@ Canvas floorFire(int n) {
     Canvas c(27, 27, GREY);
     Rng rng(900 + n);
     if (n == 0) {
-        c.fill(0, 0, 27, 27, CORRIDOR);
-        scorch(c, 13, 13, 19, rng);
-        for (int i = 0; i < 3; ++i) {  // charred boards across the ashes
-            int y = 5 + i * 8 + rng.below(3);
-            c.thickLine(2 + rng.below(4), y, 20 + rng.below(5), y + rng.below(5) - 2, 2, i == 1 ? MAROON : GREY);
+        // burnt right to the edges, so neighbouring quarters run together: the soot's black and
+        // grey all over, its black heart in the middle, charred boards, ash and a few embers
+        c.dither(0, 0, 27, 27, BLACK, GREY);
+        for (int y = 0; y < 27; ++y)
+            for (int x = 0; x < 27; ++x)
+                if ((x - 12) * (x - 12) + (y - 14) * (y - 14) < 12 + rng.below(30)) c.set(x, y, BLACK);
+        for (int i = 0; i < 2; ++i) {
+            int y = 7 + i * 11 + rng.below(3);
+            c.thickLine(2 + rng.below(5), y, 19 + rng.below(6), y + rng.below(5) - 2, 2, i == 0 ? MAROON : GREY);
         }
-        for (int i = 0; i < 30; ++i) c.set(rng.below(27), rng.below(27), SILVER);  // ash
-        embers(c, 6, rng, 3, 3, 21, 21);
+        for (int i = 0; i < 24; ++i) c.set(rng.below(27), rng.below(27), SILVER);  // ash
+        embers(c, 4, rng, 3, 3, 21, 21);
         return c;
     }
     c.dither(0, 0, 27, 27, GREY, BLACK);
