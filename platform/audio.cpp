@@ -9,6 +9,7 @@
 #include "platform/headless_sound.h"
 #include "platform/internal/core.h"
 #include "platform/kernel.h"
+#include "platform/mmsystem.h"
 
 namespace {
 
@@ -47,6 +48,17 @@ void AudioMix::render(int16_t* out, int64_t frames) {
         if (wavePos >= wave->frames()) wave.reset();
     }
     voice.render(out, frames);
+    if (out && muted) std::memset(out, 0, (size_t)frames * AUDIO_CHANNELS * sizeof(int16_t));
+}
+
+void setSoundMuted(bool muted) {
+    AudioGuard guard;
+    mix.muted = muted;
+}
+
+bool soundMuted() {
+    AudioGuard guard;
+    return mix.muted;
 }
 
 // Brings the mix up to the clock's present when no device is pulling it. The clock may have been

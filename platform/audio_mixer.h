@@ -69,6 +69,7 @@ struct AudioMix {
     std::shared_ptr<const WaveData> wave;
     size_t wavePos = 0;
     VoiceSynth voice;
+    bool muted = false;  // rendered and advanced as usual, but the output is silence
     void render(int16_t* out, int64_t frames);  // out may be null: only advance
     bool wavePlaying() const { return wave && wavePos < wave->frames(); }
 };

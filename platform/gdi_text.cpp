@@ -208,7 +208,7 @@ void renderText(const DrawTarget& t, FontFace* f, int x, int y, const char* text
             }
         }
     });
-    if (t.top) markSurfaceDirtyRect(t.top, x, y, x + g->width, y + g->height);
+    markDrawn(t, x, y, x + g->width, y + g->height);
 }
 
 // Text with its cell's top-left at logical (x, y), background per the context's mode.
