@@ -4,7 +4,8 @@
 // function; waiting in SDL_WaitEventTimeout; the remembered settings (scale, fullscreen, mute);
 // and the backend's own keys that never reach the program: Alt+Enter and F11 fullscreen,
 // Ctrl+Plus and Ctrl+Minus the scale, Ctrl+M mute. QUBERON_SCALE=n fixes the scale; QUBERON_TRACE
-// prints input events and every present to stderr.
+// prints input events, the layer's windows and every present to stderr (QUBERON_TRACE=windows only
+// the windows: "window: shown "NAME"" and "window: gone "NAME"", a dialog named by its template).
 #include <SDL.h>
 
 #include <algorithm>
@@ -90,7 +91,8 @@ struct SdlBackend : Backend {
     DisplaySettings settings;
     std::string settingsFile;
     bool altUsedByBackend = false;
-    bool trace = false;
+    bool trace = false;          // QUBERON_TRACE: input events, windows and presents
+    bool traceWindows = false;   // QUBERON_TRACE=windows: only the windows
     std::deque<SDL_Event> held;  // events that arrived while the program held
     std::map<std::pair<HCURSOR, int>, SDL_Cursor*> cursors;
     SDL_Cursor* shownCursor = nullptr;
@@ -115,7 +117,10 @@ struct SdlBackend : Backend {
         setenv("SDL_VIDEO_WAYLAND_WMCLASS", WINDOW_CLASS, 0);
         // A signal ends the program as it would any other; it is not a click on a close button.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        trace = getenv("QUBERON_TRACE") != nullptr;
+        if (const char* t = getenv("QUBERON_TRACE")) {
+            traceWindows = true;
+            trace = strcmp(t, "windows") != 0;
+        }
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
             fprintf(stderr, "quberon: SDL cannot start: %s\n", SDL_GetError());
             return false;
@@ -236,14 +241,22 @@ struct SdlBackend : Backend {
         SDL_SetWindowTitle(window, main != nullptr ? main->title.c_str() : PROGRAM_TITLE);
     }
 
+    static const char* nameOf(const Window& w) {
+        return !w.templateName.empty() ? w.templateName.c_str() : w.title.c_str();
+    }
+
     void windowCreated(Window&) override { updateTitle(); }
-    void windowDestroyed(Window&) override { updateTitle(); }
+    void windowDestroyed(Window& w) override {
+        if (traceWindows && w.visible) fprintf(stderr, "window: gone \"%s\"\n", nameOf(w));
+        updateTitle();
+    }
     void windowTitled(Window& w) override {
         if (&w == desktopWindow()) updateTitle();
     }
 
     // The native window appears with the first window of the layer, with the keyboard focus.
     void windowShown(Window& w) override {
+        if (traceWindows) fprintf(stderr, "window: %s \"%s\"\n", w.visible ? "shown" : "gone", nameOf(w));
         if (!w.visible || windowShownOnce) return;
         windowShownOnce = true;
         if (settings.fullscreen) setFullscreen(true);
