@@ -95,17 +95,25 @@ game_windows() {
     xdotool search --pid "$game_pid" 2>/dev/null || true
 }
 
-# Waits up to $1 seconds for the game's visible native window; prints its id.
-wait_game_window() {
-    local w
-    for _ in $(seq 1 $(($1 * 10))); do
+# Waits up to $1 seconds for a visible window that `xdotool search` finds with the other
+# arguments; prints its id.
+wait_window() {
+    local limit=$1 w
+    shift
+    for _ in $(seq 1 $((limit * 10))); do
         game_running || fail "the game ended early"
-        w=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1 || true)
+        w=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -1 || true)
         if [ -n "$w" ]; then echo "$w"; return 0; fi
         sleep 0.1
     done
     return 1
 }
+
+# Waits up to $1 seconds for the game's visible native window; prints its id.
+wait_game_window() { wait_window "$1" --pid "$game_pid"; }
+
+# Waits up to $2 seconds for a visible window whose whole title is $1 (a pattern); prints its id.
+wait_title() { wait_window "$2" --name "^$1\$"; }
 
 # How many of the layer's windows named $1 (a dialog's template name, else the title) are open.
 layer_open_count() {

@@ -19,18 +19,6 @@ require_tools Xvfb xdotool openbox xprop
 start_xvfb 201 299
 start_window_manager
 
-# Waits up to $2 seconds for a visible window whose whole title is $1; prints its id.
-wait_title() {
-    local w
-    for _ in $(seq 1 $(($2 * 10))); do
-        game_running || fail "the game ended early"
-        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
-        if [ -n "$w" ]; then echo "$w"; return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
 # Opens the File menu of the main window with Alt+F and chooses an item by the keys given.
 file_menu() {
     sleep 0.3

@@ -49,13 +49,7 @@ shot 03-setup-typed
 xdotool key Return
 wait_layer_gone DIALOG_SETUP 5 || fail "Enter did not close the setup dialog"
 
-main_window=""
-for _ in $(seq 1 100); do
-    main_window=$(xdotool search --onlyvisible --name '^Quberon - \(Untitled\)$' 2>/dev/null | head -1 || true)
-    [ -n "$main_window" ] && break
-    sleep 0.1
-done
-[ -n "$main_window" ] || fail "the main window \"Quberon - (Untitled)\" did not appear"
+main_window=$(wait_title 'Quberon - \(Untitled\)' 10) || fail "the main window \"Quberon - (Untitled)\" did not appear"
 sleep 1
 shot 04-main-window
 

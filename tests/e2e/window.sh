@@ -100,11 +100,7 @@ shot scale2-02-setup
 xdotool type --delay 30 "Window Works"
 xdotool key Return
 wait_layer_gone DIALOG_SETUP 5 || fail "keys did not reach the setup dialog without a click"
-for _ in $(seq 1 50); do
-    [ "$(xdotool getwindowname "$game_window")" = "Quberon - (Untitled)" ] && break
-    sleep 0.1
-done
-[ "$(xdotool getwindowname "$game_window")" = "Quberon - (Untitled)" ] || fail "the window did not take the main window's title"
+[ "$(wait_title 'Quberon - \(Untitled\)' 5)" = "$game_window" ] || fail "the window did not take the main window's title"
 sleep 1
 one_window "main window"
 shot scale2-03-main
