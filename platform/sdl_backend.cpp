@@ -88,7 +88,7 @@ struct SdlBackend : Backend {
     SDL_Rect usable{0, 0, 640, 480};
     SDL_Point windowedAt{0, 0};  // where the windowed window was before fullscreen
     bool windowedAtKnown = false;
-    DisplaySettings settings;
+    DisplaySettings settings;    // in force for this run: the file's, then the command line's
     std::string settingsFile;
     bool altUsedByBackend = false;
     bool trace = false;          // QUBERON_TRACE: input events, windows and presents
@@ -172,11 +172,12 @@ struct SdlBackend : Backend {
     BackendKind kind() const override { return BackendKind::SDL; }
     DWORD now() override { return SDL_GetTicks(); }
 
-    void remember() {
-        settings.scale = scale;
-        settings.fullscreen = fullscreen;
-        settings.mute = soundMuted();
-        saveSettings(settingsFile, settings);
+    // Writes the settings file with the one choice the player just made; what the command line
+    // set for this run alone stays out of it.
+    void remember(void (*change)(DisplaySettings&, const SdlBackend&)) {
+        DisplaySettings saved = loadSettings(settingsFile);
+        change(saved, *this);
+        saveSettings(settingsFile, saved);
     }
 
     // ---- The screen in the native window.
@@ -371,13 +372,13 @@ struct SdlBackend : Backend {
         if (k.type != SDL_KEYDOWN || k.repeat) return true;
         if (fullscreenKey) {
             setFullscreen(!fullscreen);
-            remember();
+            remember([](DisplaySettings& s, const SdlBackend& b) { s.fullscreen = b.fullscreen; });
         }
         if (plus) changeScale(+1);
         if (minus) changeScale(-1);
         if (mute) {
             setSoundMuted(!soundMuted());
-            remember();
+            remember([](DisplaySettings& s, const SdlBackend&) { s.mute = soundMuted(); });
         }
         return true;
     }
@@ -403,7 +404,7 @@ struct SdlBackend : Backend {
         int next = std::clamp(scale + delta, 1, std::max(1, mostScale));
         if (next == scale) return;
         scale = next;
-        remember();
+        remember([](DisplaySettings& s, const SdlBackend& b) { s.scale = b.scale; });
         if (fullscreen) return;  // fullscreen keeps the largest scale; the window gets it back
         SDL_Point size = windowedSize();
         SDL_SetWindowSize(window, size.x, size.y);

@@ -103,6 +103,38 @@ TEST_F(Screen, DamageIsWhatTheClipLetThrough) {
     EXPECT_EQ(d.bottom, 45);
 }
 
+// A message box has a caption drawn by the layer and moves by it; a press on its owner beeps and
+// reaches nothing, as the owner of a modal box takes no input.
+TEST_F(Screen, AMessageBoxMovesByItsCaptionAndItsOwnerBeeps) {
+    HWND main = open(WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, 540, 365);
+    RECT before{}, after{};
+    int beeps = 0;
+    bool ownerClicked = false;
+    headlessOnWindow("Moving", [&](HWND box) {
+        GetWindowRect(box, &before);
+        beeps = messageBeepCount();
+        headlessClick("Quberon", 5, 5);  // the disabled owner
+        headlessCall([&, main] {
+            beeps = messageBeepCount() - beeps;
+            MSG m;
+            ownerClicked = PeekMessage(&m, main, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE) != 0;
+        });
+        headlessMouseDown("Moving", 30, -8);  // on the caption, above the client area
+        headlessMouseMove("Moving", 70, 22);
+        headlessMouseUp("Moving", 30, -8);    // the same screen point, the box having moved
+        headlessCall([&, box] {
+            GetWindowRect(box, &after);
+            PostMessage(box, WM_COMMAND, IDOK, 0);
+        });
+    }, 1);
+    SetWindowText(main, "Quberon");
+    MessageBox(main, "Moving by the caption", "Moving", MB_OK);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_FALSE(ownerClicked);
+    EXPECT_EQ(after.left - before.left, 40);
+    EXPECT_EQ(after.top - before.top, 30);
+}
+
 TEST(DamageList, MergesWhatOverlapsMuchAndStaysShort) {
     DamageList list;
     list.add(0, 0, 10, 10);
