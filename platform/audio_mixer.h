@@ -70,6 +70,8 @@ struct AudioMix {
     size_t wavePos = 0;
     VoiceSynth voice;
     bool muted = false;  // rendered and advanced as usual, but the output is silence
+    int64_t beepLeft = 0;  // frames of the message beep still to sound, over the rest
+    int64_t beepPhase = 0;
     void render(int16_t* out, int64_t frames);  // out may be null: only advance
     bool wavePlaying() const { return wave && wavePos < wave->frames(); }
 };
@@ -85,6 +87,8 @@ struct AudioGuard {
     AudioGuard(const AudioGuard&) = delete;
     AudioGuard& operator=(const AudioGuard&) = delete;
 };
+// Sounds the short message beep over whatever plays (MessageBeep).
+void startBeep();
 // Opens the output device when the SDL backend runs and none has been tried yet. Returns whether a
 // device is open. Failing to open one is silent: the mix then runs on the clock.
 bool audioEnsureDevice();
