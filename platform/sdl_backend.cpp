@@ -27,6 +27,11 @@ const char* const PROGRAM_TITLE = "Quberon";  // the native window's title befor
 const char* const WINDOW_CLASS = "quberon";   // what a desktop file matches
 constexpr int TITLE_BAR_ALLOWANCE = 32;       // room kept for the desktop's title bar
 
+// Set when the process ends (exit runs it before the backend is destroyed). Ending may come from
+// inside Xlib, when the display is lost; touching SDL's windows then would wait for ever.
+bool processEnding = false;
+void noteProcessEnding() { processEnding = true; }
+
 uint32_t paletteArgb(int i) {
     const uint8_t* c = PALETTE_RGB[i & 15];
     return 0xFF000000u | ((uint32_t)c[0] << 16) | ((uint32_t)c[1] << 8) | c[2];
@@ -88,6 +93,8 @@ struct SdlBackend : Backend {
     SDL_Rect usable{0, 0, 640, 480};
     SDL_Point windowedAt{0, 0};  // where the windowed window was before fullscreen
     bool windowedAtKnown = false;
+    bool fullscreenByHand = false;  // laid over the display without the desktop's help
+    int restoreTries = 0;           // moves left to put the window back after fullscreen
     DisplaySettings settings;    // in force for this run: the file's, then the command line's
     std::string settingsFile;
     bool altUsedByBackend = false;
@@ -100,12 +107,15 @@ struct SdlBackend : Backend {
     std::vector<SDL_Rect> sendRects;   // window rectangles of one present
 
     ~SdlBackend() override {
+        if (processEnding) return;  // the process takes its windows with it
         for (auto& [key, c] : cursors)
             if (c != nullptr) SDL_FreeCursor(c);
         if (window != nullptr) SDL_DestroyWindow(window);
     }
 
     bool start() {
+        static const bool noted = (std::atexit(noteProcessEnding), true);
+        (void)noted;
         // Frames go straight into the window's own framebuffer (shared memory on X11), and only the
         // parts that changed are sent.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -260,10 +270,11 @@ struct SdlBackend : Backend {
         if (traceWindows) fprintf(stderr, "window: %s \"%s\"\n", w.visible ? "shown" : "gone", nameOf(w));
         if (!w.visible || windowShownOnce) return;
         windowShownOnce = true;
-        if (settings.fullscreen) setFullscreen(true);
         SDL_ShowWindow(window);
         SDL_RaiseWindow(window);
         SDL_SetWindowInputFocus(window);
+        // Shown first, so that whether a window manager frames it is known.
+        if (settings.fullscreen) setFullscreen(true);
         needFull = true;
     }
 
@@ -383,21 +394,55 @@ struct SdlBackend : Backend {
         return true;
     }
 
+    // Whether a window manager frames the window. Without one (bare X) nobody carries out a
+    // fullscreen request, so the window is laid over the display by hand.
+    bool framedByDesktop() const {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return true;  // unknown
+        return top != 0 || left != 0 || bottom != 0 || right != 0;
+    }
+
     void setFullscreen(bool on) {
         if (on == fullscreen) return;
         if (on) {
             SDL_GetWindowPosition(window, &windowedAt.x, &windowedAt.y);
             windowedAtKnown = windowShownOnce;
+            fullscreenByHand = windowShownOnce && !framedByDesktop();
         }
         fullscreen = on;
-        SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        if (!on) {
-            SDL_Point size = windowedSize();
+        if (fullscreenByHand) {
+            SDL_Rect display{0, 0, 640, 480};
+            SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display);
+            SDL_Point size = on ? SDL_Point{display.w, display.h} : windowedSize();
             SDL_SetWindowSize(window, size.x, size.y);
-            if (windowedAtKnown) SDL_SetWindowPosition(window, windowedAt.x, windowedAt.y);
+            SDL_SetWindowPosition(window, on ? display.x : windowedAt.x, on ? display.y : windowedAt.y);
+            if (!on) fullscreenByHand = false;
+        } else {
+            SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            if (!on) {
+                SDL_Point size = windowedSize();
+                SDL_SetWindowSize(window, size.x, size.y);
+                // The desktop puts the window back itself, its frame a moment later; where it
+                // went is checked once the frame is back (see restorePosition).
+                restoreTries = windowedAtKnown ? 3 : 0;
+            }
         }
         redrawAll();
         cursorChanged();
+    }
+
+    // After fullscreen the window goes back where it was. Moving it while the desktop's frame is
+    // not back yet would place it by the frame's old size (a title bar lower each round trip).
+    void restorePosition() {
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(window, &x, &y);
+        if (x == windowedAt.x && y == windowedAt.y) {
+            restoreTries = 0;
+            return;
+        }
+        if (!framedByDesktop()) return;
+        --restoreTries;
+        SDL_SetWindowPosition(window, windowedAt.x, windowedAt.y);
     }
 
     void changeScale(int delta) {
@@ -504,6 +549,10 @@ struct SdlBackend : Backend {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             redrawAll();
+            if (restoreTries > 0 && !fullscreen) restorePosition();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            if (restoreTries > 0 && !fullscreen) restorePosition();
             break;
         default: break;
         }

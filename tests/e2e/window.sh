@@ -3,7 +3,8 @@
 # setup, the main window, a plan dialog and a message box, titled as the program and of class
 # "quberon"; keys reach the setup dialog and the main window without a click; dialogs lie over
 # the game's picture in windowed and fullscreen mode (pixels of screenshots); a fullscreen round
-# trip puts the window back where it was and is remembered; the close request ends the program at
+# trip puts the window back where it was and is remembered, with a window manager or without;
+# the close request ends the program at
 # once during setup and asks the save question during play; a damaged settings file gives the
 # defaults; a display smaller than the screen still shows all of it; a lost display ends the
 # program with a message. Screenshots at scale 1 and 2 and in fullscreen at 1920x1080 and
@@ -195,7 +196,26 @@ for size in 1920x1080 3840x2160; do
     stop_display
 done
 
-# ---- 5. A display smaller than the screen at scale 1: the whole screen shown, shrunk.
+# ---- 5. Without a window manager nobody carries out a fullscreen request: the window is laid
+# over the display by hand, and put back where it was.
+start_xvfb 131 139 1920x1080
+rm -f "$work/config/quberon/settings"
+start_game
+close_startup_picture
+focus_setup_dialog
+read -r before_x before_y _ _ <<<"$(window_box "$game_window")"
+xdotool key F11
+sleep 1.5
+read -r fx fy fw fh <<<"$(window_box "$game_window")"
+[ "$fx $fy ${fw}x$fh" = "0 0 1920x1080" ] || fail "fullscreen without a window manager is ${fw}x$fh at $fx,$fy"
+expect_screen_pixel "setup, fullscreen without a window manager" $((SCREEN_W / 2)) $((SCREEN_H * 3 / 4)) "$LIGHT_GREY"
+xdotool key F11
+sleep 1.5
+read -r after_x after_y _ _ <<<"$(window_box "$game_window")"
+[ "$after_x $after_y" = "$before_x $before_y" ] || fail "without a window manager the window came back at $after_x,$after_y"
+stop_display
+
+# ---- 6. A display smaller than the screen at scale 1: the whole screen shown, shrunk.
 start_xvfb 131 139 480x320
 start_window_manager
 rm -f "$work/config/quberon/settings"
@@ -206,7 +226,7 @@ read -r _ _ width height <<<"$(window_box "$game_window")"
 [ "$width" -le 480 ] && [ "$height" -le 320 ] || fail "on a 480x320 display the window is ${width}x$height"
 shot small-display
 
-# ---- 6. A lost display ends the program with a message on stderr.
+# ---- 7. A lost display ends the program with a message on stderr.
 kill "$xvfb_pid"
 xvfb_pid=""
 wait_ended 10 "the program did not end when its display went away"
