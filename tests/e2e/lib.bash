@@ -19,6 +19,8 @@ cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    # The display's number is free for the next script only once its server has gone.
+    wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -41,19 +43,28 @@ require_tools() {
 # Starts Xvfb on the first display number from $1 to $2 that nobody uses and waits until it answers;
 # $3 is the screen size (1280x1024 when not given).
 start_xvfb() {
-    local display="" n size=${3:-1280x1024}
+    local n size=${3:-1280x1024}
+    # Another program may take a free number at the same moment: then our server ends at once
+    # and the next number is tried.
     for n in $(seq "$1" "$2"); do
-        if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        export DISPLAY=":$n"
+        for _ in $(seq 1 100); do
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            if xdotool getdisplaygeometry >/dev/null 2>&1; then
+                # The answer may have come from a server that was just ending: ours must live on.
+                sleep 0.3
+                kill -0 "$xvfb_pid" 2>/dev/null && xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+                break
+            fi
+            sleep 0.1
+        done
+        kill "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
     done
-    [ -n "$display" ] || fail "no free display number"
-    Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$display"
-    for _ in $(seq 1 100); do
-        xdotool getdisplaygeometry >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+    fail "Xvfb did not start on any display from $1 to $2"
 }
 
 # Saves the whole screen as $shots/<prefix>$1.png when $shots is set.
@@ -68,11 +79,13 @@ shot() {
 start_window_manager() {
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm_pid=$!
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 300); do
+        kill -0 "$wm_pid" 2>/dev/null || break
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1
     done
-    fail "openbox did not start"
+    sed 's/^/  openbox: /' "$work/openbox.log" >&2
+    fail "openbox did not start on $DISPLAY"
 }
 
 # Starts the game in the scratch folder, without sound, telling its windows, its output in
