@@ -4,10 +4,14 @@
 #include "shell/entry.h"
 
 #include "dialogs/plans.h"
+#include "dialogs/plans_setup.h"
 #include "dialogs/run_dialog.h"
+#include "files/autosave.h"
 #include "files/hall_of_fame.h"
+#include "files/saved_games.h"
 #include "platform/win16.h"
 #include "shell/globals.h"
+#include "shell/startup.h"
 #include "shell/wndproc.h"
 #include "sim/game_state.h"
 #include "sim/random.h"
@@ -68,7 +72,7 @@ int runMessageLoop() {
 
 void runSetupLoop(HWND owner) {
     while (setupChoice != 0) {
-        const int16_t result = runDialog("DIALOG_SETUP", owner, DLGPROC);
+        const int16_t result = runDialog("DIALOG_SETUP", owner, SETUPPROC);
         // A setup dialog that cannot be made at all would bring the loop back for ever.
         if (result == -1) break;
         if (result != 0) runChosenPlan(owner);
@@ -77,6 +81,7 @@ void runSetupLoop(HWND owner) {
 }
 
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showCode) {
+    prepareGame();
     appInstance = instance;  // the dialogs before the main window need it too
     if (previousInstance == 0) registerMainClass(instance);
     selectedToolRect = {2, 61, 41, 100};
@@ -85,13 +90,20 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showCode)
     OpenSound();
     hallOfFame.filled = 0;
     setupChoice = 1;
+    startAutosaveRun();
     showStartupPicture();
-    runSetupLoop(0);
+    // A run that ended out of order left its mark: Yes takes the newest autosave straight to the
+    // main window, No goes on to setup.
+    const bool resumed = offerResume();
+    if (!resumed) runSetupLoop(0);
     HWND window = CreateWindow("QUBERON", "Quberon", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0,
                                MAIN_WIDTH, MAIN_HEIGHT, 0, 0, instance, nullptr);
+    if (resumed) showLoadedGame(window);
     judgeMemory();
     loadPictures(instance);
     ShowWindow(window, showCode);
     UpdateWindow(window);
-    return runMessageLoop();
+    const int result = runMessageLoop();
+    clearResumeMark();  // the run ended in order
+    return result;
 }

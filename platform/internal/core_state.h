@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <deque>
 #include <memory>
 #include <string>
@@ -11,20 +12,25 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/internal/clock.h"
 #include "platform/internal/core.h"
 #include "platform/internal/draw.h"
 
-// ---- The backend interface.
-struct Backend {
-    virtual ~Backend() = default;
+struct SoundLogEntry;
+
+// ---- The backend interface. The backend is also the kernel's clock; the calendar is the real one
+// unless the backend keeps its own.
+struct Backend : KernelClock {
     virtual BackendKind kind() const = 0;
-    virtual DWORD now() = 0;
+    DWORD calendarSeconds() override { return (DWORD)std::time(nullptr); }
     // Native windows of top-level windows.
     virtual void windowCreated(Window&) {}
     virtual void windowDestroyed(Window&) {}
     virtual void windowShown(Window&) {}   // visibility changed
     virtual void windowMoved(Window&) {}   // position or outer size changed
     virtual void windowTitled(Window&) {}
+    virtual void windowOpened(HWND) {}   // a window is ready: a dialog filled, another shown
+    virtual void soundCalled(const SoundLogEntry&) {}  // a wave or voice call, for the sound log
     // Shows the composed screen; `changed` lists the screen rectangles that changed since the
     // last call (all of it the first time).
     virtual void presentScreen(const Surface& screen, const std::vector<RECT>& changed) {
@@ -40,10 +46,12 @@ struct Backend {
     virtual void cursorChanged() {}  // image or visibility
     virtual void cursorWarped() {}   // the layer moved the pointer (SetCursorPos, clipping)
     virtual void cursorClipped() {}
-    virtual void beep() {}
+    // The user's data directory (platform/user_dirs.h); by default the XDG one.
+    virtual std::string dataDirectory();
 };
 Backend* backend();  // never null: a backend is chosen on first use if none was
 void setBackend(std::unique_ptr<Backend> b);
+std::unique_ptr<Backend> takeBackend();  // the current one, leaving none
 
 // ---- Input from a backend, at framebuffer pixels of a top-level window.
 void inputMouseMove(Window* top, int x, int y);
