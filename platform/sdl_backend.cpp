@@ -164,7 +164,6 @@ struct SdlBackend : Backend {
             fprintf(stderr, "quberon: cannot open a window: %s\n", SDL_GetError());
             return false;
         }
-        setIcon();
         return true;
     }
 
@@ -270,6 +269,7 @@ struct SdlBackend : Backend {
         if (traceWindows) fprintf(stderr, "window: %s \"%s\"\n", w.visible ? "shown" : "gone", nameOf(w));
         if (!w.visible || windowShownOnce) return;
         windowShownOnce = true;
+        setIcon();  // the program's resources are known by now
         SDL_ShowWindow(window);
         SDL_RaiseWindow(window);
         SDL_SetWindowInputFocus(window);

@@ -89,12 +89,15 @@ start_window_manager() {
 }
 
 # Starts the game in the scratch folder, without sound, telling its windows, its output in
-# game.log; its settings live in $work/config. Arguments go to the game.
+# game.log; its settings live in $work/config (kept from one start to the next) and its data
+# (autosaves) in a fresh $work/data, so no run cut short before is offered for resuming.
+# Arguments go to the game.
 start_game() {
     cd "$work"
-    mkdir -p "$work/config"
-    XDG_CONFIG_HOME="$work/config" QUBERON_TRACE=windows SDL_AUDIODRIVER=dummy "$binary" "$@" \
-        >"$work/game.log" 2>&1 &
+    rm -rf "$work/data"
+    mkdir -p "$work/config" "$work/data"
+    XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QUBERON_TRACE=windows SDL_AUDIODRIVER=dummy \
+        "$binary" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program's one native window under Xvfb with openbox: exactly one X window through start-up,
-# setup, the main window, a plan dialog and a message box, titled as the program and of class
-# "quberon"; keys reach the setup dialog and the main window without a click; dialogs lie over
+# setup, the main window, a plan dialog and a message box, titled as the program, of class
+# "quberon" and with its icon; keys reach the setup dialog and the main window without a click; dialogs lie over
 # the game's picture in windowed and fullscreen mode (pixels of screenshots); a fullscreen round
 # trip puts the window back where it was and is remembered, with a window manager or without;
 # the close request ends the program at
@@ -88,6 +88,7 @@ close_startup_picture scale2-01-startup
 one_window "start-up"
 [ "$(xdotool getwindowname "$game_window")" = Quberon ] || fail "the window is not titled Quberon before the main window"
 xprop -id "$game_window" WM_CLASS | grep -q '"quberon"' || fail "the window class is not quberon: $(xprop -id "$game_window" WM_CLASS)"
+xprop -id "$game_window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has not the program's icon"
 read -r _ _ width height <<<"$(window_box "$game_window")"
 [ "$width" -eq $((2 * SCREEN_W)) ] && [ "$height" -eq $((2 * SCREEN_H)) ] ||
     fail "the default scale on 1280x1024 is not 2 (window ${width}x$height)"
