@@ -187,8 +187,8 @@ TEST_F(Autosave, ARunLeftOutOfOrderOffersItsNewestAutosave) {
     headlessCall([&] {
         GetWindowText(mainWindow, title, sizeof title);
         EXPECT_STREQ(game.companyName, "Crashed Co");
-        EXPECT_EQ(game.year, year);
-        EXPECT_EQ(game.quarter, quarter);
+        EXPECT_EQ(+game.year, year);  // read by value: the record's fields are packed
+        EXPECT_EQ(+game.quarter, quarter);
     }, 300);
     headlessCloseWindow(MAIN_TITLE, 100);
     EXPECT_EQ(runProgram(), 0);
