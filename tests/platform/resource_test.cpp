@@ -36,7 +36,7 @@ TEST(ResourceLookup, EveryStringOfTheProgramIsFoundAsASearchInOrderFindsIt) {
         ASSERT_EQ(findString(id), firstStringInOrder(id)->text) << "string " << id;
     }
     for (int id : {-1, 19000, 19920, 65535}) {
-        if (firstStringInOrder(id) == nullptr) EXPECT_EQ(findString(id), nullptr) << id;
+        EXPECT_EQ(findString(id) == nullptr, firstStringInOrder(id) == nullptr) << id;
     }
 }
 
