@@ -20,7 +20,7 @@ instructions() {  # benchmark name, iterations
 names=$("$bench" --benchmark_list_tests=true | grep -E "$filter")
 printf '%-45s %12s\n' benchmark instructions/op
 for name in $names; do
-    pattern=$(printf '%s' "$name" | sed 's/[][\/.^$*+?(){}|]/\\&/g')
+    pattern=$(printf '%s' "$name" | sed 's/[]^$*+?(){}|.[]/\\&/g')
     a=$(instructions "$pattern" "$few")
     b=$(instructions "$pattern" "$many")
     printf '%-45s %12d\n' "$name" $(( (b - a) / (many - few) ))

@@ -576,3 +576,10 @@ BOOL PtVisible(HDC hdc, int x, int y) {
     if (!drawTarget(deviceContext(hdc), &t)) return FALSE;
     return t.clip->contains(x + t.ox, y + t.oy);
 }
+
+BOOL RectVisible(HDC hdc, const RECT* rect) {
+    DrawTarget t;
+    if (rect == nullptr || IsRectEmpty(rect) || !drawTarget(deviceContext(hdc), &t)) return FALSE;
+    return t.clip->intersectsRect(rect->left + t.ox, rect->top + t.oy, rect->right + t.ox,
+                                  rect->bottom + t.oy);
+}

@@ -193,6 +193,7 @@ void releaseProgramResources() {
     resourcesReleased = true;
     if (nameFont != 0) DeleteObject(nameFont);
     nameFont = 0;
+    forgetTowerClip();
     freePictures();
     CloseSound();
 }
