@@ -1,29 +1,53 @@
-// The audio output of the SDL backend: the device is opened the first time something is to sound,
-// and its callback pulls the mix. Without a device (the headless backend, no sound card, an audio
-// driver that will not start) the mix runs on the clock instead, so nothing the program sees
-// changes.
+// The audio output of the SDL backend. The device is opened when something is to sound, but only
+// once the program next waits, after what it drew has been presented, so that opening a sound
+// driver never delays a frame; until then the mix stands still. While nothing sounds the device is
+// paused, and after a second of silence it is closed, so that no audio thread wakes while the
+// program waits; the next sound opens it again. Without a device (the headless backend, no sound
+// card, an audio driver that will not start) the mix runs on the clock instead, so nothing the
+// program sees changes.
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdlib>
 
 #include "platform/audio_mixer.h"
 #include "platform/backend.h"
+#include "platform/kernel.h"
 
 namespace {
 
+constexpr DWORD CLOSE_AFTER_SILENCE_MS = 1000;
+
 SDL_AudioDeviceID device = 0;
-bool deviceTried = false;
+bool wanted = false;   // a sound started while no device was open: open one at the next wait
+bool failed = false;   // no driver would start: the mix runs on the clock for good
+bool paused = false;
+bool silenceNoted = false;  // the main thread saw the mix silent since `silentSince`
+DWORD silentSince = 0;
+Uint32 wakeEvent = (Uint32)-1;
+std::atomic<bool> silenceReported{false};  // the callback told the main thread once
 
 void SDLCALL pullMix(void*, Uint8* stream, int bytes) {
     int frames = bytes / (int)(AUDIO_CHANNELS * sizeof(int16_t));
-    audioMix().render(reinterpret_cast<int16_t*>(stream), frames);
+    AudioMix& mix = audioMix();
+    mix.render(reinterpret_cast<int16_t*>(stream), frames);
+    // A main thread that waits without end must learn that the device can rest.
+    if (mix.silent() && !silenceReported.exchange(true) && wakeEvent != (Uint32)-1) {
+        SDL_Event e{};
+        e.type = wakeEvent;
+        SDL_PushEvent(&e);
+    }
+}
+
+void closeDevice() {
+    if (device) SDL_CloseAudioDevice(device);
+    device = 0;
+    paused = false;
+    silenceNoted = false;
 }
 
 // Stops the callback before the mix it reads is destroyed at exit.
-void closeDeviceAtExit() {
-    if (device) SDL_CloseAudioDevice(device);
-    device = 0;
-}
+void closeDeviceAtExit() { closeDevice(); }
 
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -39,24 +63,71 @@ bool openDevice() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    std::atexit(closeDeviceAtExit);
+    static bool atExitSet = false;
+    if (!atExitSet) std::atexit(closeDeviceAtExit);
+    atExitSet = true;
+    if (wakeEvent == (Uint32)-1) wakeEvent = SDL_RegisterEvents(1);
+    silenceReported = false;
     SDL_PauseAudioDevice(device, 0);
     return true;
+}
+
+void resume() {
+    silenceNoted = false;
+    silenceReported = false;
+    if (!paused) return;
+    paused = false;
+    SDL_PauseAudioDevice(device, 0);
+}
+
+bool mixSilent() {
+    SDL_LockAudioDevice(device);
+    bool silent = audioMix().silent();
+    SDL_UnlockAudioDevice(device);
+    return silent;
 }
 
 }  // namespace
 
 bool audioEnsureDevice() {
-    if (!deviceTried && currentBackendKind() == BackendKind::SDL) {
-        deviceTried = true;
-        // The clock-driven mix is brought to the present before the device takes over.
-        audioCatchUp();
-        openDevice();
-    }
+    if (currentBackendKind() != BackendKind::SDL || failed) return device != 0;
+    if (device) resume();
+    else wanted = true;
     return device != 0;
 }
 
 bool audioDeviceIsOpen() { return device != 0; }
+bool audioDevicePaused() { return device != 0 && paused; }
+bool audioDevicePending() { return wanted && device == 0; }
+
+int audioBeforeWait() {
+    if (currentBackendKind() != BackendKind::SDL) return -1;
+    if (wanted && !device) {
+        // The mix stood still while the device was pending; it starts from there now.
+        startDeferredWave();
+        audioCatchUp();
+        wanted = false;
+        if (!openDevice()) failed = true;
+    }
+    if (!device) return -1;
+    if (!mixSilent()) {
+        silenceNoted = false;
+        return -1;
+    }
+    DWORD now = GetTickCount();
+    if (!silenceNoted) {
+        silenceNoted = true;
+        silentSince = now;
+        paused = true;
+        SDL_PauseAudioDevice(device, 1);
+    }
+    DWORD quiet = now - silentSince;
+    if (quiet < CLOSE_AFTER_SILENCE_MS) return (int)(CLOSE_AFTER_SILENCE_MS - quiet);
+    // The clock-driven mix takes over from the present.
+    closeDevice();
+    audioCatchUp();
+    return -1;
+}
 
 void audioLock() {
     if (device)

@@ -13,6 +13,7 @@
 #include <deque>
 #include <map>
 
+#include "platform/audio_mixer.h"
 #include "platform/internal/core_state.h"
 #include "platform/resource.h"
 
@@ -88,7 +89,8 @@ struct SdlBackend : Backend {
         // A signal ends the program as it would any other; it is not a click on a close button.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         trace = getenv("QUBERON_TRACE") != nullptr;
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        // Video (with its events) only: the audio starts when the first sound does.
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             fprintf(stderr, "quberon: SDL cannot start: %s\n", SDL_GetError());
             return false;
         }
@@ -455,17 +457,21 @@ struct SdlBackend : Backend {
             if (left <= 0) return;
             timeout = left;
         }
+        int audio = audioBeforeWait();
+        if (audio >= 0 && (timeout < 0 || audio < timeout)) timeout = audio;
         bool got = timeout < 0 ? SDL_WaitEvent(&e) != 0 : SDL_WaitEventTimeout(&e, timeout) != 0;
         if (got) handle(e);
     }
 
     void hold(DWORD ms) override {
+        audioBeforeWait();  // a device asked for opens first, so that a held sound is heard whole
         DWORD end = now() + ms;
         for (;;) {
             int32_t left = (int32_t)(end - now());
             if (left <= 0) return;
+            int audio = audioBeforeWait();
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, left)) {
+            if (SDL_WaitEventTimeout(&e, audio >= 0 && audio < left ? audio : left)) {
                 // The expose of a window must still be honoured while holding; input waits.
                 if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                     if (Window* w = windowOfId(e.window.windowID)) {
