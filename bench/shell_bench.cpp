@@ -73,10 +73,12 @@ size_t presents() { return headlessPresentCount(benchWindow); }
 
 void BM_FullRepaint(benchmark::State& state) {
     setUpMainWindow(18, true);
+    const size_t allocations = allocationsSoFar();
     for (auto _ : state) {
         InvalidateRect(benchWindow, nullptr, FALSE);
         UpdateWindow(benchWindow);
     }
+    reportAllocations(state, allocations);
     tearDownMainWindow();
 }
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond)->Apply(fixedIterations);
@@ -89,11 +91,13 @@ void BM_TickWithPaint(benchmark::State& state) {
     setUpMainWindow(int(state.range(1)), isPublic);
     const uint32_t ticksBefore = heartbeatTicksRun;
     const size_t presentsBefore = presents();
+    const size_t allocations = allocationsSoFar();
     for (auto _ : state) {
         heartbeatTick(benchWindow);
         UpdateWindow(benchWindow);
         presentDirtyWindows();
     }
+    reportAllocations(state, allocations);
     const double ticks = double(heartbeatTicksRun - ticksBefore);
     state.counters["presents/tick"] = ticks > 0 ? double(presents() - presentsBefore) / ticks : 0;
     state.counters["mail"] = mailWaiting() ? 1 : 0;
@@ -110,11 +114,13 @@ BENCHMARK(BM_TickWithPaint)
 // next; an iteration is one step, with the paint and the present.
 void BM_MailSignBlink(benchmark::State& state) {
     setUpMainWindow(18, true);
+    const size_t allocations = allocationsSoFar();
     for (auto _ : state) {
         blinkMail();
         UpdateWindow(benchWindow);
         presentDirtyWindows();
     }
+    reportAllocations(state, allocations);
     tearDownMainWindow();
 }
 BENCHMARK(BM_MailSignBlink)->Unit(benchmark::kMicrosecond)->Apply(fixedIterations);

@@ -54,6 +54,7 @@ void BM_GameYear(benchmark::State& state) {
     recomputeModel(0);
     showYearEndStatements = noStatements;
     DWORD clock = 100000;
+    const size_t allocations = allocationsSoFar();
     for (auto _ : state) {
         for (int quarter = 0; quarter < 4; ++quarter) {
             clock += 15100;
@@ -63,6 +64,7 @@ void BM_GameYear(benchmark::State& state) {
         if (game.year > 1990) game.year -= 40;
         benchmark::DoNotOptimize(game.profitYtd);
     }
+    reportAllocations(state, allocations);
     showYearEndStatements = showFinancialStatements;
 }
 BENCHMARK(BM_GameYear)->Apply(fixedIterations);

@@ -10,19 +10,25 @@ namespace {
 
 using Row = std::vector<Span>;
 
-// Merges two sorted span lists under a boolean rule on "in a" / "in b".
+// Merges two sorted span lists under a boolean rule on "in a" / "in b" into `out`.
 template <typename Rule>
-Row combineRows(const Row& a, const Row& b, Rule rule) {
-    if (a.empty() && b.empty()) return Row();
-    if (b.empty()) return rule(true, false) ? a : Row();
-    if (a.empty()) return rule(false, true) ? b : Row();
-    std::vector<int> edges;
-    edges.reserve((a.size() + b.size()) * 2);
+void combineRows(Row& out, const Row& a, const Row& b, Rule rule) {
+    out.clear();
+    if (a.empty() && b.empty()) return;
+    if (b.empty()) {
+        if (rule(true, false)) out = a;
+        return;
+    }
+    if (a.empty()) {
+        if (rule(false, true)) out = b;
+        return;
+    }
+    static std::vector<int> edges;  // scratch, kept between calls
+    edges.clear();
     for (const Span& s : a) { edges.push_back(s.x0); edges.push_back(s.x1); }
     for (const Span& s : b) { edges.push_back(s.x0); edges.push_back(s.x1); }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    Row out;
     size_t ia = 0, ib = 0;
     for (size_t i = 0; i + 1 < edges.size(); ++i) {
         int x = edges[i];
@@ -34,8 +40,33 @@ Row combineRows(const Row& a, const Row& b, Rule rule) {
         if (!out.empty() && out.back().x1 == x) out.back().x1 = edges[i + 1];
         else out.push_back({x, edges[i + 1]});
     }
-    return out;
 }
+
+// Builds a region band by band into the storage of an existing one: bands already there are
+// overwritten in turn, the rest are dropped at the end.
+struct BandWriter {
+    Region& r;
+    size_t used = 0;
+    explicit BandWriter(Region& region) : r(region) {}
+    // Appends rows [y0, y1) with these spans, joining the previous band when it matches.
+    void append(int y0, int y1, const Row& spans) {
+        if (y1 <= y0 || spans.empty()) return;
+        if (used > 0 && r.bands[used - 1].y1 == y0 && r.bands[used - 1].spans == spans) {
+            r.bands[used - 1].y1 = y1;
+            return;
+        }
+        if (used < r.bands.size()) {
+            Band& b = r.bands[used];
+            b.y0 = y0;
+            b.y1 = y1;
+            b.spans = spans;
+        } else {
+            r.bands.push_back(Band{y0, y1, spans});
+        }
+        ++used;
+    }
+    void finish() { r.bands.resize(used); }
+};
 
 // Appends rows [y0, y1) with these spans, joining the previous band when it matches.
 void appendBand(Region& r, int y0, int y1, Row spans) {
@@ -48,15 +79,16 @@ void appendBand(Region& r, int y0, int y1, Row spans) {
 }
 
 template <typename Rule>
-Region combine(const Region& a, const Region& b, Rule rule) {
-    Region out;
-    std::vector<int> ys;
-    ys.reserve((a.bands.size() + b.bands.size()) * 2);
+void combine(Region& out, const Region& a, const Region& b, Rule rule) {
+    static std::vector<int> ys;  // scratch, kept between calls
+    static Row row;
+    ys.clear();
     for (const Band& x : a.bands) { ys.push_back(x.y0); ys.push_back(x.y1); }
     for (const Band& x : b.bands) { ys.push_back(x.y0); ys.push_back(x.y1); }
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
     static const Row none;
+    BandWriter writer(out);
     size_t ia = 0, ib = 0;
     for (size_t i = 0; i + 1 < ys.size(); ++i) {
         int y = ys[i];
@@ -64,10 +96,16 @@ Region combine(const Region& a, const Region& b, Rule rule) {
         while (ib < b.bands.size() && b.bands[ib].y1 <= y) ++ib;
         const Row& ra = (ia < a.bands.size() && a.bands[ia].y0 <= y) ? a.bands[ia].spans : none;
         const Row& rb = (ib < b.bands.size() && b.bands[ib].y0 <= y) ? b.bands[ib].spans : none;
-        appendBand(out, y, ys[i + 1], combineRows(ra, rb, rule));
+        combineRows(row, ra, rb, rule);
+        writer.append(y, ys[i + 1], row);
     }
-    return out;
+    writer.finish();
 }
+
+constexpr auto BOTH = [](bool a, bool b) { return a && b; };
+constexpr auto EITHER = [](bool a, bool b) { return a || b; };
+constexpr auto FIRST_ONLY = [](bool a, bool b) { return a && !b; };
+constexpr auto ONE_OF = [](bool a, bool b) { return a != b; };
 
 }  // namespace
 
@@ -176,18 +214,42 @@ bool Region::operator==(const Region& other) const {
 Region Region::united(const Region& other) const {
     if (other.empty()) return *this;
     if (empty()) return other;
-    return combine(*this, other, [](bool a, bool b) { return a || b; });
+    Region out;
+    combine(out, *this, other, EITHER);
+    return out;
 }
 Region Region::intersected(const Region& other) const {
-    if (empty() || other.empty()) return Region();
-    return combine(*this, other, [](bool a, bool b) { return a && b; });
+    Region out;
+    out.assignIntersection(*this, other);
+    return out;
 }
 Region Region::subtracted(const Region& other) const {
     if (empty() || other.empty()) return *this;
-    return combine(*this, other, [](bool a, bool b) { return a && !b; });
+    Region out;
+    combine(out, *this, other, FIRST_ONLY);
+    return out;
 }
 Region Region::xored(const Region& other) const {
-    return combine(*this, other, [](bool a, bool b) { return a != b; });
+    Region out;
+    combine(out, *this, other, ONE_OF);
+    return out;
+}
+
+void Region::assignIntersection(const Region& a, const Region& b) {
+    if (a.empty() || b.empty()) {
+        bands.clear();
+        return;
+    }
+    combine(*this, a, b, BOTH);
+}
+void Region::assignUnion(const Region& a, const Region& b) {
+    if (b.empty()) *this = a;
+    else if (a.empty()) *this = b;
+    else combine(*this, a, b, EITHER);
+}
+void Region::assignDifference(const Region& a, const Region& b) {
+    if (a.empty() || b.empty()) *this = a;
+    else combine(*this, a, b, FIRST_ONLY);
 }
 
 Region Region::intersectedRect(int left, int top, int right, int bottom) const {
@@ -202,4 +264,47 @@ Region Region::intersectedRect(int left, int top, int right, int bottom) const {
         appendBand(out, y0, y1, std::move(cut));
     });
     return out;
+}
+
+void Region::setRect(int left, int top, int right, int bottom) {
+    if (right <= left || bottom <= top) {
+        bands.clear();
+        return;
+    }
+    bands.resize(1);
+    bands[0].y0 = top;
+    bands[0].y1 = bottom;
+    bands[0].spans.resize(1);
+    bands[0].spans[0] = Span{left, right};
+}
+
+// Cuts in place: every band is narrowed to the rows and columns of the rectangle, and bands that
+// end up empty or equal to the one above them are dropped or joined, as a rebuilt region would be.
+void Region::intersectRect(int left, int top, int right, int bottom) {
+    if (right <= left || bottom <= top) {
+        bands.clear();
+        return;
+    }
+    size_t used = 0;
+    for (size_t i = 0; i < bands.size(); ++i) {
+        Band& b = bands[i];
+        int y0 = std::max(b.y0, top), y1 = std::min(b.y1, bottom);
+        if (y1 <= y0) continue;
+        size_t kept = 0;
+        for (const Span& s : b.spans) {
+            int a = std::max(s.x0, left), c = std::min(s.x1, right);
+            if (a < c) b.spans[kept++] = Span{a, c};
+        }
+        b.spans.resize(kept);
+        if (kept == 0) continue;
+        if (used > 0 && bands[used - 1].y1 == y0 && bands[used - 1].spans == b.spans) {
+            bands[used - 1].y1 = y1;
+            continue;
+        }
+        b.y0 = y0;
+        b.y1 = y1;
+        if (used != i) std::swap(bands[used], b);
+        ++used;
+    }
+    bands.resize(used);
 }

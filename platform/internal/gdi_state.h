@@ -55,7 +55,8 @@ struct DeviceContext {
 
 struct GdiState {
     std::unordered_map<HANDLE, std::unique_ptr<GdiObject>> objects;
-    std::unordered_map<HANDLE, std::unique_ptr<DeviceContext>> dcs;
+    using ContextTable = std::unordered_map<HANDLE, std::unique_ptr<DeviceContext>>;
+    ContextTable dcs;
     HANDLE stock[20] = {};
     HANDLE sysColorBrush[COLOR_MAX + 1] = {};
     uint64_t clipGeneration = 1;  // bumped whenever any context's clip changes
