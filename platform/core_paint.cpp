@@ -34,7 +34,7 @@ Window* findInTree(Window* w) {
 void invalidateWindowRegion(Window* w, const Region& region, bool erase, bool children) {
     if (w == nullptr) return;
     static Region cut;  // scratch kept between calls (`region` may be the caller's scratch)
-    cut = region;
+    cut.copyFrom(region);
     cut.intersectRect(0, 0, w->clientWidth(), w->clientHeight());
     if (cut.empty()) return;
     const Region& r = cut;
@@ -194,6 +194,10 @@ void UpdateWindow(HWND hwnd) {
     Window* w = windowFromHandle(hwnd);
     if (w == nullptr || !paintable(w)) return;
     // The window and then its children, each painted now when something waits.
+    if (w->children.empty()) {
+        if (!w->update.empty()) sendPaint(hwnd);
+        return;
+    }
     std::vector<HWND> order{hwnd};
     for (size_t i = 0; i < order.size(); ++i) {
         Window* x = windowFromHandle(order[i]);

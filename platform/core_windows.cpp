@@ -171,8 +171,10 @@ POINT clientOriginInSurface(Window* w) {
 }
 
 void visibleClientRegion(Window* w, Region& r) {
-    r.bands.clear();
-    if (w == nullptr || !ancestorsVisible(w)) return;
+    if (w == nullptr || !ancestorsVisible(w)) {
+        r.clear();
+        return;
+    }
     POINT o = clientOriginInSurface(w);
     r.setRect(o.x, o.y, o.x + w->clientWidth(), o.y + w->clientHeight());
     for (Window* p = w; p != nullptr && p->isChild();) {

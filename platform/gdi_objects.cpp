@@ -110,13 +110,13 @@ std::vector<ContextNode>& spareContexts() {
     return spare;
 }
 
-// A context as new, keeping the storage of its regions (the effective clip is rebuilt anyway).
+// A context as new, keeping the storage of its regions: what they hold is not read until they are
+// set again (the paint region and the clip only count with `paint` and `hasClip`, and the
+// effective clip is rebuilt).
 void resetContext(DeviceContext& dc) {
     Region paintRegion = std::move(dc.paintRegion), clip = std::move(dc.clip);
     Region effective = std::move(dc.effective);
     dc = DeviceContext{};
-    paintRegion.bands.clear();
-    clip.bands.clear();
     dc.paintRegion = std::move(paintRegion);
     dc.clip = std::move(clip);
     dc.effective = std::move(effective);
@@ -146,7 +146,10 @@ HDC addDC(bool memory, HWND hwnd, bool wholeWindow, bool paint, const Region* pa
     dc->hwnd = hwnd;
     dc->wholeWindow = wholeWindow;
     dc->paint = paint;
-    if (paint && paintRegion != nullptr) dc->paintRegion = *paintRegion;
+    if (paint) {
+        if (paintRegion != nullptr) dc->paintRegion.copyFrom(*paintRegion);
+        else dc->paintRegion.clear();
+    }
     dc->handle = h;
     dc->brush = dc->pen = dc->font = 0;
     select(&dc->brush, defaultFor(GdiKind::BRUSH));
@@ -245,13 +248,13 @@ bool drawTarget(DeviceContext* dc, DrawTarget* t) {
         static Region r, moved;
         if (dc->wholeWindow) {
             if (w->visible) r.setRect(0, 0, top->width, top->height);
-            else r.bands.clear();
+            else r.clear();
         } else {
             visibleClientRegion(w, r);
         }
         for (const Region* narrower : {dc->paint ? &dc->paintRegion : nullptr, dc->hasClip ? &dc->clip : nullptr}) {
             if (narrower == nullptr) continue;
-            moved = *narrower;
+            moved.copyFrom(*narrower);
             moved.offset(t->ox, t->oy);
             dc->effective.assignIntersection(r, moved);
             std::swap(r, dc->effective);

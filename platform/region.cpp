@@ -42,6 +42,34 @@ void combineRows(Row& out, const Row& a, const Row& b, Rule rule) {
     }
 }
 
+// Span lists of bands that were dropped, kept (up to a bound) with their storage for the bands
+// of the next region built: regions are remade many times a tick and stay small.
+std::vector<Row>& spareRows() {
+    static std::vector<Row> spare;
+    return spare;
+}
+constexpr size_t SPARE_ROWS = 256;
+
+void keepRows(std::vector<Band>& bands, size_t from) {
+    auto& spare = spareRows();
+    for (size_t i = from; i < bands.size() && spare.size() < SPARE_ROWS; ++i)
+        if (bands[i].spans.capacity() > 0) spare.push_back(std::move(bands[i].spans));
+    bands.resize(from);
+}
+
+// A new band at the end, its span list taken from the spare ones when there are any.
+Band& addBand(std::vector<Band>& bands, int y0, int y1, const Row& spans) {
+    auto& spare = spareRows();
+    Band b{y0, y1, {}};
+    if (!spare.empty()) {
+        b.spans = std::move(spare.back());
+        spare.pop_back();
+    }
+    b.spans.assign(spans.begin(), spans.end());
+    bands.push_back(std::move(b));
+    return bands.back();
+}
+
 // Builds a region band by band into the storage of an existing one: bands already there are
 // overwritten in turn, the rest are dropped at the end.
 struct BandWriter {
@@ -61,11 +89,11 @@ struct BandWriter {
             b.y1 = y1;
             b.spans = spans;
         } else {
-            r.bands.push_back(Band{y0, y1, spans});
+            addBand(r.bands, y0, y1, spans);
         }
         ++used;
     }
-    void finish() { r.bands.resize(used); }
+    void finish() { keepRows(r.bands, used); }
 };
 
 // Appends rows [y0, y1) with these spans, joining the previous band when it matches.
@@ -235,20 +263,29 @@ Region Region::xored(const Region& other) const {
     return out;
 }
 
+void Region::clear() { keepRows(bands, 0); }
+
+void Region::copyFrom(const Region& other) {
+    if (&other == this) return;
+    BandWriter writer(*this);
+    for (const Band& b : other.bands) writer.append(b.y0, b.y1, b.spans);
+    writer.finish();
+}
+
 void Region::assignIntersection(const Region& a, const Region& b) {
     if (a.empty() || b.empty()) {
-        bands.clear();
+        clear();
         return;
     }
     combine(*this, a, b, BOTH);
 }
 void Region::assignUnion(const Region& a, const Region& b) {
-    if (b.empty()) *this = a;
-    else if (a.empty()) *this = b;
+    if (b.empty()) copyFrom(a);
+    else if (a.empty()) copyFrom(b);
     else combine(*this, a, b, EITHER);
 }
 void Region::assignDifference(const Region& a, const Region& b) {
-    if (a.empty() || b.empty()) *this = a;
+    if (a.empty() || b.empty()) copyFrom(a);
     else combine(*this, a, b, FIRST_ONLY);
 }
 
@@ -268,21 +305,21 @@ Region Region::intersectedRect(int left, int top, int right, int bottom) const {
 
 void Region::setRect(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top) {
-        bands.clear();
+        clear();
         return;
     }
-    bands.resize(1);
-    bands[0].y0 = top;
-    bands[0].y1 = bottom;
-    bands[0].spans.resize(1);
-    bands[0].spans[0] = Span{left, right};
+    static Row one(1);  // scratch, kept between calls
+    one[0] = Span{left, right};
+    BandWriter writer(*this);
+    writer.append(top, bottom, one);
+    writer.finish();
 }
 
 // Cuts in place: every band is narrowed to the rows and columns of the rectangle, and bands that
 // end up empty or equal to the one above them are dropped or joined, as a rebuilt region would be.
 void Region::intersectRect(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top) {
-        bands.clear();
+        clear();
         return;
     }
     size_t used = 0;
@@ -306,5 +343,5 @@ void Region::intersectRect(int left, int top, int right, int bottom) {
         if (used != i) std::swap(bands[used], b);
         ++used;
     }
-    bands.resize(used);
+    keepRows(bands, used);
 }

@@ -31,7 +31,7 @@ struct Region {
     bool intersectsRect(int left, int top, int right, int bottom) const;
     int kind() const;  // NULLREGION, SIMPLEREGION or COMPLEXREGION
     void offset(int dx, int dy);
-    void clear() { bands.clear(); }
+    void clear();  // keeps the storage of its bands for the next region that needs some
     bool operator==(const Region& other) const;
 
     Region united(const Region& other) const;
@@ -44,6 +44,7 @@ struct Region {
     // context's clip, a window's update area) stops allocating once it has grown to its size.
     void setRect(int left, int top, int right, int bottom);
     void intersectRect(int left, int top, int right, int bottom);
+    void copyFrom(const Region& other);  // as `*this = other`, reusing storage
     // This region becomes a with b, or a less b; neither may be this region.
     void assignIntersection(const Region& a, const Region& b);
     void assignUnion(const Region& a, const Region& b);
