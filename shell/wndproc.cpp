@@ -47,25 +47,6 @@ constexpr int PROGRAM_CURSOR_PLACE = 3;
 
 bool resourcesReleased = false;
 
-void createNameFont() {
-    LOGFONT font = {};
-    font.lfHeight = 13;
-    font.lfWidth = 5;
-    font.lfEscapement = 0;
-    font.lfOrientation = 0;
-    font.lfWeight = 500;
-    font.lfItalic = 0;
-    font.lfUnderline = 0;
-    font.lfStrikeOut = 0;
-    font.lfCharSet = ANSI_CHARSET;
-    font.lfOutPrecision = 0;
-    font.lfClipPrecision = 0;
-    font.lfQuality = 0;
-    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-    std::strcpy(font.lfFaceName, "MS Sans Serif");
-    nameFont = CreateFontIndirect(&font);
-}
-
 void onCreate(HWND window) {
     appInstance = static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE));
     mainWindow = window;
@@ -179,6 +160,25 @@ void simulationSteps(HWND window) {
 }  // namespace
 
 uint32_t heartbeatTicksRun = 0;
+
+void createNameFont() {
+    LOGFONT font = {};
+    font.lfHeight = 13;
+    font.lfWidth = 5;
+    font.lfEscapement = 0;
+    font.lfOrientation = 0;
+    font.lfWeight = 500;
+    font.lfItalic = 0;
+    font.lfUnderline = 0;
+    font.lfStrikeOut = 0;
+    font.lfCharSet = ANSI_CHARSET;
+    font.lfOutPrecision = 0;
+    font.lfClipPrecision = 0;
+    font.lfQuality = 0;
+    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    std::strcpy(font.lfFaceName, "MS Sans Serif");
+    nameFont = CreateFontIndirect(&font);
+}
 
 void stopHeartbeat() {
     KillTimer(mainWindow, HEARTBEAT_TIMER);

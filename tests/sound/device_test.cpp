@@ -16,14 +16,20 @@
 
 namespace {
 
-// Plays the effects on the SDL backend and exits 0 when all went as expected, or with the number
-// of the first check that failed.
-[[noreturn]] void playOnSdlBackend(const char* audioDriver, bool expectDevice) {
+// In a child process: the SDL backend without a screen, on this audio driver, the voice driver
+// open and the waves beside the test program.
+void startSdlBackend(const char* audioDriver) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", audioDriver, 1);
     if (!selectSdlBackend()) std::exit(10);
     OpenSound();
     setWaveDirectory("");
+}
+
+// Plays the effects on the SDL backend and exits 0 when all went as expected, or with the number
+// of the first check that failed.
+[[noreturn]] void playOnSdlBackend(const char* audioDriver, bool expectDevice) {
+    startSdlBackend(audioDriver);
     DWORD start = GetTickCount();
     playHammer();  // a 200 ms wave, held
     DWORD held = GetTickCount() - start;
@@ -50,11 +56,7 @@ namespace {
 // The device's rest: asked for by a sound, opened at the next wait, paused once the mix is silent,
 // resumed by the next sound, closed after a second of silence and opened again by a sound after.
 [[noreturn]] void restOnSdlBackend() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (!selectSdlBackend()) std::exit(10);
-    OpenSound();
-    setWaveDirectory("");
+    startSdlBackend("dummy");
     playClick();
     if (!audioDevicePending() || audioDeviceIsOpen()) std::exit(11);
     platformHold(5);
@@ -75,11 +77,7 @@ namespace {
 
 // Without any driver the device is asked for once, and the mix runs on the clock from then on.
 [[noreturn]] void noDeviceOnSdlBackend() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "no_such_audio_driver", 1);
-    if (!selectSdlBackend()) std::exit(10);
-    OpenSound();
-    setWaveDirectory("");
+    startSdlBackend("no_such_audio_driver");
     playClick();
     platformHold(5);
     if (audioDeviceIsOpen() || audioDevicePending()) std::exit(11);

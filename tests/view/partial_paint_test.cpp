@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "shell/wndproc.h"
 #include "view_fixture.h"
 
 namespace {
@@ -47,15 +48,7 @@ protected:
         selectedToolRect = TOOL_BUTTONS[c.tool - 1];
         stockGauge = {15, 120, 20, 257};
         ordersGauge = {23, 201, 28, 257};
-        if (c.nameFont) {
-            LOGFONT font = {};
-            font.lfHeight = 13;
-            font.lfWidth = 5;
-            font.lfWeight = 500;
-            font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-            std::strcpy(font.lfFaceName, "MS Sans Serif");
-            nameFont = CreateFontIndirect(&font);
-        }
+        if (c.nameFont) createNameFont();
     }
 
     void TearDown() override {
