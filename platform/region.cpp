@@ -277,6 +277,16 @@ void Region::assignIntersection(const Region& a, const Region& b) {
         clear();
         return;
     }
+    // With a rectangle (the common case: a window's client area, an update rectangle) the other
+    // region is cut in place, which gives the same bands as merging the two.
+    const Region* one = a.kind() == SIMPLEREGION ? &a : (b.kind() == SIMPLEREGION ? &b : nullptr);
+    if (one != nullptr) {
+        const Band& band = one->bands[0];
+        int left = band.spans[0].x0, right = band.spans[0].x1, top = band.y0, bottom = band.y1;
+        copyFrom(one == &a ? b : a);
+        intersectRect(left, top, right, bottom);
+        return;
+    }
     combine(*this, a, b, BOTH);
 }
 void Region::assignUnion(const Region& a, const Region& b) {

@@ -37,8 +37,9 @@ TEST(RegionInPlace, OperationsIntoUsedStorageMatchTheOnesThatMakeANewRegion) {
             SCOPED_TRACE(testing::Message() << "shapes " << i << " and " << (j + 3) % all.size());
             target.copyFrom(all[j]);
             EXPECT_TRUE(target == all[j]);
+            // The intersection against a less (a less b), made by another rule.
             target.assignIntersection(a, b);
-            EXPECT_TRUE(target == a.intersected(b));
+            EXPECT_TRUE(target == a.subtracted(a.subtracted(b)));
             target.assignUnion(a, b);
             EXPECT_TRUE(target == a.united(b));
             target.assignDifference(a, b);
