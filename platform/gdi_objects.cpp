@@ -52,6 +52,7 @@ void makeStockObjects() {
     GdiState& g = gdi();
     if (g.stock[WHITE_BRUSH] != 0) return;
     g.stock[WHITE_BRUSH] = makeStockBrush(PAL_WHITE, false);
+    g.firstStock = g.stock[WHITE_BRUSH];
     g.stock[LTGRAY_BRUSH] = makeStockBrush(PAL_LIGHTGREY, false);
     g.stock[GRAY_BRUSH] = makeStockBrush(PAL_DARKGREY, false);
     g.stock[DKGRAY_BRUSH] = makeStockBrush(PAL_DARKGREY, false);
@@ -75,6 +76,13 @@ void makeStockObjects() {
     }
     for (int i = 0; i <= COLOR_MAX; ++i)
         g.sysColorBrush[i] = makeStockBrush(nearestPaletteIndex(GetSysColor(i)), false);
+    g.lastStock = g.sysColorBrush[COLOR_MAX];
+}
+
+// The stock objects are made in one go, so their handles are one run of numbers.
+bool stockHandle(HANDLE h) {
+    const GdiState& g = gdi();
+    return h >= g.firstStock && h <= g.lastStock;
 }
 
 HANDLE defaultFor(GdiKind kind) {
@@ -93,11 +101,13 @@ GdiObject* anyObject(HANDLE h) {
     return it == m.end() ? nullptr : it->second.get();
 }
 
+// Counts the contexts that hold an object, which keeps it from being deleted; stock objects are
+// never deleted, so theirs is not kept.
 void select(HANDLE* slot, HANDLE h) {
-    if (*slot != 0)
+    if (*slot != 0 && !stockHandle(*slot))
         if (GdiObject* old = anyObject(*slot)) old->selectedCount = std::max(0, old->selectedCount - 1);
     *slot = h;
-    if (h != 0)
+    if (h != 0 && !stockHandle(h))
         if (GdiObject* o = anyObject(h)) ++o->selectedCount;
 }
 
@@ -203,10 +213,23 @@ GdiObject* gdiObject(HANDLE h, GdiKind kind) {
     return it->second.get();
 }
 
+namespace {
+
+// The context found last, as most calls come in runs on one context; forgotten when a context is
+// freed (handles are never reused).
+HDC lastContextHandle = 0;
+DeviceContext* lastContext = nullptr;
+
+}  // namespace
+
 DeviceContext* deviceContext(HDC hdc) {
+    if (hdc == lastContextHandle && hdc != 0) return lastContext;
     auto& m = gdi().dcs;
     auto it = m.find(hdc);
-    return it == m.end() ? nullptr : it->second.get();
+    if (it == m.end()) return nullptr;
+    lastContextHandle = hdc;
+    lastContext = it->second.get();
+    return lastContext;
 }
 
 bool drawTarget(DeviceContext* dc, DrawTarget* t) {
@@ -274,6 +297,8 @@ HDC makeWindowDC(HWND hwnd, bool wholeWindow, bool paint, const Region* paintReg
 void freeDC(HDC hdc) {
     DeviceContext* dc = deviceContext(hdc);
     if (dc == nullptr) return;
+    lastContextHandle = 0;
+    lastContext = nullptr;
     select(&dc->brush, 0);
     select(&dc->pen, 0);
     select(&dc->font, 0);

@@ -59,6 +59,7 @@ struct GdiState {
     ContextTable dcs;
     HANDLE stock[20] = {};
     HANDLE sysColorBrush[COLOR_MAX + 1] = {};
+    HANDLE firstStock = 0, lastStock = 0;  // the run of handles of the stock objects
     uint64_t clipGeneration = 1;  // bumped whenever any context's clip changes
 };
 GdiState& gdi();
