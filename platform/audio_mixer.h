@@ -93,16 +93,27 @@ struct AudioGuard {
     AudioGuard(const AudioGuard&) = delete;
     AudioGuard& operator=(const AudioGuard&) = delete;
 };
-// Called when a sound starts: on the SDL backend a paused device resumes, and a closed one is asked
-// for, to be opened at the next wait (the mix stands still until then). Returns whether a device is
-// open. Failing to open one is silent: the mix then runs on the clock, for the rest of the run.
+// The sound card that pulls the mix, installed when the SDL backend is chosen. Without one the mix
+// runs on the clock. `lock` brings the mix up to the clock itself while no device is open.
+struct AudioDevice {
+    bool (*ensureOpen)();
+    bool (*isOpen)();
+    bool (*isPaused)();
+    bool (*isPending)();
+    void (*lock)();
+    void (*unlock)();
+};
+void installAudioDevice(const AudioDevice* device);
+// Called when a sound starts: a paused device resumes, and a closed one is asked for, to be opened
+// at the next wait (the mix stands still until then). Returns whether a device is open. Failing to
+// open one is silent: the mix then runs on the clock, for the rest of the run.
 bool audioEnsureDevice();
 bool audioDeviceIsOpen();
 bool audioDevicePaused();   // open, but resting while nothing sounds
 bool audioDevicePending();  // asked for, not yet opened: the mix stands still
 // Called by the SDL backend before it waits or holds, after presenting: opens the device asked
 // for, pauses it when the mix has fallen silent and closes it after a second of silence. Returns
-// the milliseconds after which it wants to be called again, or -1 for never.
+// the milliseconds after which it wants to be called again, or -1 for never (audio_sdl.cpp).
 int audioBeforeWait();
 // Advances the mix to the clock's present (only used while no device is open).
 void audioCatchUp();
@@ -120,8 +131,8 @@ struct SoundDriverState {
 };
 SoundDriverState& soundState();
 
-// The sound log of the headless backend (see platform/headless_sound.h).
-bool soundLogEnabled();
+// Hands a sound call to the headless backend's log (see platform/headless_sound.h); nothing is
+// logged on any other backend.
 void soundLogAdd(int call, const char* name, UINT flags, int a, int b, int c, int d, int result);
 // Registers the layer's reset hook once.
 void audioRegisterReset();

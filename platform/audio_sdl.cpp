@@ -11,7 +11,6 @@
 #include <cstdlib>
 
 #include "platform/audio_mixer.h"
-#include "platform/backend.h"
 #include "platform/kernel.h"
 
 namespace {
@@ -87,21 +86,37 @@ bool mixSilent() {
     return silent;
 }
 
-}  // namespace
-
-bool audioEnsureDevice() {
-    if (currentBackendKind() != BackendKind::SDL || failed) return device != 0;
+bool ensureDevice() {
+    if (failed) return false;
     if (device) resume();
     else wanted = true;
     return device != 0;
 }
 
-bool audioDeviceIsOpen() { return device != 0; }
-bool audioDevicePaused() { return device != 0 && paused; }
-bool audioDevicePending() { return wanted && device == 0; }
+bool deviceIsOpen() { return device != 0; }
+bool deviceIsPaused() { return device != 0 && paused; }
+bool deviceIsPending() { return wanted && device == 0; }
+
+void lockDevice() {
+    if (device)
+        SDL_LockAudioDevice(device);
+    else
+        audioCatchUp();
+}
+
+void unlockDevice() {
+    if (device) SDL_UnlockAudioDevice(device);
+}
+
+}  // namespace
+
+const AudioDevice* sdlAudioDevice() {
+    static const AudioDevice sdlDevice = {ensureDevice,    deviceIsOpen, deviceIsPaused,
+                                          deviceIsPending, lockDevice,   unlockDevice};
+    return &sdlDevice;
+}
 
 int audioBeforeWait() {
-    if (currentBackendKind() != BackendKind::SDL) return -1;
     if (wanted && !device) {
         // The mix stood still while the device was pending; it starts from there now.
         startDeferredWave();
@@ -127,15 +142,4 @@ int audioBeforeWait() {
     closeDevice();
     audioCatchUp();
     return -1;
-}
-
-void audioLock() {
-    if (device)
-        SDL_LockAudioDevice(device);
-    else
-        audioCatchUp();
-}
-
-void audioUnlock() {
-    if (device) SDL_UnlockAudioDevice(device);
 }
