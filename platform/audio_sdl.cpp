@@ -7,7 +7,7 @@
 // program sees changes.
 #include <SDL.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/audio_mixer.h"
@@ -16,6 +16,7 @@
 namespace {
 
 constexpr DWORD CLOSE_AFTER_SILENCE_MS = 1000;
+constexpr DWORD SOUND_END_MARGIN_MS = 30;
 
 SDL_AudioDeviceID device = 0;
 bool wanted = false;   // a sound started while no device was open: open one at the next wait
@@ -23,19 +24,10 @@ bool failed = false;   // no driver would start: the mix runs on the clock for g
 bool paused = false;
 bool silenceNoted = false;  // the main thread saw the mix silent since `silentSince`
 DWORD silentSince = 0;
-Uint32 wakeEvent = (Uint32)-1;
-std::atomic<bool> silenceReported{false};  // the callback told the main thread once
 
 void SDLCALL pullMix(void*, Uint8* stream, int bytes) {
     int frames = bytes / (int)(AUDIO_CHANNELS * sizeof(int16_t));
-    AudioMix& mix = audioMix();
-    mix.render(reinterpret_cast<int16_t*>(stream), frames);
-    // A main thread that waits without end must learn that the device can rest.
-    if (mix.silent() && !silenceReported.exchange(true) && wakeEvent != (Uint32)-1) {
-        SDL_Event e{};
-        e.type = wakeEvent;
-        SDL_PushEvent(&e);
-    }
+    audioMix().render(reinterpret_cast<int16_t*>(stream), frames);
 }
 
 void closeDevice() {
@@ -65,25 +57,27 @@ bool openDevice() {
     static bool atExitSet = false;
     if (!atExitSet) std::atexit(closeDeviceAtExit);
     atExitSet = true;
-    if (wakeEvent == (Uint32)-1) wakeEvent = SDL_RegisterEvents(1);
-    silenceReported = false;
     SDL_PauseAudioDevice(device, 0);
     return true;
 }
 
 void resume() {
     silenceNoted = false;
-    silenceReported = false;
     if (!paused) return;
     paused = false;
     SDL_PauseAudioDevice(device, 0);
 }
 
-bool mixSilent() {
+// How long the mix has still to sound: the longest of the wave, the notes and the noise.
+DWORD mixLeftMs(bool* silent) {
     SDL_LockAudioDevice(device);
-    bool silent = audioMix().silent();
+    const AudioMix& mix = audioMix();
+    *silent = mix.silent();
+    int64_t frames = mix.wavePlaying() ? int64_t(mix.wave->frames() - mix.wavePos) : 0;
+    frames = std::max(frames, mix.voice.framesLeft());
+    frames = std::max(frames, mix.voice.noiseLeft);
     SDL_UnlockAudioDevice(device);
-    return silent;
+    return DWORD(frames * 1000 / AUDIO_RATE);
 }
 
 bool ensureDevice() {
@@ -125,9 +119,13 @@ int audioBeforeWait() {
         if (!openDevice()) failed = true;
     }
     if (!device) return -1;
-    if (!mixSilent()) {
+    bool silent = false;
+    DWORD left = mixLeftMs(&silent);
+    if (!silent) {
+        // A program that waits without end must still wake to rest the device when the sound is
+        // over: once, just after its end (the device plays a little behind the mix).
         silenceNoted = false;
-        return -1;
+        return int(left + SOUND_END_MARGIN_MS);
     }
     DWORD now = GetTickCount();
     if (!silenceNoted) {

@@ -12,6 +12,7 @@
 #include "platform/win16.h"
 #include "shell/globals.h"
 #include "shell/mouse.h"
+#include "sim/clock.h"
 #include "sim/game_state.h"
 #include "sim/runtime.h"
 #include "sound/effects.h"
@@ -101,6 +102,19 @@ int32_t wholeDollars(float value) {
     return int32_t(value);
 }
 
+// "»" in the gap between the quarter and the picture's "QTR" while the fast-forward key is held:
+// two small chevrons drawn with the pen, so it reads the same in any face.
+constexpr RECT FAST_FORWARD_AREA = {103, 27, 112, 36};
+
+void drawFastForwardMark(HDC dc) {
+    for (int x : {105, 108}) {
+        MoveTo(dc, x, 28);
+        LineTo(dc, x + 2, 30);
+        LineTo(dc, x + 2, 31);
+        LineTo(dc, x - 1, 34);
+    }
+}
+
 void drawDateStrip(HDC dc, const TextReach& reach) {
     textIfVisible(dc, reach, 158, 297, game.floorLabel, 2);
     char text[PADDED_INTEGER_SIZE];
@@ -111,6 +125,7 @@ void drawDateStrip(HDC dc, const TextReach& reach) {
     static const char* const SUFFIXES[4] = {"st", "nd", "rd", "th"};
     if (game.quarter >= 1 && game.quarter <= 4)
         textIfVisible(dc, reach, 91, 23, SUFFIXES[game.quarter - 1], 2);
+    if (fastForwardHeld && RectVisible(dc, &FAST_FORWARD_AREA)) drawFastForwardMark(dc);
 }
 
 // Right-aligned at x = 310; the text is measured only when its widest form could show.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/wndproc.h"
+#include "sim/clock.h"
 #include "view_fixture.h"
 
 namespace {
@@ -19,13 +20,14 @@ struct SceneCase {
     const char* name;
     bool nameFont;  // the name font the main window makes, or the system font
     int tool;
+    bool fastForward;  // the fast-forward mark beside the quarter
 };
 
 const SceneCase SCENES[] = {
-    {"one storey, first quarter", 0, 0, 1, 0.0f, "A", false, TOOL_MANAGER},
-    {"eighteen floors, wide value", 17, 17, 2, -1234567.0f, "Wide Widgets Worldwide", true, TOOL_SHIPPER},
-    {"middle floor shown", 11, 4, 3, 98765432.0f, "Quberon Corp", true, TOOL_DISMISS},
-    {"quarter without suffix", 5, 5, 7, 7.0f, "WWWWWWWWWWWWWWWWWWWW", false, TOOL_ZOOM},
+    {"one storey, first quarter", 0, 0, 1, 0.0f, "A", false, TOOL_MANAGER, false},
+    {"eighteen floors, wide value", 17, 17, 2, -1234567.0f, "Wide Widgets Worldwide", true, TOOL_SHIPPER, true},
+    {"middle floor shown", 11, 4, 3, 98765432.0f, "Quberon Corp", true, TOOL_DISMISS, false},
+    {"quarter without suffix", 5, 5, 7, 7.0f, "WWWWWWWWWWWWWWWWWWWW", false, TOOL_ZOOM, true},
 };
 
 void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.what; }
@@ -49,9 +51,11 @@ protected:
         stockGauge = {15, 120, 20, 257};
         ordersGauge = {23, 201, 28, 257};
         if (c.nameFont) createNameFont();
+        fastForwardHeld = c.fastForward ? 1 : 0;
     }
 
     void TearDown() override {
+        fastForwardHeld = 0;
         if (nameFont != 0) DeleteObject(nameFont);
         nameFont = 0;
         ViewTest::TearDown();
