@@ -237,13 +237,12 @@ UINT _lread(HFILE file, void* buffer, UINT count) {
     OutsideAnswer a = askOutside(OutsideCall::READ, [&] {
         OutsideAnswer got;
         UINT read = readOnDisk(file, buffer, count);
-        // A failed read answers HFILE_ERROR, which as a count would be four thousand million bytes.
-        got.value = read == (UINT)HFILE_ERROR ? HFILE_ERROR : int64_t(read);
+        got.value = read == (UINT)HFILE_ERROR ? -1 : (int64_t)read;  // an error is no 4 GB read
         if (got.value > 0) got.bytes.assign((uint8_t*)buffer, (uint8_t*)buffer + got.value);
         return got;
     });
     if (a.value > 0) std::memcpy(buffer, a.bytes.data(), std::min<size_t>(a.bytes.size(), count));
-    return a.value < 0 ? (UINT)HFILE_ERROR : UINT(a.value);
+    return UINT(a.value);
 }
 
 static UINT readOnDisk(HFILE file, void* buffer, UINT count) {
