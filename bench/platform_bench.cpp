@@ -146,7 +146,10 @@ void BM_TickerLineScrolling(benchmark::State& state) {
     std::string tape;
     unsigned quote = 0;
     for (auto _ : state) {
-        while (tape.size() < 121) tape += "QB" + std::to_string(quote % 97) + " " + std::to_string(quote++) + " 1/2   ";
+        while (tape.size() < 121) {
+            tape += "QB" + std::to_string(quote % 97) + " " + std::to_string(quote) + " 1/2   ";
+            ++quote;
+        }
         tape.erase(0, 1);
         benchmark::DoNotOptimize(GetTextExtent(dc, tape.c_str(), 120));
         TextOut(dc, 0, 3, tape.c_str(), 120);

@@ -112,9 +112,14 @@ TEST_F(Fonts, EachAskedFaceGetsTheNearestStrike) {
         ASSERT_NE(f, nullptr);
         ASSERT_NE(f->font, nullptr) << f->name;
         EXPECT_EQ(f->name.find(".fon") != std::string::npos, c.bitmap) << f->name;
-        if (c.cell) EXPECT_EQ(f->height, c.cell);
-        else EXPECT_GT(f->height, 13);
-        if (c.bitmap) EXPECT_EQ(f->ascent + f->descent, f->height);
+        if (c.cell) {
+            EXPECT_EQ(f->height, c.cell);
+        } else {
+            EXPECT_GT(f->height, 13);
+        }
+        if (c.bitmap) {
+            EXPECT_EQ(f->ascent + f->descent, f->height);
+        }
     }
     // Bold of a face without a bold strike is overstruck: one pixel wider a letter.
     const int regular = extentOf(logFont("MS Sans Serif", -11), "Gross Profit");
