@@ -8,8 +8,10 @@
 #include "platform/backend.h"
 #include "platform/headless_sound.h"
 #include "platform/internal/core_state.h"
+#include "platform/internal/outside.h"
 #include "platform/kernel.h"
 #include "platform/mmsystem.h"
+#include "platform/recording.h"
 
 namespace {
 
@@ -82,7 +84,7 @@ bool soundMuted() {
 // set back (a test resetting it); the mix then just takes the new time as its present. While a
 // device is asked for but not yet open the mix stands still.
 void audioCatchUp() {
-    DWORD now = GetTickCount();
+    DWORD now = clockForPlayingOut();
     if (audioDevicePending()) {
         clockRunning = false;
         return;
@@ -101,11 +103,17 @@ void audioCatchUp() {
 
 void audioHold(DWORD ms, bool (*done)()) {
     platformHold(ms);
+    // When the device has played it out depends on the machine: a recorded run keeps the answer.
+    auto playedOut = [done] {
+        return askOutside(OutsideCall::SOUND_DONE, [done] {
+                   OutsideAnswer a;
+                   AudioGuard guard;
+                   a.value = done() ? 1 : 0;
+                   return a;
+               }).value != 0;
+    };
     for (int extra = 0; extra < 50; ++extra) {
-        {
-            AudioGuard guard;
-            if (done()) return;
-        }
+        if (playedOut()) return;
         platformHold(5);
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/internal/core_state.h"
 #include "platform/internal/input_hook.h"
 #include "platform/internal/outside.h"
+#include "platform/kernel.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ struct Run : OutsideWorld {
     DWORD deliveredAt = 0;            // the recorded reading of the input being handed over
 
     bool answer(OutsideCall call, OutsideAnswer& a) override {
-        if (!replaying) return false;
+        if (!replaying || insideBackendCall > 0) return false;
         reader.expect(OUTSIDE, "an answer of the outside world");
         if (reader.byte() != uint8_t(call)) reader.diverged("another outside call");
         a.value = reader.signedNumber();
@@ -226,7 +227,7 @@ struct Run : OutsideWorld {
         return true;
     }
     void answered(OutsideCall call, const OutsideAnswer& a) override {
-        if (!recording) return;
+        if (!recording || insideBackendCall > 0) return;
         writer.tag(OUTSIDE);
         writer.byte(uint8_t(call));
         writer.signedNumber(a.value);
@@ -274,57 +275,62 @@ void deliverRecordedInput() {
     }
 }
 
+// Runs a call of the backend underneath. What it asks the clock or the outside world on its own
+// (a settings file, the sound device) is its own business: neither recorded nor played back.
+template <typename Call>
+auto underneath(Call call) {
+    struct Inside {
+        Inside() { ++run.insideBackendCall; }
+        ~Inside() { --run.insideBackendCall; }
+    } inside;
+    return call();
+}
+
 // The recorder: the real backend underneath, each of its answers noted.
 struct RecordingBackend : Backend {
     std::unique_ptr<Backend> inner;
     explicit RecordingBackend(std::unique_ptr<Backend> b) : inner(std::move(b)) {}
     BackendKind kind() const override { return inner->kind(); }
     DWORD now() override {
-        DWORD value = inner->now();
+        DWORD value = underneath([&] { return inner->now(); });
         if (run.insideBackendCall == 0) run.writer.now(value);
         return value;
     }
     DWORD calendarSeconds() override {
         OutsideAnswer a;
-        a.value = inner->calendarSeconds();
+        a.value = underneath([&] { return inner->calendarSeconds(); });
         run.answered(OutsideCall::CALENDAR, a);
         return DWORD(a.value);
     }
-    std::string dataDirectory() override { return inner->dataDirectory(); }
-    void windowOpened(HWND hwnd) override { inner->windowOpened(hwnd); }
-    void soundCalled(const SoundLogEntry& entry) override { inner->soundCalled(entry); }
-    void windowCreated(Window& w) override { inner->windowCreated(w); }
-    void windowDestroyed(Window& w) override { inner->windowDestroyed(w); }
-    void windowShown(Window& w) override { inner->windowShown(w); }
-    void windowMoved(Window& w) override { inner->windowMoved(w); }
-    void windowTitled(Window& w) override { inner->windowTitled(w); }
+    std::string dataDirectory() override { return underneath([&] { return inner->dataDirectory(); }); }
+    void windowOpened(HWND hwnd) override { underneath([&] { inner->windowOpened(hwnd); }); }
+    void soundCalled(const SoundLogEntry& e) override { underneath([&] { inner->soundCalled(e); }); }
+    void windowCreated(Window& w) override { underneath([&] { inner->windowCreated(w); }); }
+    void windowDestroyed(Window& w) override { underneath([&] { inner->windowDestroyed(w); }); }
+    void windowShown(Window& w) override { underneath([&] { inner->windowShown(w); }); }
+    void windowMoved(Window& w) override { underneath([&] { inner->windowMoved(w); }); }
+    void windowTitled(Window& w) override { underneath([&] { inner->windowTitled(w); }); }
     void presentScreen(const Surface& screen, const std::vector<RECT>& changed) override {
-        inner->presentScreen(screen, changed);
+        underneath([&] { inner->presentScreen(screen, changed); });
     }
     void pollInput() override {
         run.writer.tag(POLL);
-        ++run.insideBackendCall;
-        inner->pollInput();
-        --run.insideBackendCall;
+        underneath([&] { inner->pollInput(); });
         run.writer.maybeFlush();
     }
     void wait(bool hasDeadline, DWORD deadline) override {
         run.writer.tag(WAIT);
-        ++run.insideBackendCall;
-        inner->wait(hasDeadline, deadline);
-        --run.insideBackendCall;
+        underneath([&] { inner->wait(hasDeadline, deadline); });
         run.writer.maybeFlush();
     }
     void hold(DWORD ms) override {
         run.writer.tag(HOLD);
         run.writer.number(ms);
-        ++run.insideBackendCall;
-        inner->hold(ms);
-        --run.insideBackendCall;
+        underneath([&] { inner->hold(ms); });
     }
-    void cursorChanged() override { inner->cursorChanged(); }
-    void cursorWarped() override { inner->cursorWarped(); }
-    void cursorClipped() override { inner->cursorClipped(); }
+    void cursorChanged() override { underneath([&] { inner->cursorChanged(); }); }
+    void cursorWarped() override { underneath([&] { inner->cursorWarped(); }); }
+    void cursorClipped() override { underneath([&] { inner->cursorClipped(); }); }
 };
 
 // The player: the recording's clock and input; with a backend underneath, the windows are shown
@@ -335,6 +341,13 @@ struct ReplayBackend : Backend {
     DWORD paced = 0;
     bool pacedSet = false;
     ReplayBackend(std::unique_ptr<Backend> b, double s) : inner(std::move(b)), speed(s) {}
+
+    // Passes a call on to the backend underneath, when there is one.
+    template <typename Call>
+    void show(Call call) {
+        if (inner) underneath(call);
+    }
+
     BackendKind kind() const override { return BackendKind::REPLAY; }
     DWORD calendarSeconds() override {
         OutsideAnswer a;
@@ -342,34 +355,35 @@ struct ReplayBackend : Backend {
         return DWORD(a.value);
     }
     std::string dataDirectory() override { return ""; }  // answered from the recording
-    void windowOpened(HWND hwnd) override { if (inner) inner->windowOpened(hwnd); }
-    void soundCalled(const SoundLogEntry& e) override { if (inner) inner->soundCalled(e); }
+    void windowOpened(HWND hwnd) override { show([&] { inner->windowOpened(hwnd); }); }
+    void soundCalled(const SoundLogEntry& e) override { show([&] { inner->soundCalled(e); }); }
     DWORD now() override {
         if (run.deliveringRecorded) return run.deliveredAt;
+        if (run.insideBackendCall) return run.reader.lastNow;
         DWORD value = run.reader.now();
         if (inner && speed > 0) {
-            if (pacedSet && value > paced) inner->hold(DWORD(double(value - paced) / speed));
+            if (pacedSet && value > paced) show([&] { inner->hold(DWORD(double(value - paced) / speed)); });
             paced = value;
             pacedSet = true;
         }
         return value;
     }
-    void windowCreated(Window& w) override { if (inner) inner->windowCreated(w); }
-    void windowDestroyed(Window& w) override { if (inner) inner->windowDestroyed(w); }
-    void windowShown(Window& w) override { if (inner) inner->windowShown(w); }
-    void windowMoved(Window& w) override { if (inner) inner->windowMoved(w); }
-    void windowTitled(Window& w) override { if (inner) inner->windowTitled(w); }
+    void windowCreated(Window& w) override { show([&] { inner->windowCreated(w); }); }
+    void windowDestroyed(Window& w) override { show([&] { inner->windowDestroyed(w); }); }
+    void windowShown(Window& w) override { show([&] { inner->windowShown(w); }); }
+    void windowMoved(Window& w) override { show([&] { inner->windowMoved(w); }); }
+    void windowTitled(Window& w) override { show([&] { inner->windowTitled(w); }); }
     void presentScreen(const Surface& screen, const std::vector<RECT>& changed) override {
-        if (inner) inner->presentScreen(screen, changed);
+        show([&] { inner->presentScreen(screen, changed); });
     }
     void pollInput() override {
         run.reader.expect(POLL, "input");
-        if (inner) inner->pollInput();  // keeps the native window alive; its input is dropped
+        show([&] { inner->pollInput(); });  // keeps the native window alive; its input is dropped
         deliverRecordedInput();
     }
     void wait(bool, DWORD) override {
         run.reader.expect(WAIT, "a wait");
-        if (inner) inner->pollInput();
+        show([&] { inner->pollInput(); });
         deliverRecordedInput();
     }
     void hold(DWORD ms) override {
@@ -377,9 +391,9 @@ struct ReplayBackend : Backend {
         if (run.reader.number() != ms) run.reader.diverged("a hold of another length");
         deliverRecordedInput();
     }
-    void cursorChanged() override { if (inner) inner->cursorChanged(); }
-    void cursorWarped() override { if (inner) inner->cursorWarped(); }
-    void cursorClipped() override { if (inner) inner->cursorClipped(); }
+    void cursorChanged() override { show([&] { inner->cursorChanged(); }); }
+    void cursorWarped() override { show([&] { inner->cursorWarped(); }); }
+    void cursorClipped() override { show([&] { inner->cursorClipped(); }); }
 };
 
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
@@ -493,6 +507,11 @@ bool quarterCheckpoint(const uint8_t* record, size_t size, std::vector<uint8_t>&
     }
     expected = last;
     return recordedSize == size && std::equal(last.begin(), last.end(), record);
+}
+
+DWORD clockForPlayingOut() {
+    if (currentBackendKind() == BackendKind::NONE) return GetTickCount();  // a backend starting up
+    return underneath([] { return backend()->now(); });
 }
 
 void failReplay(const std::string& why) {

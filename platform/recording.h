@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/types.h"
+
 // Starts recording the run into `path` (made or replaced); the current backend keeps working
 // underneath. Returns false when the file cannot be made.
 bool startRecording(const std::string& path);
@@ -34,6 +36,10 @@ void stopReplay();
 bool quarterCheckpoint(const uint8_t* record, size_t size, std::vector<uint8_t>& expected);
 // The number of quarter ends seen so far in this run.
 int checkpointsSeen();
+
+// The clock for what only plays out (the sound mix follows it when no device pulls it): its
+// readings are no part of a recorded run, since how sound plays depends on the machine.
+DWORD clockForPlayingOut();
 
 // Thrown out of the waiting call when a replay has used up its recording (`what()` says so) or
 // when the program asked for something other than what the recording holds next.

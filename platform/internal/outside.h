@@ -25,6 +25,7 @@ enum class OutsideCall : uint8_t {
     MAKE_DIRECTORIES,
     MODIFIED_TIME,
     REMOVE,
+    SOUND_DONE,  // whether a synchronous sound has played out, asked while it is held
 };
 
 // One answer: a number and, for some calls, bytes or a text.

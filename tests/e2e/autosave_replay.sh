@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Autosave, resume and replay in the real program under Xvfb with openbox: a company plays until a
+# quarter has closed and is killed (kill -9) in the middle of the next one; its recording replays
+# headless with every quarter matching; the next start asks to resume, and Yes brings the company
+# back as it was at its last quarter end. A run whose writes all fail (a file-size limit) tells
+# the failed autosave once and goes on.
+# Usage: autosave_replay.sh QUBERON_BINARY SOURCE_DIR
+set -euo pipefail
+
+binary=$(realpath "$1")
+shots=${QUBERON_SHOTS:-}
+work=$(mktemp -d)
+company="Crash Test Co"
+shot_prefix=autosave-
+list_work_on_fail=1
+# shellcheck source=lib.bash
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+
+require_tools Xvfb xdotool openbox xprop od
+start_xvfb 501 599
+start_window_manager
+
+# The data directory stays from one start to the next here: that is what the resume reads.
+keep="$work/keep"
+autosaves="$keep/quberon/autosave"
+start_kept_game() {
+    cd "$work"
+    mkdir -p "$work/config" "$keep"
+    XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$keep" QUBERON_TRACE=windows SDL_AUDIODRIVER=dummy \
+        "$binary" "$@" >"$work/game.log" 2>&1 &
+    game_pid=$!
+}
+
+# A field of a saved record: $1 the file, $2 the offset, $3 the size in bytes (little-endian).
+field() { od -An -t "d$3" -j "$2" -N "$3" "$1" | tr -d ' '; }
+company_of() { head -c 255 "$1" | tr -d '\0'; }
+
+# Waits up to $2 seconds for file $1 to exist.
+wait_file() {
+    for _ in $(seq 1 $(($2 * 10))); do
+        [ -e "$1" ] && return 0
+        game_running || fail "the game ended early"
+        sleep 0.1
+    done
+    return 1
+}
+
+# ---- A company plays into its second quarter and is killed.
+start_kept_game
+close_startup_picture
+focus_setup_dialog
+xdotool type --delay 30 "$company"
+xdotool key Return
+wait_layer_gone DIALOG_SETUP 10 || fail "Enter did not close the setup dialog"
+wait_title 'Quberon - \(Untitled\)' 10 >/dev/null || fail "the untitled main window did not appear"
+# A slow quarter is fifteen seconds; the year-end statements do not come before the fourth.
+wait_file "$autosaves/autosave-01.QUB" 60 || fail "no autosave after the first quarter"
+[ -e "$autosaves/running" ] || fail "no resume mark beside the autosave"
+sleep 5
+kill -9 "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+saved="$autosaves/autosave-01.QUB"
+[ "$(stat -c %s "$saved")" = 3640 ] || fail "the autosave is not a 3640-byte save"
+[ "$(company_of "$saved")" = "$company" ] || fail "the autosave holds \"$(company_of "$saved")\""
+year=$(field "$saved" 766 4)
+quarter=$(field "$saved" 780 2)
+echo "autosaved: $company, $year quarter $quarter"
+
+# ---- The recording of the killed run replays headless, every closed quarter matching.
+recording=$(ls "$keep"/quberon/recordings/run-*.qrec | head -1)
+replay=$("$binary" --replay "$recording" --headless 2>&1) || fail "the replay failed: $replay"
+echo "$replay"
+grep -q "quarters matched" <<<"$replay" || fail "the replay did not match: $replay"
+grep -Eq "; [1-9][0-9]* quarters matched" <<<"$replay" || fail "the replay checked no quarter: $replay"
+
+# ---- The next start asks to resume; Yes goes straight to the main window with the company.
+start_kept_game
+close_startup_picture resume-picture
+wait_layer Quberon 10 || fail "the resume question did not appear"
+sleep 0.5
+shot question
+xdotool key y
+wait_layer_gone Quberon 5 || fail "Y did not answer the resume question"
+wait_title 'Quberon - \(Untitled\)' 10 >/dev/null || fail "Yes did not go to the main window"
+[ "$(layer_open_count DIALOG_SETUP)" = 0 ] || fail "the setup dialog opened after Yes"
+sleep 0.5
+shot resumed
+# Paused, then saved under a name: the file holds the company of the last quarter end.
+xdotool key alt+s
+sleep 0.4
+xdotool key Return
+sleep 0.5
+xdotool key alt+f
+sleep 0.4
+xdotool key s
+wait_layer FILESAVE 10 || fail "Save did not ask for a name"
+sleep 0.3
+xdotool key End
+for _ in $(seq 1 12); do xdotool key BackSpace; done
+xdotool type --delay 30 resumed
+xdotool key Return
+wait_file "$work/resumed.QUB" 10 || fail "the resumed company was not saved"
+[ "$(company_of "$work/resumed.QUB")" = "$company" ] || fail "the resumed company is another"
+[ "$(field "$work/resumed.QUB" 766 4)" = "$year" ] || fail "the resumed year is not $year"
+[ "$(field "$work/resumed.QUB" 780 2)" = "$quarter" ] || fail "the resumed quarter is not $quarter"
+[ ! -e "$autosaves/running" ] || fail "the player's own save left the resume mark"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+
+# ---- Every write fails (a file-size limit below a save): the autosave tells it once.
+rm -rf "$keep"
+(ulimit -f 1 && start_kept_game && wait "$game_pid") &
+limited=$!
+sleep 1
+game_pid=$(pgrep -n -f "$binary" || true)
+[ -n "$game_pid" ] || fail "the limited game did not start"
+close_startup_picture
+focus_setup_dialog
+xdotool key Return
+wait_layer Quberon 60 || fail "the failed autosave was not told"
+grep -q '' "$work/game.log"
+sleep 0.5
+shot autosave-failed
+xdotool key Return
+wait_layer_gone Quberon 5 || fail "the message did not close"
+sleep 20
+[ "$(layer_open_count Quberon)" = 0 ] || fail "the failed autosave was told twice"
+game_running || fail "the game did not go on after the failed autosave"
+kill "$game_pid" 2>/dev/null || true
+wait "$limited" 2>/dev/null || true
+echo "PASS: autosave, resume and replay"
