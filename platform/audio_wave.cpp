@@ -1,6 +1,7 @@
-// Reading wave files into the mix format. SDL decodes the file (PCM, ADPCM, float, any rate and
-// channel count) and converts it; a truncated or damaged file is refused rather than played in
-// part, so the effect that asked for it can fall back.
+// Reading wave files into the mix format. SDL decodes the file (PCM, ADPCM, float) and converts
+// it; a truncated or damaged file, or one no wave of the time could be (a rate, a channel count or
+// a length far outside theirs), is refused rather than played in part, so the effect that asked
+// for it can fall back.
 #include <SDL.h>
 
 #include <cstring>
@@ -9,6 +10,14 @@
 
 namespace {
 
+// What a wave may be: the rates and channel counts of the sound cards of the time, and a length
+// well beyond the longest effect (13 s), so that a header cannot make the conversion take more
+// than a few megabytes.
+constexpr int MIN_WAVE_RATE = 4000;
+constexpr int MAX_WAVE_RATE = 96000;
+constexpr int MAX_WAVE_CHANNELS = 2;
+constexpr uint64_t MAX_WAVE_SECONDS = 30;
+
 struct LoadedWav {
     Uint8* data = nullptr;
     Uint32 length = 0;
@@ -16,6 +25,27 @@ struct LoadedWav {
         if (data) SDL_FreeWAV(data);
     }
 };
+
+// The sample formats SDL hands back for the wave encodings it reads: 8-bit unsigned and 16-bit
+// PCM (ADPCM, A-law and mu-law decode to 16-bit), and 32-bit PCM or float.
+bool knownSampleFormat(SDL_AudioFormat format) {
+    switch (format) {
+    case AUDIO_U8:
+    case AUDIO_S8:
+    case AUDIO_S16LSB:
+    case AUDIO_S32LSB:
+    case AUDIO_F32LSB:
+        return true;
+    }
+    return false;
+}
+
+bool plausibleWave(const SDL_AudioSpec& format, Uint32 frames) {
+    if (!knownSampleFormat(format.format)) return false;
+    if (format.channels < 1 || format.channels > MAX_WAVE_CHANNELS) return false;
+    if (format.freq < MIN_WAVE_RATE || format.freq > MAX_WAVE_RATE) return false;
+    return (uint64_t)frames <= MAX_WAVE_SECONDS * (uint64_t)format.freq;
+}
 
 }  // namespace
 
@@ -29,6 +59,7 @@ std::shared_ptr<const WaveData> decodeWaveFile(const std::string& path) {
     if (!SDL_LoadWAV_RW(file, 1, &waveFormat, &wav.data, &wav.length)) return nullptr;
     int frameBytes = SDL_AUDIO_BITSIZE(waveFormat.format) / 8 * waveFormat.channels;
     if (frameBytes <= 0 || wav.length < (Uint32)frameBytes) return nullptr;
+    if (!plausibleWave(waveFormat, wav.length / (Uint32)frameBytes)) return nullptr;
 
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, waveFormat.format, waveFormat.channels, waveFormat.freq, AUDIO_S16SYS,
@@ -41,6 +72,8 @@ std::shared_ptr<const WaveData> decodeWaveFile(const std::string& path) {
     cvt.len = (int)whole;
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
     int outBytes = cvt.needed ? cvt.len_cvt : (int)whole;
+    // A wave this short converts to no whole frame of the mix: nothing to play.
+    if (outBytes < (int)(AUDIO_CHANNELS * sizeof(int16_t))) return nullptr;
 
     auto wave = std::make_shared<WaveData>();
     wave->samples.resize((size_t)outBytes / sizeof(int16_t));
