@@ -8,6 +8,7 @@
 #include "platform/headless.h"
 #include "platform/resource.h"
 #include "platform/win16.h"
+#include "tests/support/file_images.h"
 
 namespace {
 
@@ -61,27 +62,10 @@ void writeSeeds(const std::string& corpus, const std::string& regressions) {
         std::string name = picture->name ? picture->name : "bitmap-" + std::to_string(picture->id);
         writeSeed(corpus, name + ".bmp", Bytes(picture->data, picture->data + picture->size));
     }
-    // A 3 x 1 run-length picture: a run of three of entry 1, then the end of the picture.
-    Bytes rle = {'B', 'M'};
-    putLittle(rle, 14 + 40 + 8 + 4, 4);
-    putLittle(rle, 0, 4);
-    putLittle(rle, 14 + 40 + 8, 4);
-    for (uint32_t v : {40u, 3u, 1u}) putLittle(rle, v, 4);
-    putLittle(rle, 1, 2);
-    putLittle(rle, 8, 2);
-    for (uint32_t v : {1u, 4u, 2835u, 2835u, 2u, 0u, 0u, 0xFFFFFFu}) putLittle(rle, v, 4);
-    for (uint8_t b : {3, 1, 0, 1}) rle.push_back(b);
+    // A 3 x 1 run-length picture: a run of three of the last grey, then the end of the picture.
+    testsupport::FileBytes rle = testsupport::bitmapFile(3, 1, 8, 1, {3, 255, 0, 1});
     writeSeed(corpus, "run-length.bmp", rle);
-
     // 46000 x 46000 at 32 bits in 966 bytes: once 8.4 GB before the header was checked.
-    Bytes huge = {'B', 'M'};
-    putLittle(huge, 966, 4);
-    putLittle(huge, 0, 4);
-    putLittle(huge, 54, 4);
-    for (uint32_t v : {40u, 46000u, 46000u}) putLittle(huge, v, 4);
-    putLittle(huge, 1, 2);
-    putLittle(huge, 32, 2);
-    for (uint32_t v : {0u, 0u, 2835u, 2835u, 0u, 0u}) putLittle(huge, v, 4);
-    huge.resize(966, 0x55);
+    testsupport::FileBytes huge = testsupport::bitmapFile(46000, 46000, 32, 0, testsupport::FileBytes(912, 0x55));
     writeSeed(regressions, "huge-header.bmp", huge);
 }

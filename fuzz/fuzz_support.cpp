@@ -46,9 +46,3 @@ Bytes readFileBytes(const std::string& path) {
 void writeSeed(const std::string& directory, const std::string& name, const Bytes& bytes) {
     writeFileBytes(directory + "/" + name, bytes.data(), bytes.size());
 }
-
-void putLittle(Bytes& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back((uint8_t)(value >> (8 * i)));
-}
-
-void putText(Bytes& out, const char* text) { out.insert(out.end(), text, text + std::strlen(text)); }

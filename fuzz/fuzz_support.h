@@ -30,7 +30,3 @@ void writeFileBytes(const std::string& path, const uint8_t* data, size_t size);
 Bytes readFileBytes(const std::string& path);
 // Writes one seed file `name` into `directory`.
 void writeSeed(const std::string& directory, const std::string& name, const Bytes& bytes);
-
-// Little-endian pieces for hand-made fixtures.
-void putLittle(Bytes& out, uint32_t value, int bytes);
-void putText(Bytes& out, const char* text);

@@ -7,6 +7,7 @@
 #include "platform/headless.h"
 #include "platform/headless_sound.h"
 #include "platform/mmsystem.h"
+#include "tests/support/file_images.h"
 
 namespace {
 
@@ -45,25 +46,9 @@ void writeSeeds(const std::string& corpus, const std::string& regressions) {
         Bytes wave = readFileBytes(waveDirectory() + "/" + name);
         if (!wave.empty()) writeSeed(corpus, name, wave);
     }
-    // PCM waves by hand: "RIFF" size "WAVE", a 16-byte "fmt " (tag, channels, rate, bytes a
-    // second, block align, bits), "data" and its frames.
+    // Waves by hand: PCM, IEEE float and mu-law.
     auto pcm = [](uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits, uint32_t frames) {
-        uint32_t block = channels * bits / 8u, dataBytes = frames * block;
-        Bytes w;
-        putText(w, "RIFF");
-        putLittle(w, 36 + dataBytes, 4);
-        putText(w, "WAVEfmt ");
-        putLittle(w, 16, 4);
-        putLittle(w, tag, 2);
-        putLittle(w, channels, 2);
-        putLittle(w, rate, 4);
-        putLittle(w, rate * block, 4);
-        putLittle(w, block, 2);
-        putLittle(w, bits, 2);
-        putText(w, "data");
-        putLittle(w, dataBytes, 4);
-        for (uint32_t i = 0; i < dataBytes; ++i) w.push_back((uint8_t)(i * 37));
-        return w;
+        return testsupport::waveFile(tag, channels, rate, bits, frames, 0x80);
     };
     writeSeed(corpus, "pcm8-mono-11k.wav", pcm(1, 1, 11025, 8, 200));
     writeSeed(corpus, "pcm16-stereo-22k.wav", pcm(1, 2, 22050, 16, 100));

@@ -12,33 +12,9 @@
 #include "platform/headless.h"
 #include "platform/headless_sound.h"
 #include "platform/mmsystem.h"
+#include "tests/support/file_images.h"
 
 namespace {
-
-void put(std::string& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back((char)((value >> (8 * i)) & 0xFF));
-}
-
-// A PCM wave: "RIFF" size "WAVE", a 16-byte "fmt " chunk (tag 1, channels, rate, bytes a second,
-// block align, bits), then "data" with `frames` frames of silence.
-std::string pcmWave(uint32_t rate, int channels, int bits, size_t frames) {
-    uint32_t block = (uint32_t)(channels * bits / 8);
-    uint32_t dataBytes = (uint32_t)(frames * block);
-    std::string file = "RIFF";
-    put(file, 36 + dataBytes, 4);
-    file += "WAVEfmt ";
-    put(file, 16, 4);
-    put(file, 1, 2);
-    put(file, (uint32_t)channels, 2);
-    put(file, rate, 4);
-    put(file, rate * block, 4);
-    put(file, block, 2);
-    put(file, (uint32_t)bits, 2);
-    file += "data";
-    put(file, dataBytes, 4);
-    file.append(dataBytes, bits == 8 ? '\x80' : '\0');
-    return file;
-}
 
 class WaveFiles : public ::testing::Test {
 protected:
@@ -49,8 +25,8 @@ protected:
     void TearDown() override { std::filesystem::remove(path); }
 
     // Plays the bytes as a wave; true when sndPlaySound took it.
-    bool plays(const std::string& bytes) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    bool plays(const testsupport::FileBytes& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc).write((const char*)bytes.data(), (std::streamsize)bytes.size());
         headlessClearSoundLog();
         BOOL played = sndPlaySound(path.c_str(), SND_ASYNC | SND_NODEFAULT);
         EXPECT_EQ(headlessSoundLog().size(), 1u);
@@ -80,7 +56,7 @@ TEST_F(WaveFiles, OnlyWavesOfTheTimePlay) {
         {"31 seconds", 4000, 1, 8, 4000 * 31, false},
         {"one frame at 96 kHz, less than a frame of the mix", 96000, 1, 8, 1, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(plays(pcmWave(c.rate, c.channels, c.bits, c.frames)), c.plays) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(plays(testsupport::waveFile(1, (uint16_t)c.channels, c.rate, (uint16_t)c.bits, c.frames, 0x80)), c.plays) << c.what;
 }
 
 }  // namespace
