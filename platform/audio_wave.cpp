@@ -4,7 +4,9 @@
 // for it can fall back.
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/audio_mixer.h"
 
@@ -17,6 +19,9 @@ constexpr int MIN_WAVE_RATE = 4000;
 constexpr int MAX_WAVE_RATE = 96000;
 constexpr int MAX_WAVE_CHANNELS = 2;
 constexpr uint64_t MAX_WAVE_SECONDS = 30;
+// The largest file such a wave can be: 30 s of 32-bit stereo at the highest rate, and room for
+// the chunks around it.
+constexpr long MAX_WAVE_FILE_BYTES = (long)MAX_WAVE_SECONDS * MAX_WAVE_RATE * MAX_WAVE_CHANNELS * 4 + (1L << 20);
 
 struct LoadedWav {
     Uint8* data = nullptr;
@@ -47,12 +52,47 @@ bool plausibleWave(const SDL_AudioSpec& format, Uint32 frames) {
     return (uint64_t)frames <= MAX_WAVE_SECONDS * (uint64_t)format.freq;
 }
 
+// The whole file, or nothing when it cannot be read or is larger than any wave we take.
+bool readWholeFile(const std::string& path, std::vector<Uint8>& bytes) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    bool ok = std::fseek(file, 0, SEEK_END) == 0;
+    long size = ok ? std::ftell(file) : -1;
+    ok = size >= 0 && size <= MAX_WAVE_FILE_BYTES && std::fseek(file, 0, SEEK_SET) == 0;
+    if (ok) {
+        bytes.resize((size_t)size);
+        ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    }
+    std::fclose(file);
+    return ok;
+}
+
+Uint32 little32(const Uint8* p) { return (Uint32)p[0] | (Uint32)p[1] << 8 | (Uint32)p[2] << 16 | (Uint32)p[3] << 24; }
+
+// SDL takes the memory a chunk header claims before it reads the chunk, so every chunk until both
+// the format and the samples have come must lie within the file: a 45-byte file claiming 700 MB
+// of samples is refused here.
+bool chunksFitFile(const std::vector<Uint8>& bytes) {
+    bool format = false, samples = false;
+    size_t at = 12;  // after "RIFF", its size and "WAVE"
+    while (at + 8 <= bytes.size() && !(format && samples)) {
+        Uint32 length = little32(&bytes[at + 4]);
+        if (length > bytes.size() - at - 8) return false;
+        format = format || std::memcmp(&bytes[at], "fmt ", 4) == 0;
+        samples = samples || std::memcmp(&bytes[at], "data", 4) == 0;
+        at += 8 + (size_t)length + (length & 1);
+    }
+    return format && samples;
+}
+
 }  // namespace
 
 std::shared_ptr<const WaveData> decodeWaveFile(const std::string& path) {
+    std::vector<Uint8> bytes;
+    if (!readWholeFile(path, bytes) || !chunksFitFile(bytes)) return nullptr;
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
     SDL_SetHint(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "force");
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), (int)bytes.size());
     if (!file) return nullptr;
     SDL_AudioSpec waveFormat{};
     LoadedWav wav;

@@ -3,14 +3,13 @@
 // top down, plain or run-length coded.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/internal/core_state.h"
 #include "tests/support/file_images.h"
+#include "tests/support/sdl_allocations.h"
 
 namespace {
 
@@ -18,35 +17,10 @@ using Bytes = testsupport::FileBytes;
 using testsupport::bitmapFile;
 using testsupport::coreBitmapFile;
 
-// The largest block SDL was asked for while the watch stood.
-size_t largestRequest = 0;
-SDL_malloc_func realMalloc;
-SDL_calloc_func realCalloc;
-SDL_realloc_func realRealloc;
-SDL_free_func realFree;
-
-void* watchedMalloc(size_t size) {
-    largestRequest = std::max(largestRequest, size);
-    return realMalloc(size);
-}
-void* watchedCalloc(size_t count, size_t size) {
-    largestRequest = std::max(largestRequest, count * size);
-    return realCalloc(count, size);
-}
-void* watchedRealloc(void* block, size_t size) {
-    largestRequest = std::max(largestRequest, size);
-    return realRealloc(block, size);
-}
-
-// Decodes with SDL's allocations watched; the watched functions hand every call on to SDL's own,
-// so blocks may be freed on either side of the watch.
+// Decodes with SDL's allocations watched.
 bool decodeWatched(const Bytes& file, Surface* out, size_t* largest) {
-    SDL_GetMemoryFunctions(&realMalloc, &realCalloc, &realRealloc, &realFree);
-    SDL_SetMemoryFunctions(watchedMalloc, watchedCalloc, watchedRealloc, realFree);
-    largestRequest = 0;
-    bool ok = decodeBmp(file.data(), file.size(), out);
-    SDL_SetMemoryFunctions(realMalloc, realCalloc, realRealloc, realFree);
-    *largest = largestRequest;
+    bool ok = false;
+    *largest = testsupport::largestSdlAllocationDuring([&] { ok = decodeBmp(file.data(), file.size(), out); });
     return ok;
 }
 

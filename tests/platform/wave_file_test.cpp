@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 #include "platform/headless.h"
 #include "platform/headless_sound.h"
 #include "platform/mmsystem.h"
 #include "tests/support/file_images.h"
+#include "tests/support/sdl_allocations.h"
 
 namespace {
 
@@ -57,6 +59,29 @@ TEST_F(WaveFiles, OnlyWavesOfTheTimePlay) {
         {"one frame at 96 kHz, less than a frame of the mix", 96000, 1, 8, 1, false},
     };
     for (const Case& c : cases) EXPECT_EQ(plays(testsupport::waveFile(1, (uint16_t)c.channels, c.rate, (uint16_t)c.bits, c.frames, 0x80)), c.plays) << c.what;
+}
+
+// SDL takes what a chunk header claims before it reads the chunk: such a header must not reach it.
+TEST_F(WaveFiles, ChunksClaimingMoreThanTheFileAreRefusedBeforeDecoding) {
+    testsupport::FileBytes good = testsupport::waveFile(1, 1, 8000, 8, 8, 0x80);  // 52 bytes
+    struct Case {
+        const char* what;
+        uint32_t riffLength, formatLength, dataLength;  // what the three chunk headers claim
+    } cases[] = {
+        {"samples claiming 755 MB (found by the fuzzer in a 45-byte file)", 0x2D000025u, 16, 0x2D000001u},
+        {"samples one byte longer than the file", 0x2D000025u, 16, 9},
+        {"a format chunk claiming 4 GB", 0xFFFFFFFFu, 0xFFFFFFF0u, 8},
+    };
+    for (const Case& c : cases) {
+        testsupport::FileBytes file = good;
+        for (auto [at, value] : {std::pair<size_t, uint32_t>{4, c.riffLength}, {16, c.formatLength}, {40, c.dataLength}})
+            for (int i = 0; i < 4; ++i) file[at + i] = (unsigned char)(value >> (8 * i));
+        bool played = true;
+        size_t largest = testsupport::largestSdlAllocationDuring([&] { played = plays(file); });
+        EXPECT_FALSE(played) << c.what;
+        EXPECT_LT(largest, 64u * 1024) << c.what;
+    }
+    EXPECT_TRUE(plays(good));
 }
 
 }  // namespace
