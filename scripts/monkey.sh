@@ -27,7 +27,7 @@ cmake --build "$dir" -j"$(nproc)" --target test_shell >/dev/null
 status=0
 for seed in $seeds; do
   if ! QUBERON_MONKEY_SEED=$seed QUBERON_MONKEY_TICKS=$ticks "$dir/bin/test_shell" \
-       --gtest_filter='Monkey.*' --gtest_brief=1; then
+       --gtest_filter='Monkey.RandomPlay*' --gtest_brief=1; then
     status=1
   fi
 done

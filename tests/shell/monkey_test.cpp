@@ -3,7 +3,7 @@
 // and opens, for a number of heartbeat ticks. After every action the record must be one the
 // program could save and load again: every real finite, every index in range, the staff counts
 // equal to the offices. Everything random comes from the seed, so a failing seed replays exactly:
-//   QUBERON_MONKEY_SEED=<seed> QUBERON_MONKEY_TICKS=<ticks> test_shell --gtest_filter='Monkey.*'
+//   QUBERON_MONKEY_SEED=<seed> QUBERON_MONKEY_TICKS=<ticks> test_shell --gtest_filter='Monkey.RandomPlay*'
 // (scripts/monkey.sh does that; QUBERON_MONKEY_TRACE=1 prints every action). The program ending
 // (Quit, bankruptcy) starts it again.
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -74,6 +75,7 @@ public:
 
     unsigned long actions = 0, restarts = 0, saves = 0;
     uint64_t playedMs = 0;
+    std::deque<std::string> recent;  // the last actions, with their times
 
 private:
     // Checks what holds after every action, then queues the next one and a step after it.
@@ -196,27 +198,73 @@ private:
     unsigned long seed, ticks;
     bool trace = std::getenv("QUBERON_MONKEY_TRACE") != nullptr;
     std::vector<UINT> menuIds;
-    std::deque<std::string> recent;
 };
+
+// Runs the monkey in a directory of its own, which goes again afterwards.
+std::string runInScratchDirectory(Monkey& monkey) {
+    std::filesystem::path previous = std::filesystem::current_path();
+    char pattern[] = "/tmp/quberon-monkey-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) return "no scratch directory";
+    std::filesystem::current_path(pattern);
+    std::string failure = monkey.run();
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(pattern);
+    return failure;
+}
 
 TEST(Monkey, RandomPlayKeepsTheRecordSaveable) {
     unsigned long seed = environmentNumber("QUBERON_MONKEY_SEED", 1);
     unsigned long ticks = environmentNumber("QUBERON_MONKEY_TICKS", 100000);
-    std::filesystem::path previous = std::filesystem::current_path();
-    char pattern[] = "/tmp/quberon-monkey-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    std::filesystem::current_path(pattern);
-
     Monkey monkey(seed, ticks);
-    std::string failure = monkey.run();
-
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(pattern);
-    EXPECT_EQ(failure, "");
+    EXPECT_EQ(runInScratchDirectory(monkey), "");
     EXPECT_GE(monkey.playedMs, (uint64_t)ticks * TICK_MS);
     RecordProperty("actions", (int)monkey.actions);
     std::printf("monkey: seed %lu, %lu ticks, %lu actions, %lu file dialogs answered, %lu restarts\n", seed,
                 (unsigned long)(monkey.playedMs / TICK_MS), monkey.actions, monkey.saves, monkey.restarts);
+}
+
+// What a run leaves to compare: its counts, its last actions with their times, the record at the
+// end.
+std::string runSummary(unsigned long seed, unsigned long ticks) {
+    Monkey monkey(seed, ticks);
+    std::string summary = runInScratchDirectory(monkey);
+    summary += " actions " + std::to_string(monkey.actions) + " ms " + std::to_string(monkey.playedMs);
+    for (const std::string& line : monkey.recent) summary += "\n" + line;
+    std::vector<uint8_t> record(SAVE_FILE_SIZE);
+    encodeGameState(game, record.data());
+    summary.append(record.begin(), record.end());
+    return summary;
+}
+
+// The summary of a run in a process of its own, as a seed is replayed: the program's globals
+// start as they do when it is loaded.
+std::string runSummaryInChild(unsigned long seed, unsigned long ticks) {
+    int channel[2];
+    if (pipe(channel) != 0) return "no pipe";
+    pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        std::string summary = runSummary(seed, ticks);
+        bool sent = write(channel[1], summary.data(), summary.size()) == (ssize_t)summary.size();
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string summary;
+    char buffer[4096];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) summary.append(buffer, (size_t)n);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? summary : "the run died";
+}
+
+// The same seed plays the same game: the same actions at the same times, the same record at the
+// end. Anything that reads the wall clock or an unseeded random number breaks this.
+TEST(Monkey, ASeedReplaysExactly) {
+    std::string first = runSummaryInChild(7, 5000);
+    EXPECT_NE(first.find(" actions "), std::string::npos) << first.substr(0, 200);
+    EXPECT_EQ(first, runSummaryInChild(7, 5000));
+    EXPECT_NE(first, runSummaryInChild(8, 5000));
 }
 
 }  // namespace
