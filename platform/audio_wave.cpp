@@ -70,7 +70,7 @@ bool readWholeFile(const std::string& path, std::vector<Uint8>& bytes) {
 Uint32 little32(const Uint8* p) { return (Uint32)p[0] | (Uint32)p[1] << 8 | (Uint32)p[2] << 16 | (Uint32)p[3] << 24; }
 
 // SDL takes the memory a chunk header claims before it reads the chunk, so every chunk until both
-// the format and the samples have come must lie within the file: a 45-byte file claiming 700 MB
+// the format and the samples have come must lie within the file: a 45-byte file claiming 755 MB
 // of samples is refused here.
 bool chunksFitFile(const std::vector<Uint8>& bytes) {
     bool format = false, samples = false;
