@@ -8,6 +8,7 @@
 // (Quit, bankruptcy) starts it again.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -53,12 +54,14 @@ public:
     // Runs the program until the ticks are played, starting it again whenever it ends; returns
     // the first broken invariant or stall, "" when none.
     std::string run() {
+        home = std::filesystem::current_path();
         for (;;) {
             freshProgram();
             headlessSetCalendar(631152000u + (DWORD)(seed % 100000u) * 86400u);
             headlessSetTimeLimit(0xFFFFFFFFu);
             reactToFileDialogs();
             headlessCall([this] { step(); });
+            filesClearStepFailures();
             try {
                 runProgram();
             } catch (const MonkeyStop& stop) {
@@ -78,9 +81,15 @@ public:
     std::deque<std::string> recent;  // the last actions, with their times
 
 private:
-    // Checks what holds after every action, then queues the next one and a step after it.
+    // Checks what holds after every action, then queues the next one and a step after it. The
+    // file dialogs move the current directory; it goes back to the run's own after every action,
+    // so that nothing the monkey saves lands anywhere else.
     void step() {
         ++actions;
+        if (std::filesystem::current_path() != home) {
+            log("back from " + std::filesystem::current_path().string());
+            std::filesystem::current_path(home);
+        }
         std::string broken = brokenInvariant();
         if (!broken.empty()) throw MonkeyStop{report(broken)};
         if (playedMs + headlessNow() >= (uint64_t)ticks * TICK_MS) throw MonkeyStop{""};
@@ -146,7 +155,7 @@ private:
             headlessKey("", vk, modifiers, delay);
             what << "key " << vk << " with " << modifiers;
         } else if (choice < 76) {
-            static const char LETTERS[] = "abcXYZ 0123456789.-,$%&'QUB/";
+            static const char LETTERS[] = "abcXYZ 0123456789.-,$%&'QUB";  // no slash: no path
             std::string text;
             for (int n = below(12) + 1; n > 0; --n) text += LETTERS[below((int)sizeof LETTERS - 1)];
             headlessType("", text, delay);
@@ -165,15 +174,22 @@ private:
     }
 
     // The file dialogs get a name from a short list half of the time; otherwise the random input
-    // plays with them.
+    // plays with them. One save in four meets a disk that fails at some step of the write.
     void reactToFileDialogs() {
         static const char* const NAMES[] = {"one.QUB", "two", "three.QUB", "missing.QUB", "QUBPEN"};
+        static const int ERRORS[] = {EIO, ENOSPC, EROFS, EDQUOT};
         for (const char* dialog : {"FILESAVE", "FILEOPEN"}) {
             headlessOnWindow(dialog, [this, dialog](HWND d) {
                 if (below(2)) return;
                 const char* name = NAMES[below(5)];
                 log(std::string(dialog) + " takes " + name);
                 ++saves;
+                filesClearStepFailures();
+                if (std::strcmp(dialog, "FILESAVE") == 0 && below(4) == 0) {
+                    int step = below((int)FileStep::SHORT_WRITE + 1);
+                    filesFailStep((FileStep)step, 0, ERRORS[below(4)]);
+                    log("the write will fail at step " + std::to_string(step));
+                }
                 SetDlgItemText(d, 16, name);
                 PostMessage(d, WM_COMMAND, IDOK, 0);
             });
@@ -198,6 +214,7 @@ private:
     unsigned long seed, ticks;
     bool trace = std::getenv("QUBERON_MONKEY_TRACE") != nullptr;
     std::vector<UINT> menuIds;
+    std::filesystem::path home;  // the run's own directory
 };
 
 // Runs the monkey in a directory of its own, which goes again afterwards.
