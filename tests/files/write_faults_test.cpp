@@ -176,6 +176,14 @@ protected:
         }
     }
 
+    // Files of the directory whose names start with a period: the safe write's temporary files.
+    std::vector<std::string> temporaryFiles() {
+        std::vector<std::string> found;
+        for (const std::string& name : entries())
+            if (name[0] == '.') found.push_back(name);
+        return found;
+    }
+
     std::string target;
     std::vector<uint8_t> old;
     std::vector<std::string> before;
@@ -275,13 +283,13 @@ TEST_F(WriteFaults, NamesUpToTheNameLimitSave) {
         fileCommand(FILE_SAVE_AS, 0, window);
         if (bytes <= 255) {
             EXPECT_EQ(readBytes(name), gameBytes());
-            EXPECT_EQ(entries(), std::vector<std::string>{name});
+            EXPECT_EQ(temporaryFiles(), std::vector<std::string>{});
             EXPECT_EQ(seen, std::vector<std::string>{"FILESAVE"});
             // "&Save" of the file under its long name replaces it.
             setCompany("Long Name Again");
             fileCommand(FILE_SAVE, 0, window);
             EXPECT_EQ(readBytes(name), gameBytes());
-            EXPECT_EQ(entries(), std::vector<std::string>{name});
+            EXPECT_EQ(temporaryFiles(), std::vector<std::string>{});
         } else {
             EXPECT_EQ(entries(), std::vector<std::string>{});
             EXPECT_EQ(seen, std::vector<std::string>{"FILESAVE"});

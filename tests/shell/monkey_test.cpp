@@ -8,6 +8,7 @@
 // (Quit, bankruptcy) starts it again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +60,7 @@ public:
             freshProgram();
             headlessSetCalendar(631152000u + (DWORD)(seed % 100000u) * 86400u);
             headlessSetTimeLimit(0xFFFFFFFFu);
+            headlessSetDataDirectory((home / "data").string());  // autosaves and recordings
             reactToFileDialogs();
             headlessCall([this] { step(); });
             filesClearStepFailures();
@@ -98,7 +100,9 @@ private:
         headlessCall([this] { step(); });
     }
 
-    // The record is one the program could save and load again, and every game it saved loads.
+    // The record is one the program could save and load again, and every game it saved loads. A
+    // text file (no NUL byte, which every saved game holds) is a history the player exported under
+    // a ".QUB" name, and no game.
     std::string brokenInvariant() {
         std::vector<std::string> bad = invalidGameStateFields(game);
         if (!bad.empty()) return "field out of range or not finite: " + bad.front();
@@ -107,6 +111,7 @@ private:
             if (entry.path().extension() != ".QUB") continue;
             std::ifstream in(entry.path(), std::ios::binary);
             std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+            if (!bytes.empty() && std::find(bytes.begin(), bytes.end(), 0) == bytes.end()) continue;
             GameState loaded;
             if (checkSaveFile(bytes.data(), (long)bytes.size(), loaded) != nullptr)
                 return "the saved game " + entry.path().filename().string() + " is refused";
