@@ -305,11 +305,14 @@ static HFILE openOnDisk(LPCSTR fileName, OFSTRUCT* record, UINT mode) {
 UINT _lread(HFILE file, void* buffer, UINT count) {
     OutsideAnswer a = askOutside(OutsideCall::READ, [&] {
         OutsideAnswer got;
-        got.value = readOnDisk(file, buffer, count);
-        if (got.value > 0) got.bytes.assign((uint8_t*)buffer, (uint8_t*)buffer + got.value);
+        UINT read = readOnDisk(file, buffer, count);
+        got.value = read;
+        // (UINT)HFILE_ERROR is a failure, not four gigabytes read.
+        if (read != (UINT)HFILE_ERROR) got.bytes.assign((uint8_t*)buffer, (uint8_t*)buffer + read);
         return got;
     });
-    if (a.value > 0) std::memcpy(buffer, a.bytes.data(), std::min<size_t>(a.bytes.size(), count));
+    if (a.value != (UINT)HFILE_ERROR && !a.bytes.empty())
+        std::memcpy(buffer, a.bytes.data(), std::min<size_t>(a.bytes.size(), count));
     return UINT(a.value);
 }
 
