@@ -38,8 +38,9 @@ for target in "${targets[@]}"; do
     result="FINDING (see $log)"
     status=1
   fi
-  runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | awk '{s += $2} END {print s + 0}')
-  if [ "$runs" = 0 ]; then runs=$(grep -o '#[0-9]*' "$log" | tail -1 | tr -d '#'); fi
+  # One process prints its total at the end; with FUZZ_JOBS the last progress line holds it.
+  runs=$( (grep -o 'stat::number_of_executed_units: [0-9]*' "$log" || true) | awk '{s += $2} END {print s + 0}')
+  if [ "$runs" = 0 ]; then runs=$( (grep -o '^#[0-9]*' "$log" || true) | tail -1 | tr -d '#'); fi
   echo "fuzz: $target: ${runs:-?} executions in ${seconds} s: $result"
 done
 exit $status
