@@ -5,7 +5,6 @@
 // is as it was and the next write, without the fault, succeeds.
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +16,7 @@
 
 #include "files/hall_of_fame.h"
 #include "tests/files/file_player.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -233,12 +233,7 @@ TEST_F(WriteFaults, AReadOnlyDirectory) {
         SetUp();
         makeOldFile(writer, saveName(0));
         std::vector<uint8_t> gameBefore = gameBytes();
-        int report[2];
-        ASSERT_EQ(pipe(report), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(report[0]);
+        std::string problems = testsupport::reportFromChild([&] {
             bool dropped = true;
             if (geteuid() == 0) {
                 dropped = chown(dir.c_str(), 65534, 65534) == 0 &&
@@ -247,18 +242,8 @@ TEST_F(WriteFaults, AReadOnlyDirectory) {
             }
             chmod(dir.c_str(), 0555);
             runWriter(writer, true);
-            std::string problems = dropped ? problemsAfterFailure(writer, gameBefore) : " could not give up root;";
-            ssize_t sent = ::write(report[1], problems.data(), problems.size());
-            _exit(sent == (ssize_t)problems.size() ? 0 : 1);
-        }
-        close(report[1]);
-        std::string problems;
-        char buffer[512];
-        for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) problems.append(buffer, (size_t)n);
-        close(report[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << writerName(writer);
+            return dropped ? problemsAfterFailure(writer, gameBefore) : std::string(" could not give up root;");
+        });
         EXPECT_EQ(problems, "") << writerName(writer);
         chmod(dir.c_str(), 0755);
         dropUnusedSteps();  // the answers were used by the child

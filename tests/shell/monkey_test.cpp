@@ -19,7 +19,6 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -28,6 +27,7 @@
 #include "shell/globals.h"
 #include "sim/game_state.h"
 #include "tests/shell/shell_harness.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -258,35 +258,15 @@ std::string runSummary(unsigned long seed, unsigned long ticks) {
     return summary;
 }
 
-// The summary of a run in a process of its own, as a seed is replayed: the program's globals
-// start as they do when it is loaded.
-std::string runSummaryInChild(unsigned long seed, unsigned long ticks) {
-    int channel[2];
-    if (pipe(channel) != 0) return "no pipe";
-    pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        std::string summary = runSummary(seed, ticks);
-        bool sent = write(channel[1], summary.data(), summary.size()) == (ssize_t)summary.size();
-        _exit(sent ? 0 : 1);
-    }
-    close(channel[1]);
-    std::string summary;
-    char buffer[4096];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) summary.append(buffer, (size_t)n);
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? summary : "the run died";
-}
-
 // The same seed plays the same game: the same actions at the same times, the same record at the
-// end. Anything that reads the wall clock or an unseeded random number breaks this.
+// end. Each run has a process of its own, as a replayed seed has, so the program's globals start
+// as they do when it is loaded. Anything that reads the wall clock or an unseeded random number
+// breaks this.
 TEST(Monkey, ASeedReplaysExactly) {
-    std::string first = runSummaryInChild(7, 5000);
+    std::string first = testsupport::reportFromChild([] { return runSummary(7, 5000); });
     EXPECT_NE(first.find(" actions "), std::string::npos) << first.substr(0, 200);
-    EXPECT_EQ(first, runSummaryInChild(7, 5000));
-    EXPECT_NE(first, runSummaryInChild(8, 5000));
+    EXPECT_EQ(first, testsupport::reportFromChild([] { return runSummary(7, 5000); }));
+    EXPECT_NE(first, testsupport::reportFromChild([] { return runSummary(8, 5000); }));
 }
 
 }  // namespace
