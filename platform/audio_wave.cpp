@@ -1,7 +1,8 @@
 // Reading wave files into the mix format. SDL decodes the file (PCM, ADPCM, float) and converts
 // it; a truncated or damaged file, or one no wave of the time could be (a rate, a channel count or
 // a length far outside theirs), is refused rather than played in part, so the effect that asked
-// for it can fall back.
+// for it can fall back. Reading and checking a file is quick; the conversion (a resampling,
+// mostly) is the costly part, and can be left for later.
 #include <SDL.h>
 
 #include <cstdio>
@@ -9,6 +10,12 @@
 #include <vector>
 
 #include "platform/audio_mixer.h"
+
+struct RawWave {
+    std::vector<Uint8> buffer;  // the file's samples, with room for the conversion
+    Uint32 bytes = 0;           // of whole frames
+    SDL_AudioCVT cvt{};
+};
 
 namespace {
 
@@ -87,7 +94,7 @@ bool chunksFitFile(const std::vector<Uint8>& bytes) {
 
 }  // namespace
 
-std::shared_ptr<const WaveData> decodeWaveFile(const std::string& path) {
+std::shared_ptr<RawWave> readWaveFile(const std::string& path) {
     std::vector<Uint8> bytes;
     if (!readWholeFile(path, bytes) || !chunksFitFile(bytes)) return nullptr;
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
@@ -101,23 +108,33 @@ std::shared_ptr<const WaveData> decodeWaveFile(const std::string& path) {
     if (frameBytes <= 0 || wav.length < (Uint32)frameBytes) return nullptr;
     if (!plausibleWave(waveFormat, wav.length / (Uint32)frameBytes)) return nullptr;
 
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, waveFormat.format, waveFormat.channels, waveFormat.freq, AUDIO_S16SYS,
-                          AUDIO_CHANNELS, AUDIO_RATE) < 0)
+    auto raw = std::make_shared<RawWave>();
+    if (SDL_BuildAudioCVT(&raw->cvt, waveFormat.format, waveFormat.channels, waveFormat.freq,
+                          AUDIO_S16SYS, AUDIO_CHANNELS, AUDIO_RATE) < 0)
         return nullptr;
-    Uint32 whole = wav.length - wav.length % (Uint32)frameBytes;
-    std::vector<Uint8> buffer((size_t)whole * (cvt.len_mult > 0 ? cvt.len_mult : 1));
-    std::memcpy(buffer.data(), wav.data, whole);
-    cvt.buf = buffer.data();
-    cvt.len = (int)whole;
+    raw->bytes = wav.length - wav.length % (Uint32)frameBytes;
+    raw->buffer.resize((size_t)raw->bytes * (raw->cvt.len_mult > 0 ? raw->cvt.len_mult : 1));
+    std::memcpy(raw->buffer.data(), wav.data, raw->bytes);
+    return raw;
+}
+
+std::shared_ptr<const WaveData> convertWave(RawWave& raw) {
+    SDL_AudioCVT& cvt = raw.cvt;
+    cvt.buf = raw.buffer.data();
+    cvt.len = (int)raw.bytes;
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
-    int outBytes = cvt.needed ? cvt.len_cvt : (int)whole;
+    int outBytes = cvt.needed ? cvt.len_cvt : (int)raw.bytes;
     // A wave this short converts to no whole frame of the mix: nothing to play.
     if (outBytes < (int)(AUDIO_CHANNELS * sizeof(int16_t))) return nullptr;
 
     auto wave = std::make_shared<WaveData>();
     wave->samples.resize((size_t)outBytes / sizeof(int16_t));
-    std::memcpy(wave->samples.data(), buffer.data(), wave->samples.size() * sizeof(int16_t));
+    std::memcpy(wave->samples.data(), raw.buffer.data(), wave->samples.size() * sizeof(int16_t));
     if (wave->frames() == 0) return nullptr;
     return wave;
+}
+
+std::shared_ptr<const WaveData> decodeWaveFile(const std::string& path) {
+    std::shared_ptr<RawWave> raw = readWaveFile(path);
+    return raw ? convertWave(*raw) : nullptr;
 }
