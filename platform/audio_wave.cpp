@@ -115,6 +115,10 @@ std::shared_ptr<RawWave> readWaveFile(const std::string& path) {
     raw->bytes = wav.length - wav.length % (Uint32)frameBytes;
     raw->buffer.resize((size_t)raw->bytes * (raw->cvt.len_mult > 0 ? raw->cvt.len_mult : 1));
     std::memcpy(raw->buffer.data(), wav.data, raw->bytes);
+    // A wave this short converts to no whole frame of the mix: refused now, even when the
+    // conversion is left for later.
+    double converted = raw->cvt.needed ? raw->bytes * raw->cvt.len_ratio : raw->bytes;
+    if (converted < AUDIO_CHANNELS * sizeof(int16_t)) return nullptr;
     return raw;
 }
 
@@ -124,8 +128,7 @@ std::shared_ptr<const WaveData> convertWave(RawWave& raw) {
     cvt.len = (int)raw.bytes;
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
     int outBytes = cvt.needed ? cvt.len_cvt : (int)raw.bytes;
-    // A wave this short converts to no whole frame of the mix: nothing to play.
-    if (outBytes < (int)(AUDIO_CHANNELS * sizeof(int16_t))) return nullptr;
+    if (outBytes < (int)(AUDIO_CHANNELS * sizeof(int16_t))) return nullptr;  // no whole frame
 
     auto wave = std::make_shared<WaveData>();
     wave->samples.resize((size_t)outBytes / sizeof(int16_t));
