@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
@@ -27,6 +28,14 @@ const std::string& scratchDirectory() {
         pattern.push_back(0);
         require(mkdtemp(pattern.data()) != nullptr, "a scratch directory can be made");
         require(chdir(pattern.data()) == 0, "the scratch directory can be entered");
+        // Gone again when the run ends normally; a run that stops at a finding leaves it. The
+        // path is kept apart from the string, which may be destroyed before the handler runs.
+        static char kept[64];
+        std::snprintf(kept, sizeof kept, "%s", pattern.data());
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(kept, ignored);
+        });
         return std::string(pattern.data());
     }();
     return directory;
