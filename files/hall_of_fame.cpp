@@ -1,5 +1,5 @@
 // Showing the hall of fame: entering the running company, the dialog that shows the twenty rows
-// in whole dollars, and writing the table back to "QUBPEN".
+// in whole dollars, and writing the table back to "QUBPEN", telling the player when it cannot be.
 #include "files/hall_of_fame.h"
 
 #include <cfloat>
@@ -11,6 +11,7 @@
 
 #include "dialogs/run_dialog.h"
 #include "dialogs/timed_display.h"
+#include "files/saved_games.h"
 #include "platform/win16.h"
 #include "res/ids/dialog_hall_of_fame.h"
 #include "sim/game_state.h"
@@ -66,7 +67,8 @@ BOOL QUBPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
 }
 
 // Without a file the table is shown as it stands (the defaults on a first run) before the company
-// enters; with one, the company is entered first and then shown.
+// enters; with one, the company is entered first and then shown. A table that cannot be written
+// is told as a file that cannot be created, so the player knows the entry is not kept.
 void showHallOfFame(HINSTANCE, HWND window) {
     OFSTRUCT record;
     bool found = readHallOfFame(&record, HALL_OF_FAME_FILE) != 0;
@@ -75,5 +77,6 @@ void showHallOfFame(HINSTANCE, HWND window) {
     enterHallOfFame(hallOfFame, game.companyName, value);
     hallOfFame.filled = 1;
     if (found) runDialog("DIALOG_QUB_PEN", window, QUBPROC);
-    writeHallOfFame(&record, HALL_OF_FAME_FILE);
+    if (!writeHallOfFame(&record, HALL_OF_FAME_FILE))
+        showFileError(window, "Cannot Create File %s", HALL_OF_FAME_FILE);
 }

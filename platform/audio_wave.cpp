@@ -1,10 +1,13 @@
-// Reading wave files into the mix format. SDL decodes the file (PCM, ADPCM, float, any rate and
-// channel count) and converts it; a truncated or damaged file is refused rather than played in
-// part, so the effect that asked for it can fall back. Reading and checking a file is quick; the
-// conversion (a resampling, mostly) is the costly part, and can be left for later.
+// Reading wave files into the mix format. SDL decodes the file (PCM, ADPCM, float) and converts
+// it; a truncated or damaged file, or one no wave of the time could be (a rate, a channel count or
+// a length far outside theirs), is refused rather than played in part, so the effect that asked
+// for it can fall back. Reading and checking a file is quick; the conversion (a resampling,
+// mostly) is the costly part, and can be left for later.
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/audio_mixer.h"
 
@@ -16,6 +19,17 @@ struct RawWave {
 
 namespace {
 
+// What a wave may be: the rates and channel counts of the sound cards of the time, and a length
+// well beyond the longest effect (13 s), so that a header cannot make the conversion take more
+// than a few megabytes.
+constexpr int MIN_WAVE_RATE = 4000;
+constexpr int MAX_WAVE_RATE = 96000;
+constexpr int MAX_WAVE_CHANNELS = 2;
+constexpr uint64_t MAX_WAVE_SECONDS = 30;
+// The largest file such a wave can be: 30 s of 32-bit stereo at the highest rate, and room for
+// the chunks around it.
+constexpr long MAX_WAVE_FILE_BYTES = (long)MAX_WAVE_SECONDS * MAX_WAVE_RATE * MAX_WAVE_CHANNELS * 4 + (1L << 20);
+
 struct LoadedWav {
     Uint8* data = nullptr;
     Uint32 length = 0;
@@ -24,18 +38,75 @@ struct LoadedWav {
     }
 };
 
+// The sample formats SDL hands back for the wave encodings it reads: 8-bit unsigned and 16-bit
+// PCM (ADPCM, A-law and mu-law decode to 16-bit), and 32-bit PCM or float.
+bool knownSampleFormat(SDL_AudioFormat format) {
+    switch (format) {
+    case AUDIO_U8:
+    case AUDIO_S8:
+    case AUDIO_S16LSB:
+    case AUDIO_S32LSB:
+    case AUDIO_F32LSB:
+        return true;
+    }
+    return false;
+}
+
+bool plausibleWave(const SDL_AudioSpec& format, Uint32 frames) {
+    if (!knownSampleFormat(format.format)) return false;
+    if (format.channels < 1 || format.channels > MAX_WAVE_CHANNELS) return false;
+    if (format.freq < MIN_WAVE_RATE || format.freq > MAX_WAVE_RATE) return false;
+    return (uint64_t)frames <= MAX_WAVE_SECONDS * (uint64_t)format.freq;
+}
+
+// The whole file, or nothing when it cannot be read or is larger than any wave we take.
+bool readWholeFile(const std::string& path, std::vector<Uint8>& bytes) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    bool ok = std::fseek(file, 0, SEEK_END) == 0;
+    long size = ok ? std::ftell(file) : -1;
+    ok = size >= 0 && size <= MAX_WAVE_FILE_BYTES && std::fseek(file, 0, SEEK_SET) == 0;
+    if (ok) {
+        bytes.resize((size_t)size);
+        ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    }
+    std::fclose(file);
+    return ok;
+}
+
+Uint32 little32(const Uint8* p) { return (Uint32)p[0] | (Uint32)p[1] << 8 | (Uint32)p[2] << 16 | (Uint32)p[3] << 24; }
+
+// SDL takes the memory a chunk header claims before it reads the chunk, so every chunk until both
+// the format and the samples have come must lie within the file: a 45-byte file claiming 755 MB
+// of samples is refused here.
+bool chunksFitFile(const std::vector<Uint8>& bytes) {
+    bool format = false, samples = false;
+    size_t at = 12;  // after "RIFF", its size and "WAVE"
+    while (at + 8 <= bytes.size() && !(format && samples)) {
+        Uint32 length = little32(&bytes[at + 4]);
+        if (length > bytes.size() - at - 8) return false;
+        format = format || std::memcmp(&bytes[at], "fmt ", 4) == 0;
+        samples = samples || std::memcmp(&bytes[at], "data", 4) == 0;
+        at += 8 + (size_t)length + (length & 1);
+    }
+    return format && samples;
+}
+
 }  // namespace
 
 std::shared_ptr<RawWave> readWaveFile(const std::string& path) {
+    std::vector<Uint8> bytes;
+    if (!readWholeFile(path, bytes) || !chunksFitFile(bytes)) return nullptr;
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
     SDL_SetHint(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "force");
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), (int)bytes.size());
     if (!file) return nullptr;
     SDL_AudioSpec waveFormat{};
     LoadedWav wav;
     if (!SDL_LoadWAV_RW(file, 1, &waveFormat, &wav.data, &wav.length)) return nullptr;
     int frameBytes = SDL_AUDIO_BITSIZE(waveFormat.format) / 8 * waveFormat.channels;
     if (frameBytes <= 0 || wav.length < (Uint32)frameBytes) return nullptr;
+    if (!plausibleWave(waveFormat, wav.length / (Uint32)frameBytes)) return nullptr;
 
     auto raw = std::make_shared<RawWave>();
     if (SDL_BuildAudioCVT(&raw->cvt, waveFormat.format, waveFormat.channels, waveFormat.freq,
@@ -44,6 +115,10 @@ std::shared_ptr<RawWave> readWaveFile(const std::string& path) {
     raw->bytes = wav.length - wav.length % (Uint32)frameBytes;
     raw->buffer.resize((size_t)raw->bytes * (raw->cvt.len_mult > 0 ? raw->cvt.len_mult : 1));
     std::memcpy(raw->buffer.data(), wav.data, raw->bytes);
+    // A wave this short converts to no whole frame of the mix: refused now, even when the
+    // conversion is left for later.
+    double converted = raw->cvt.needed ? raw->bytes * raw->cvt.len_ratio : raw->bytes;
+    if (converted < AUDIO_CHANNELS * sizeof(int16_t)) return nullptr;
     return raw;
 }
 
@@ -53,6 +128,7 @@ std::shared_ptr<const WaveData> convertWave(RawWave& raw) {
     cvt.len = (int)raw.bytes;
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
     int outBytes = cvt.needed ? cvt.len_cvt : (int)raw.bytes;
+    if (outBytes < (int)(AUDIO_CHANNELS * sizeof(int16_t))) return nullptr;  // no whole frame
 
     auto wave = std::make_shared<WaveData>();
     wave->samples.resize((size_t)outBytes / sizeof(int16_t));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,73 @@ std::vector<int> openFiles;
 // The injected failure: how many more bytes writes may put on disk; negative means no limit.
 long writeBudget = -1;
 bool renameFails = false;
+
+// The injected failures of single steps: the nth call of the step fails with the error.
+struct InjectedFailure {
+    FileStep step;
+    int nth;
+    int error;
+};
+std::vector<InjectedFailure> injectedFailures;
+int stepCalls[(int)FileStep::COUNT];
+
+// The error the injected failures give this call of the step, or 0; counts the call.
+int injectedError(FileStep step) {
+    int call = stepCalls[(int)step]++;
+    for (const InjectedFailure& f : injectedFailures)
+        if (f.step == step && f.nth == call) return f.error;
+    return 0;
+}
+
+// A write beyond the file-size limit (ulimit -f) fails with EFBIG instead of ending the process,
+// so that the game survives a save it cannot make.
+void ignoreFileSizeSignal() {
+    static const bool ignored = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
+}
+
+ssize_t writeStep(int fd, const char* bytes, size_t count) {
+    if (int error = injectedError(FileStep::WRITE)) {
+        errno = error;
+        return -1;
+    }
+    // A short write puts out half (at least one byte) and reports that much.
+    if (count > 1 && injectedError(FileStep::SHORT_WRITE)) count /= 2;
+    return write(fd, bytes, count);
+}
+
+bool fsyncStep(int fd) {
+    if (int error = injectedError(FileStep::FSYNC)) {
+        errno = error;
+        return false;
+    }
+    return fsync(fd) == 0;
+}
+
+// The descriptor is closed either way, as close(2) does even when it reports an error.
+bool closeStep(int fd) {
+    bool closed = close(fd) == 0;
+    if (int error = injectedError(FileStep::CLOSE)) {
+        errno = error;
+        return false;
+    }
+    return closed;
+}
+
+bool renameStep(const char* from, const char* to) {
+    if (renameFails) {
+        errno = EROFS;
+        return false;
+    }
+    if (int error = injectedError(FileStep::RENAME)) {
+        errno = error;
+        return false;
+    }
+    return rename(from, to) == 0;
+}
 
 HFILE addHandle(int fd) {
     for (size_t i = 0; i < openFiles.size(); ++i) {
@@ -102,11 +170,12 @@ size_t allowedBytes(size_t count) {
 
 // Writes everything or reports failure; a failure part-way leaves `written` at what got out.
 bool writeAll(int fd, const void* data, size_t size, size_t* written) {
+    ignoreFileSizeSignal();
     size_t allowed = allowedBytes(size);
     const char* bytes = (const char*)data;
     size_t done = 0;
     while (done < allowed) {
-        ssize_t n = write(fd, bytes + done, allowed - done);
+        ssize_t n = writeStep(fd, bytes + done, allowed - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             break;
@@ -317,10 +386,15 @@ static bool replaceOnDisk(const char* path, const void* data, size_t size) {
         std::free(real);
     }
 
-    size_t slash = target.rfind('/');
-    std::string temp = directoryOf(target) + "/." + target.substr(slash + 1) + ".XXXXXX";
+    // A short name of its own, so that a target whose name takes the whole name limit still gets
+    // a temporary file beside it.
+    std::string temp = directoryOf(target) + "/.quberon-XXXXXX";
     std::vector<char> tempName(temp.begin(), temp.end());
     tempName.push_back(0);
+    if (int error = injectedError(FileStep::CREATE)) {
+        errno = error;
+        return false;
+    }
     int fd = mkostemp(tempName.data(), O_CLOEXEC);
     if (fd < 0) return false;
 
@@ -328,9 +402,9 @@ static bool replaceOnDisk(const char* path, const void* data, size_t size) {
     umask(mask);
     bool ok = fchmod(fd, exists ? (info.st_mode & 07777) : (0666 & ~mask)) == 0;
     ok = ok && writeAll(fd, data, size, nullptr);
-    ok = ok && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && !renameFails && rename(tempName.data(), target.c_str()) == 0;
+    ok = ok && fsyncStep(fd);
+    ok = closeStep(fd) && ok;
+    ok = ok && renameStep(tempName.data(), target.c_str());
     if (!ok) {
         unlink(tempName.data());
         return false;
@@ -345,3 +419,12 @@ static bool replaceOnDisk(const char* path, const void* data, size_t size) {
 
 void filesFailWritesAfter(long bytes) { writeBudget = bytes < 0 ? -1 : bytes; }
 void filesFailRename(bool fail) { renameFails = fail; }
+
+void filesFailStep(FileStep step, int nth, int error) {
+    injectedFailures.push_back(InjectedFailure{step, nth, error});
+}
+
+void filesClearStepFailures() {
+    injectedFailures.clear();
+    for (int& calls : stepCalls) calls = 0;
+}

@@ -99,3 +99,10 @@ LPSTR AnsiPrev(LPCSTR start, LPCSTR current);
 void filesFailWritesAfter(long bytes);
 // Makes the rename of writeFileReplacing fail (a read-only directory, for tests run as root).
 void filesFailRename(bool fail);
+// The steps of the replacing write, for failures injected one call at a time.
+enum class FileStep { CREATE, WRITE, SHORT_WRITE, FSYNC, CLOSE, RENAME, COUNT };
+// Makes call `nth` (0 the first) of the step, counted from the last clear, fail with `error`.
+// SHORT_WRITE makes that write put out only half its bytes, as an interrupted write does.
+void filesFailStep(FileStep step, int nth, int error);
+// Forgets the injected step failures and restarts the counts.
+void filesClearStepFailures();

@@ -78,6 +78,15 @@ std::string describeState(const std::string& why) {
 
 [[noreturn]] void stall(const std::string& why) { throw HeadlessStall(describeState(why)); }
 
+// How long a scripted action, once due, waits for its target window to open. A dialog the
+// program opens late in a run (a year-end statement) opens well within it; a window that has
+// closed for good would otherwise be waited for as long as any timer keeps running.
+constexpr DWORD TARGET_WAIT_MS = 10u * 60u * 1000u;
+
+// The virtual time `ms` after `from`. The clock compares times by their signed difference, so a
+// span of more than 2^31 ms would read as the past: it is held to the longest one that works.
+DWORD later(DWORD from, DWORD ms) { return from + (ms > (DWORD)INT32_MAX ? (DWORD)INT32_MAX : ms); }
+
 void advanceTo(DWORD t) {
     HeadlessState& s = hs();
     if ((int32_t)(t - s.now) <= 0) return;
@@ -233,7 +242,7 @@ struct HeadlessBackend : Backend {
                 advanceTo(a.readyAt);
                 return;
             }
-            if (hasDeadline) {
+            if (hasDeadline && (!ready || now - a.readyAt < TARGET_WAIT_MS)) {
                 advanceTo(deadline);
                 return;
             }
@@ -414,7 +423,7 @@ bool nextEventTime(DWORD* t) {
 enum class RunEnd { DONE, LIMIT, QUIT };
 
 RunEnd run(const std::function<bool()>& done, DWORD limit, bool idleIsEnd, int* exitCode) {
-    DWORD end = hs().now + limit;
+    DWORD end = later(hs().now, limit);
     for (;;) {
         if (done && done()) return RunEnd::DONE;
         MSG m;
@@ -465,7 +474,7 @@ bool headlessRunUntilQuit(int* exitCode, DWORD limit) {
     return run(nullptr, limit, false, exitCode) == RunEnd::QUIT;
 }
 
-void headlessSetTimeLimit(DWORD virtualMs) { hs().timeLimit = hs().now + virtualMs; }
+void headlessSetTimeLimit(DWORD virtualMs) { hs().timeLimit = later(hs().now, virtualMs); }
 
 // ---- Capture.
 

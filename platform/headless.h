@@ -49,7 +49,9 @@ std::vector<HWND> headlessTopLevelWindows();  // in creation order, visible or n
 // ---- Scripted input. Each action waits in the script until the program has nothing else to do
 // (queue empty, nothing to paint, no timer due), after `delayMs` more virtual milliseconds, and
 // until its target window exists. Then it is delivered as real input would be: the mouse message
-// goes to the child window under the point (or the capture), keys to the focus.
+// goes to the child window under the point (or the capture), keys to the focus. A target that is
+// not open 10 virtual minutes after the action is due makes the wait fail with HeadlessStall,
+// even while timers keep the program busy.
 // Coordinates are client pixels of the target's top-level window (negative y reaches the menu bar).
 enum HeadlessButton { HEADLESS_LEFT = 0, HEADLESS_RIGHT = 1 };
 void headlessClick(const std::string& target, int x, int y, DWORD delayMs = 0,
@@ -91,7 +93,8 @@ bool headlessRunUntil(const std::function<bool()>& done, DWORD virtualLimitMs = 
 bool headlessRunFor(DWORD virtualMs);       // dispatches for that long, then returns true
 bool headlessRunUntilQuit(int* exitCode = nullptr, DWORD virtualLimitMs = 3600000);
 // Upper bound of virtual time for any wait of the program (default 48 hours): passing it throws
-// HeadlessStall, so a program that never stops cannot hang a test.
+// HeadlessStall, so a program that never stops cannot hang a test. Limits here and in the runs
+// above are held to 2^31 - 1 ms (about 24 days), the longest span the clock can compare.
 void headlessSetTimeLimit(DWORD virtualMs);
 
 // ---- Capture. The framebuffer of a top-level window as palette indices, row by row; `client`

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: a normal build in build/, then the whole suite
-# again under AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/. Installs missing
+# again under AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, then each fuzz target
+# for a short while in build-fuzz/. Installs missing
 # packages first. Tests needing a display run on the headless backend or under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,3 +21,10 @@ export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j"$jobs")
+
+# A bounded run of every fuzz target (libFuzzer needs clang; without it the replay programs of
+# the suites above have run the seed corpora already).
+if command -v clang++ >/dev/null 2>&1; then
+  echo "test: fuzz targets in build-fuzz/, 20 s each"
+  bash scripts/fuzz.sh 20
+fi
