@@ -18,6 +18,16 @@
 #include "platform/file_io_internal.h"
 #include "platform/internal/outside.h"
 
+// A write beyond the file-size limit (ulimit -f) fails with EFBIG instead of ending the process,
+// so that the game survives a save it cannot make.
+void ignoreFileSizeSignal() {
+    static const bool ignored = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
+}
+
 namespace {
 
 // Open handles: the file descriptor of handle h is openFiles[h - 1], -1 once closed.
@@ -42,16 +52,6 @@ int injectedError(FileStep step) {
     for (const InjectedFailure& f : injectedFailures)
         if (f.step == step && f.nth == call) return f.error;
     return 0;
-}
-
-// A write beyond the file-size limit (ulimit -f) fails with EFBIG instead of ending the process,
-// so that the game survives a save it cannot make.
-void ignoreFileSizeSignal() {
-    static const bool ignored = [] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    (void)ignored;
 }
 
 ssize_t writeStep(int fd, const char* bytes, size_t count) {

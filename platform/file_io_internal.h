@@ -10,3 +10,5 @@ bool resolveFilePath(const char* name, std::string& out);
 std::string currentDirectoryPath();
 // Removes ".", empty parts and each ".." with the part before it from an absolute path.
 std::string normalizePath(const std::string& path);
+// Makes writes beyond the file-size limit fail with EFBIG rather than end the process.
+void ignoreFileSizeSignal();

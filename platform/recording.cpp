@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/file_io_internal.h"
 #include "platform/internal/core_state.h"
 #include "platform/internal/input_hook.h"
 #include "platform/internal/outside.h"
@@ -76,6 +77,7 @@ struct Writer {
     }
     void flush() {
         endRepeats();
+        ignoreFileSizeSignal();  // a recording past the file-size limit just stops growing
         if (file && !buffer.empty()) {
             std::fwrite(buffer.data(), 1, buffer.size(), file);
             std::fflush(file);

@@ -109,23 +109,26 @@ wait "$game_pid" 2>/dev/null || true
 
 # ---- Every write fails (a file-size limit below a save): the autosave tells it once.
 rm -rf "$keep"
-(ulimit -f 1 && start_kept_game && wait "$game_pid") &
-limited=$!
-sleep 1
-game_pid=$(pgrep -n -f "$binary" || true)
-[ -n "$game_pid" ] || fail "the limited game did not start"
+start_kept_game_limited() {
+    cd "$work"
+    mkdir -p "$work/config" "$keep"
+    XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$keep" QUBERON_TRACE=windows SDL_AUDIODRIVER=dummy \
+        bash -c 'ulimit -f 2 && exec "$0"' "$binary" >"$work/game.log" 2>&1 &
+    game_pid=$!
+}
+start_kept_game_limited
 close_startup_picture
 focus_setup_dialog
 xdotool key Return
 wait_layer Quberon 60 || fail "the failed autosave was not told"
-grep -q '' "$work/game.log"
 sleep 0.5
-shot autosave-failed
+shot failed
 xdotool key Return
 wait_layer_gone Quberon 5 || fail "the message did not close"
 sleep 20
 [ "$(layer_open_count Quberon)" = 0 ] || fail "the failed autosave was told twice"
 game_running || fail "the game did not go on after the failed autosave"
+[ ! -e "$autosaves/autosave-01.QUB" ] || fail "an autosave was written past the limit"
 kill "$game_pid" 2>/dev/null || true
-wait "$limited" 2>/dev/null || true
+wait "$game_pid" 2>/dev/null || true
 echo "PASS: autosave, resume and replay"
