@@ -4,9 +4,11 @@
 // changes.
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/audio_mixer.h"
+#include "platform/audio_quiet.h"
 #include "platform/backend.h"
 
 namespace {
@@ -25,8 +27,15 @@ void closeDeviceAtExit() {
     device = 0;
 }
 
+// The one line a player without sound sees, instead of the audio library's own messages.
+bool soundIsOff() {
+    std::fprintf(stderr, "quberon: sound is off (%s)\n", SDL_GetError());
+    return false;
+}
+
 bool openDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    silenceAlsaMessages();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return soundIsOff();
     SDL_AudioSpec want{};
     want.freq = AUDIO_RATE;
     want.format = AUDIO_S16SYS;
@@ -36,6 +45,7 @@ bool openDevice() {
     // No changes allowed: SDL converts from our format to whatever the hardware takes.
     device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (device == 0) {
+        soundIsOff();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

@@ -1,13 +1,35 @@
-// The executable's own entry: the real (SDL2) backend, then the program's entry procedure.
+// The executable's own entry: the command line, the directory the player's files go to, the real
+// (SDL2) backend, then the program's entry procedure.
+#include <cstdio>
+#include <string>
+
 #include "platform/backend.h"
+#include "platform/paths.h"
+#include "platform/start_options.h"
 #include "platform/win16.h"
+#include "shell/command_line.h"
 #include "shell/entry.h"
 
 namespace {
 constexpr HINSTANCE PROGRAM_INSTANCE = 1;
+constexpr int USAGE_STATUS = 2;
 }
 
-int main() {
+int main(int argc, char** argv) {
+    const std::string program = "quberon";
+    CommandLine line = parseCommandLine(argc, argv);
+    switch (line.action) {
+        case CommandLine::Action::HELP: std::fputs(helpText(program).c_str(), stdout); return 0;
+        case CommandLine::Action::VERSION: std::fputs(versionText().c_str(), stdout); return 0;
+        case CommandLine::Action::USAGE_ERROR:
+            std::fprintf(stderr, "%s: %s\n\n%s", program.c_str(), line.error.c_str(), helpText(program).c_str());
+            return USAGE_STATUS;
+        case CommandLine::Action::RUN: break;
+    }
+    // Saves and the hall of fame are written to the current directory; from the desktop entry
+    // that would be the home directory, and in a read-only one they would be lost.
+    if (line.desktop || !currentDirectoryWritable()) enterDataHome();
+    setStartOptions(line.start);
     if (!selectSdlBackend()) return 1;
     char commandLine[] = "";
     return WinMain(PROGRAM_INSTANCE, 0, commandLine, SW_SHOWNORMAL);
