@@ -3,13 +3,16 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <strings.h>
 #include <tuple>
 
 #include "platform/internal/gdi_state.h"
+#include "quberon_config.h"
 
 #ifndef QUBERON_FONT_DIR
 #define QUBERON_FONT_DIR "/usr/share/fonts/truetype/liberation2"
@@ -72,6 +75,10 @@ FontFace* openFace(const std::string& file, int ptsize, int style) {
     FontFace* f = new FontFace;
     f->ptsize = ptsize;
     if (ttfReady()) f->font = TTF_OpenFont(file.c_str(), ptsize);
+    static std::set<std::string> reported;
+    if (f->font == nullptr && reported.insert(file).second)
+        std::fprintf(stderr, "quberon: cannot open the font %s (%s); its text is not drawn\n", file.c_str(),
+                     SDL_GetError());
     if (f->font != nullptr) {
         TTF_SetFontStyle(f->font, style);
         // Normal hinting keeps the small digits round; the monochrome hinter notches the sides of

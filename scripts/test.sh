@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test twice: a normal build in build/, then the whole suite
 # again under AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/. Installs missing
 # packages first. Tests needing a display run on the headless backend or under Xvfb.
@@ -9,12 +10,12 @@ jobs=$(nproc)
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 echo "test: normal build in build/"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUBERON_TESTS=ON -DQUBERON_BENCHMARKS=ON >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
 echo "test: sanitizer build in build-asan/"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUBERON_SANITIZE=ON -DQUBERON_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUBERON_SANITIZE=ON -DQUBERON_TESTS=ON -DQUBERON_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

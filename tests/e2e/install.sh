@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# The program as a desktop user gets it: `cmake --install` into a scratch prefix puts every piece
+# in its place, the desktop entry and the metainfo validate, the manual page renders, --version
+# names the version, and the installed binary started from an unrelated directory with the
+# desktop option plays its waves (the SDL disk audio driver records what it plays), draws its
+# text, and saves the game in $XDG_DATA_HOME/quberon. With the waves gone it says so once and
+# plays the voice-note tunes instead. Screenshots go to $QUBERON_SHOTS when that is set.
+# Usage: install.sh QUBERON_BINARY SOURCE_DIR
+set -euo pipefail
+
+binary=$(realpath "$1")
+source_dir=$(realpath "$2")
+build_dir=$(dirname "$(dirname "$binary")")
+shots=${QUBERON_SHOTS:-}
+work=$(mktemp -d)
+shot_prefix=install-
+list_work_on_fail=1
+# shellcheck source=lib.bash
+source "$source_dir/tests/e2e/lib.bash"
+
+require_tools cmake Xvfb xdotool xprop python3 identify desktop-file-validate appstreamcli man
+[ -f "$build_dir/CMakeCache.txt" ] || fail "$build_dir is not the build directory of $binary"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+[ -n "$version" ] || fail "the build has no project version"
+
+prefix=$work/prefix
+cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed"
+app=org.quberon.Quberon
+installed=$prefix/bin/quberon
+waves=$prefix/share/quberon
+
+# Every piece where the desktop looks for it.
+[ -x "$installed" ] || fail "the binary is not installed"
+[ "$(find "$waves" -name '*.wav' | wc -l)" -eq 16 ] || fail "the 16 waves are not in $waves"
+[ -f "$prefix/share/man/man6/quberon.6" ] || fail "the manual page is not installed"
+[ -f "$prefix/share/doc/quberon/LICENSE" ] || fail "the licence is not installed"
+for size in 16 32 48 64 128 256; do
+    icon=$prefix/share/icons/hicolor/${size}x$size/apps/$app.png
+    [ -f "$icon" ] || fail "no $size px icon"
+    [ "$(identify -format '%m %w %h %A' "$icon")" = "PNG $size $size True" ] ||
+        fail "the $size px icon is not a $size x $size PNG with transparency"
+done
+
+# The validators the desktop's tools use.
+desktop-file-validate "$prefix/share/applications/$app.desktop" || fail "desktop-file-validate rejects the entry"
+grep -qx 'Exec=quberon --desktop' "$prefix/share/applications/$app.desktop" || fail "the entry does not pass --desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" >"$work/appstream.log" ||
+    fail "appstreamcli rejects the metainfo: $(cat "$work/appstream.log")"
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$app.metainfo.xml" ||
+    fail "the metainfo does not name release $version"
+
+# The manual page renders without a warning and tells the options.
+MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/quberon.6" >"$work/man.txt" 2>"$work/man.err" ||
+    fail "man -l failed: $(cat "$work/man.err")"
+[ ! -s "$work/man.err" ] || fail "the manual page has warnings: $(cat "$work/man.err")"
+for option in --fullscreen --windowed --scale --mute --desktop --help --version XDG_DATA_HOME; do
+    grep -q -- "$option" "$work/man.txt" || fail "the manual page does not tell $option"
+done
+
+# --version from anywhere; a wrong option is a usage error.
+elsewhere=$work/elsewhere
+mkdir -p "$elsewhere"
+cd "$elsewhere"
+[ "$("$installed" --version | head -1)" = "quberon $version" ] || fail "--version does not print quberon $version"
+set +e
+"$installed" --no-such-option >/dev/null 2>"$work/usage.err"
+status=$?
+set -e
+[ "$status" -eq 2 ] || fail "an unknown option ends with status $status, not 2"
+grep -q '^Usage: quberon' "$work/usage.err" || fail "an unknown option does not print the help on stderr"
+
+# The installed game from an unrelated directory, the way the desktop entry starts it, recording
+# what it plays. The settings and the data home are scratch directories.
+start_installed() {
+    cd "$elsewhere"
+    XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$1 \
+        "$installed" --desktop >"$work/game.log" 2>&1 &
+    game_pid=$!
+}
+
+# How much of the recording $1, over two seconds once it stops being silent, sits on its two
+# commonest sound levels, in percent: the voice-note driver's square wave lives on two levels,
+# the theme's wave on thousands.
+square_share() {
+    python3 - "$1" <<'EOF'
+import array, collections, sys
+samples = array.array("h")
+samples.frombytes(open(sys.argv[1], "rb").read())
+start = next((i for i, s in enumerate(samples) if s != 0), len(samples))
+sounding = [s for s in samples[start:start + 2 * 44100 * 2] if s != 0]
+levels = collections.Counter(sounding).most_common(2)
+print(100 * sum(n for _, n in levels) // max(1, len(sounding)))
+EOF
+}
+
+# Stops the game that runs and waits for its end; killed outright, since a polite request would
+# be met by the save question.
+stop_game() {
+    kill -KILL "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+}
+
+start_xvfb 91 199
+start_game_at=$(date +%s)
+start_installed "$work/sound.raw"
+picture=$(wait_new_window "" 20) || fail "the start-up picture did not appear"
+sleep 3  # the theme plays under the start-up picture
+shot 01-startup
+[ "$(xprop -id "$picture" WM_CLASS)" = 'WM_CLASS(STRING) = "quberon", "quberon"' ] ||
+    fail "the window class is not the desktop entry's StartupWMClass: $(xprop -id "$picture" WM_CLASS)"
+click_middle "$picture"
+wait_gone "$picture" 5 || fail "the start-up picture did not close at a click"
+share=$(square_share "$work/sound.raw")
+echo "the theme under the start-up picture: $share % on its two commonest levels"
+[ -s "$work/sound.raw" ] && [ "$share" -lt 20 ] || fail "the theme's wave did not play ($share % on two levels)"
+
+# The setup dialog has its text, then a company is saved: the save lands in the data home.
+focus_setup_dialog
+shot 02-setup
+xdotool type --delay 30 "Desktop Ltd"
+xdotool key Return
+wait_gone "$setup" 5 || fail "Enter did not close the setup dialog"
+main_window=$(wait_title 'Quberon - \(Untitled\)' 10) || fail "the untitled main window did not appear"
+sleep 1
+shot 03-main-window
+known=$(game_windows)
+file_menu Down Down Down Down Down Return
+dialog=$(wait_new_window "$known" 10) || fail "\"Save As ...\" did not open the save dialog"
+sleep 0.5
+shot 04-save-dialog
+type_file_name "$dialog" "desktop"
+wait_gone "$dialog" 5 || fail "the save dialog did not close"
+wait_title 'Quberon - desktop\.QUB' 10 >/dev/null || fail "the title does not name desktop.QUB"
+save=$work/data/quberon/desktop.QUB
+[ -f "$save" ] || fail "the save is not in \$XDG_DATA_HOME/quberon"
+[ "$(stat -c %s "$save")" -eq 3640 ] || fail "the save is not 3640 bytes"
+[ -z "$(ls -A "$elsewhere")" ] || fail "the game wrote into the directory it was started from"
+stop_game
+grep -q "quberon: no wave files" "$work/game.log" && fail "the installed waves were not found"
+grep -q "cannot open the font" "$work/game.log" && fail "the fonts were not found"
+grep -q "ALSA lib" "$work/game.log" && fail "the ALSA library printed on the terminal"
+
+# Without the waves (and none where the build would look either), one line says so and the
+# effects fall back to the voice-note tunes.
+if [ -d "$(sed -n 's/^#define QUBERON_INSTALL_DATA_DIR "\(.*\)"$/\1/p' "$build_dir/config/quberon_config.h")" ]; then
+    echo "the configured data directory holds waves on this machine: the fallback is not checked"
+else
+    rm -r "$waves"
+    start_installed "$work/fallback.raw"
+    picture=$(wait_new_window "" 20) || fail "the start-up picture did not appear without the waves"
+    sleep 3
+    stop_game
+    [ "$(grep -c "quberon: no wave files" "$work/game.log")" -eq 1 ] || fail "the missing waves were not told in one line"
+    share=$(square_share "$work/fallback.raw")
+    echo "the theme without its wave: $share % on its two commonest levels"
+    [ "$share" -gt 30 ] || fail "the voice-note tune did not play ($share % on two levels)"
+fi
+echo "PASS ($(($(date +%s) - start_game_at)) s)"
