@@ -3,8 +3,9 @@
 # in its place, the desktop entry and the metainfo validate, the manual page renders, --version
 # names the version, and the installed binary started from an unrelated directory with the
 # desktop option plays its waves (the SDL disk audio driver records what it plays), draws its
-# text, and saves the game in $XDG_DATA_HOME/quberon. With the waves gone it says so once and
-# plays the voice-note tunes instead. Screenshots go to $QUBERON_SHOTS when that is set.
+# text, and saves the game in $XDG_DATA_HOME/quberon, which it also takes when started in a
+# directory it cannot write to. With the waves gone it says so once and plays the voice-note
+# tunes instead. Screenshots go to $QUBERON_SHOTS when that is set.
 # Usage: install.sh QUBERON_BINARY SOURCE_DIR
 set -euo pipefail
 
@@ -69,12 +70,14 @@ set -e
 [ "$status" -eq 2 ] || fail "an unknown option ends with status $status, not 2"
 grep -q '^Usage: quberon' "$work/usage.err" || fail "an unknown option does not print the help on stderr"
 
-# The installed game from an unrelated directory, the way the desktop entry starts it, recording
-# what it plays. The settings and the data home are scratch directories.
+# The installed game started in directory $2 with the options after it, recording what it plays
+# into $1. The settings and the data home are scratch directories.
 start_installed() {
-    cd "$elsewhere"
-    XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$1 \
-        "$installed" --desktop >"$work/game.log" 2>&1 &
+    local sound=$1 directory=$2
+    shift 2
+    cd "$directory"
+    XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$sound \
+        "$installed" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
 }
 
@@ -103,7 +106,7 @@ stop_game() {
 
 start_xvfb 91 199
 start_game_at=$(date +%s)
-start_installed "$work/sound.raw"
+start_installed "$work/sound.raw" "$elsewhere" --desktop
 picture=$(wait_new_window "" 20) || fail "the start-up picture did not appear"
 sleep 3  # the theme plays under the start-up picture
 shot 01-startup
@@ -124,14 +127,7 @@ wait_gone "$setup" 5 || fail "Enter did not close the setup dialog"
 main_window=$(wait_title 'Quberon - \(Untitled\)' 10) || fail "the untitled main window did not appear"
 sleep 1
 shot 03-main-window
-known=$(game_windows)
-file_menu Down Down Down Down Down Return
-dialog=$(wait_new_window "$known" 10) || fail "\"Save As ...\" did not open the save dialog"
-sleep 0.5
-shot 04-save-dialog
-type_file_name "$dialog" "desktop"
-wait_gone "$dialog" 5 || fail "the save dialog did not close"
-wait_title 'Quberon - desktop\.QUB' 10 >/dev/null || fail "the title does not name desktop.QUB"
+save_as desktop 04-save-dialog
 save=$work/data/quberon/desktop.QUB
 [ -f "$save" ] || fail "the save is not in \$XDG_DATA_HOME/quberon"
 [ "$(stat -c %s "$save")" -eq 3640 ] || fail "the save is not 3640 bytes"
@@ -141,13 +137,21 @@ grep -q "quberon: no wave files" "$work/game.log" && fail "the installed waves w
 grep -q "cannot open the font" "$work/game.log" && fail "the fonts were not found"
 grep -q "ALSA lib" "$work/game.log" && fail "the ALSA library printed on the terminal"
 
+# Started from a terminal in a directory that takes no files (/proc, even for root), the game
+# makes its data home and works there.
+rm -r "$work/data"
+start_installed /dev/null /proc
+wait_new_window "" 20 >/dev/null || fail "the start-up picture did not appear when started in /proc"
+[ -d "$work/data/quberon" ] || fail "started in /proc, the game did not make its data home"
+stop_game
+
 # Without the waves (and none where the build would look either), one line says so and the
 # effects fall back to the voice-note tunes.
 if [ -d "$(sed -n 's/^#define QUBERON_INSTALL_DATA_DIR "\(.*\)"$/\1/p' "$build_dir/config/quberon_config.h")" ]; then
     echo "the configured data directory holds waves on this machine: the fallback is not checked"
 else
     rm -r "$waves"
-    start_installed "$work/fallback.raw"
+    start_installed "$work/fallback.raw" "$elsewhere" --desktop
     picture=$(wait_new_window "" 20) || fail "the start-up picture did not appear without the waves"
     sleep 3
     stop_game

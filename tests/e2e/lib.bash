@@ -154,3 +154,17 @@ type_file_name() {
     sleep 0.2
     xdotool key Return
 }
+
+# "Save As ...", the sixth item of the File menu (after About, New, Open, Close and Save): the
+# name $1 typed without extension, screenshot $2 of the dialog, and the title naming the file.
+save_as() {
+    local name=$1 known dialog
+    known=$(game_windows)
+    file_menu Down Down Down Down Down Return
+    dialog=$(wait_new_window "$known" 10) || fail "\"Save As ...\" did not open the save dialog"
+    sleep 0.5
+    shot "$2"
+    type_file_name "$dialog" "$name"
+    wait_gone "$dialog" 5 || fail "the save dialog did not close"
+    wait_title "Quberon - $name\\.QUB" 10 >/dev/null || fail "the title does not name $name.QUB"
+}

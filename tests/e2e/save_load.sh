@@ -49,15 +49,8 @@ sleep 0.4
 xdotool key Return
 sleep 0.3
 
-# "Save As ...": the sixth item of the File menu (after About, New, Open, Close and Save).
-known=$(game_windows)
-file_menu Down Down Down Down Down Return
-dialog=$(wait_new_window "$known" 10) || fail "\"Save As ...\" did not open the save dialog"
-sleep 0.5
-shot 01-save-dialog
-type_file_name "$dialog" "e2egame"
-wait_gone "$dialog" 5 || fail "the save dialog did not close"
-wait_title 'Quberon - e2egame\.QUB' 10 >/dev/null || fail "the title does not name e2egame.QUB"
+# "Save As ..." with a typed name.
+save_as e2egame 01-save-dialog
 [ -f e2egame.QUB ] || fail "e2egame.QUB was not written"
 [ "$(stat -c %s e2egame.QUB)" -eq 3640 ] || fail "e2egame.QUB is not 3640 bytes"
 head -c 255 e2egame.QUB | grep -qa "$company" || fail "e2egame.QUB does not hold the company"
