@@ -4,7 +4,7 @@
 # names the version, and the installed binary started from an unrelated directory with the
 # desktop option plays its waves (the SDL disk audio driver records what it plays), draws its
 # text, and saves the game in $XDG_DATA_HOME/quberon, which it also takes when started in a
-# directory it cannot write to. With the waves gone it says so once and plays the voice-note
+# directory it cannot write to; a sound device that will not open is told in one quiet line. With the waves gone it says so once and plays the voice-note
 # tunes instead. Screenshots go to $QUBERON_SHOTS when that is set.
 # Usage: install.sh QUBERON_BINARY SOURCE_DIR
 set -euo pipefail
@@ -71,12 +71,13 @@ set -e
 grep -q '^Usage: quberon' "$work/usage.err" || fail "an unknown option does not print the help on stderr"
 
 # The installed game started in directory $2 with the options after it, recording what it plays
-# into $1. The settings and the data home are scratch directories.
+# into $1 (through the audio driver $driver when that is set). The settings and the data home are
+# scratch directories.
 start_installed() {
     local sound=$1 directory=$2
     shift 2
     cd "$directory"
-    XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$sound \
+    XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=${driver:-disk} SDL_DISKAUDIOFILE=$sound \
         "$installed" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
 }
@@ -138,12 +139,15 @@ grep -q "cannot open the font" "$work/game.log" && fail "the fonts were not foun
 grep -q "ALSA lib" "$work/game.log" && fail "the ALSA library printed on the terminal"
 
 # Started from a terminal in a directory that takes no files (/proc, even for root), the game
-# makes its data home and works there.
+# makes its data home and works there. Its ALSA device does not exist: one line says the sound is
+# off, and the ALSA library's own messages stay off the terminal.
 rm -r "$work/data"
-start_installed /dev/null /proc
+driver=alsa AUDIODEV=hw:99 start_installed /dev/null /proc
 wait_new_window "" 20 >/dev/null || fail "the start-up picture did not appear when started in /proc"
 [ -d "$work/data/quberon" ] || fail "started in /proc, the game did not make its data home"
 stop_game
+[ "$(grep -c "quberon: sound is off" "$work/game.log")" -eq 1 ] || fail "no single line says the sound is off"
+grep -q "ALSA lib" "$work/game.log" && fail "the ALSA library printed on the terminal"
 
 # Without the waves (and none where the build would look either), one line says so and the
 # effects fall back to the voice-note tunes.
