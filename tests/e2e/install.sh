@@ -97,6 +97,43 @@ print(100 * sum(n for _, n in levels) // max(1, len(sounding)))
 EOF
 }
 
+# The File menu steps of save_load.sh, kept here while the window helpers of lib.bash change.
+# Waits up to $2 seconds for a visible window whose whole title is $1; prints its id.
+wait_title() {
+    local w
+    for _ in $(seq 1 $(($2 * 10))); do
+        game_running || fail "the game ended early"
+        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+        if [ -n "$w" ]; then echo "$w"; return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# "Save As ...", the sixth item of the File menu of `main_window`: the name $1 typed into the
+# dialog's name box in place of what it holds, screenshot $2 of the dialog, and the title naming the file.
+save_as() {
+    local name=$1 known dialog
+    known=$(game_windows)
+    xdotool windowfocus "$main_window" 2>/dev/null || true
+    sleep 0.3
+    xdotool key alt+f
+    sleep 0.4
+    xdotool key Down Down Down Down Down Return
+    dialog=$(wait_new_window "$known" 10) || fail "\"Save As ...\" did not open the save dialog"
+    sleep 0.5
+    shot "$2"
+    xdotool windowfocus "$dialog" 2>/dev/null || true
+    sleep 0.3
+    xdotool key End
+    for _ in $(seq 1 12); do xdotool key BackSpace; done
+    xdotool type --delay 30 "$name"
+    sleep 0.2
+    xdotool key Return
+    wait_gone "$dialog" 5 || fail "the save dialog did not close"
+    wait_title "Quberon - $name\\.QUB" 10 >/dev/null || fail "the title does not name $name.QUB"
+}
+
 # Stops the game that runs and waits for its end; killed outright, since a polite request would
 # be met by the save question.
 stop_game() {

@@ -18,6 +18,39 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 require_tools Xvfb xdotool
 start_xvfb 201 299
 
+# Waits up to $2 seconds for a visible window whose whole title is $1; prints its id.
+wait_title() {
+    local w
+    for _ in $(seq 1 $(($2 * 10))); do
+        game_running || fail "the game ended early"
+        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+        if [ -n "$w" ]; then echo "$w"; return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Opens the File menu of the main window with Alt+F and chooses an item by the keys given.
+file_menu() {
+    xdotool windowfocus "$main_window" 2>/dev/null || true
+    sleep 0.3
+    xdotool key alt+f
+    sleep 0.4
+    xdotool key "$@"
+}
+
+# Replaces the text of the focused name box with $1 and presses Enter.
+type_file_name() {
+    local dialog=$1 name=$2
+    xdotool windowfocus "$dialog" 2>/dev/null || true
+    sleep 0.3
+    xdotool key End
+    for _ in $(seq 1 12); do xdotool key BackSpace; done
+    xdotool type --delay 30 "$name"
+    sleep 0.2
+    xdotool key Return
+}
+
 # Answers the save question ("Save current changes: ...") with No; prints the box's id.
 answer_no() {
     local box
@@ -49,8 +82,15 @@ sleep 0.4
 xdotool key Return
 sleep 0.3
 
-# "Save As ..." with a typed name.
-save_as e2egame 01-save-dialog
+# "Save As ...": the sixth item of the File menu (after About, New, Open, Close and Save).
+known=$(game_windows)
+file_menu Down Down Down Down Down Return
+dialog=$(wait_new_window "$known" 10) || fail "\"Save As ...\" did not open the save dialog"
+sleep 0.5
+shot 01-save-dialog
+type_file_name "$dialog" "e2egame"
+wait_gone "$dialog" 5 || fail "the save dialog did not close"
+wait_title 'Quberon - e2egame\.QUB' 10 >/dev/null || fail "the title does not name e2egame.QUB"
 [ -f e2egame.QUB ] || fail "e2egame.QUB was not written"
 [ "$(stat -c %s e2egame.QUB)" -eq 3640 ] || fail "e2egame.QUB is not 3640 bytes"
 head -c 255 e2egame.QUB | grep -qa "$company" || fail "e2egame.QUB does not hold the company"
