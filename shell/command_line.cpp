@@ -100,7 +100,8 @@ std::string helpText(const std::string& program) {
            "  -h, --help        show this help and exit\n"
            "      --version     show the version and exit\n"
            "\n"
-           "Keys of the window: Alt+Enter or F11 fullscreen, Ctrl+Plus and Ctrl+Minus the scale.\n";
+           "Keys of the window: Alt+Enter or F11 fullscreen, Ctrl+Plus and Ctrl+Minus the scale,\n"
+           "Ctrl+M the sound off and on.\n";
 }
 
 std::string versionText() {
