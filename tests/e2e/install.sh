@@ -72,13 +72,15 @@ grep -q '^Usage: quberon' "$work/usage.err" || fail "an unknown option does not 
 
 # The installed game started in directory $2 with the options after it, recording what it plays
 # into $1 (through the audio driver $driver when that is set). The settings and the data home are
-# scratch directories.
+# scratch directories; with one native window the program tells its inner windows.
 start_installed() {
     local sound=$1 directory=$2
     shift 2
     cd "$directory"
-    XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=${driver:-disk} SDL_DISKAUDIOFILE=$sound \
-        "$installed" "$@" >"$work/game.log" 2>&1 &
+    local trace=()
+    [ "$one_window" = 1 ] && trace=(QUBERON_TRACE=windows)
+    env XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER="${driver:-disk}" \
+        SDL_DISKAUDIOFILE="$sound" "${trace[@]}" "$installed" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
 }
 
@@ -97,7 +99,24 @@ print(100 * sum(n for _, n in levels) // max(1, len(sounding)))
 EOF
 }
 
-# The File menu steps of save_load.sh, kept here while the window helpers of lib.bash change.
+# lib.bash follows the game's windows in one of two ways: one X window for each window of the
+# program (wait_new_window, wait_gone), or one native window holding them all, whose inner windows
+# the program's window trace tells (wait_layer, wait_layer_gone). The steps below serve either.
+one_window=0
+declare -F wait_layer >/dev/null && one_window=1
+
+# Waits up to $1 seconds for the game's first visible X window; prints its id.
+first_window() {
+    local w
+    for _ in $(seq 1 $(($1 * 10))); do
+        game_running || fail "the game ended early"
+        w=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1 || true)
+        if [ -n "$w" ]; then echo "$w"; return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
 # Waits up to $2 seconds for a visible window whose whole title is $1; prints its id.
 wait_title() {
     local w
@@ -111,26 +130,34 @@ wait_title() {
 }
 
 # "Save As ...", the sixth item of the File menu of `main_window`: the name $1 typed into the
-# dialog's name box in place of what it holds, screenshot $2 of the dialog, and the title naming the file.
+# dialog's name box in place of what it holds, screenshot $2 of the dialog, and the title naming
+# the file.
 save_as() {
-    local name=$1 known dialog
+    local name=$1 known dialog=""
     known=$(game_windows)
-    xdotool windowfocus "$main_window" 2>/dev/null || true
+    [ "$one_window" = 1 ] || xdotool windowfocus "$main_window" 2>/dev/null || true
     sleep 0.3
     xdotool key alt+f
     sleep 0.4
     xdotool key Down Down Down Down Down Return
-    dialog=$(wait_new_window "$known" 10) || fail "\"Save As ...\" did not open the save dialog"
+    if [ "$one_window" = 1 ]; then
+        wait_layer FILESAVE 10 || fail "\"Save As ...\" did not open the save dialog"
+    else
+        dialog=$(wait_new_window "$known" 10) || fail "\"Save As ...\" did not open the save dialog"
+        xdotool windowfocus "$dialog" 2>/dev/null || true
+    fi
     sleep 0.5
     shot "$2"
-    xdotool windowfocus "$dialog" 2>/dev/null || true
-    sleep 0.3
     xdotool key End
     for _ in $(seq 1 12); do xdotool key BackSpace; done
     xdotool type --delay 30 "$name"
     sleep 0.2
     xdotool key Return
-    wait_gone "$dialog" 5 || fail "the save dialog did not close"
+    if [ "$one_window" = 1 ]; then
+        wait_layer_gone FILESAVE 5 || fail "the save dialog did not close"
+    else
+        wait_gone "$dialog" 5 || fail "the save dialog did not close"
+    fi
     wait_title "Quberon - $name\\.QUB" 10 >/dev/null || fail "the title does not name $name.QUB"
 }
 
@@ -143,15 +170,15 @@ stop_game() {
 }
 
 start_xvfb 91 199
+declare -F start_window_manager >/dev/null && start_window_manager
 start_game_at=$(date +%s)
 start_installed "$work/sound.raw" "$elsewhere" --desktop
-picture=$(wait_new_window "" 20) || fail "the start-up picture did not appear"
+window=$(first_window 20) || fail "the game's window did not appear"
 sleep 3  # the theme plays under the start-up picture
 shot 01-startup
-[ "$(xprop -id "$picture" WM_CLASS)" = 'WM_CLASS(STRING) = "quberon", "quberon"' ] ||
-    fail "the window class is not the desktop entry's StartupWMClass: $(xprop -id "$picture" WM_CLASS)"
-click_middle "$picture"
-wait_gone "$picture" 5 || fail "the start-up picture did not close at a click"
+[ "$(xprop -id "$window" WM_CLASS)" = 'WM_CLASS(STRING) = "quberon", "quberon"' ] ||
+    fail "the window class is not the desktop entry's StartupWMClass: $(xprop -id "$window" WM_CLASS)"
+close_startup_picture
 share=$(square_share "$work/sound.raw")
 echo "the theme under the start-up picture: $share % on its two commonest levels"
 [ -s "$work/sound.raw" ] && [ "$share" -lt 20 ] || fail "the theme's wave did not play ($share % on two levels)"
@@ -161,7 +188,11 @@ focus_setup_dialog
 shot 02-setup
 xdotool type --delay 30 "Desktop Ltd"
 xdotool key Return
-wait_gone "$setup" 5 || fail "Enter did not close the setup dialog"
+if [ "$one_window" = 1 ]; then
+    wait_layer_gone DIALOG_SETUP 5 || fail "Enter did not close the setup dialog"
+else
+    wait_gone "$setup" 5 || fail "Enter did not close the setup dialog"
+fi
 main_window=$(wait_title 'Quberon - \(Untitled\)' 10) || fail "the untitled main window did not appear"
 sleep 1
 shot 03-main-window
@@ -180,7 +211,7 @@ grep -q "ALSA lib" "$work/game.log" && fail "the ALSA library printed on the ter
 # off, and the ALSA library's own messages stay off the terminal.
 rm -r "$work/data"
 driver=alsa AUDIODEV=hw:99 start_installed /dev/null /proc
-wait_new_window "" 20 >/dev/null || fail "the start-up picture did not appear when started in /proc"
+first_window 20 >/dev/null || fail "the game's window did not appear when started in /proc"
 [ -d "$work/data/quberon" ] || fail "started in /proc, the game did not make its data home"
 stop_game
 [ "$(grep -c "quberon: sound is off" "$work/game.log")" -eq 1 ] || fail "no single line says the sound is off"
@@ -193,7 +224,7 @@ if [ -d "$(sed -n 's/^#define QUBERON_INSTALL_DATA_DIR "\(.*\)"$/\1/p' "$build_d
 else
     rm -r "$waves"
     start_installed "$work/fallback.raw" "$elsewhere" --desktop
-    picture=$(wait_new_window "" 20) || fail "the start-up picture did not appear without the waves"
+    first_window 20 >/dev/null || fail "the game's window did not appear without the waves"
     sleep 3
     stop_game
     [ "$(grep -c "quberon: no wave files" "$work/game.log")" -eq 1 ] || fail "the missing waves were not told in one line"
