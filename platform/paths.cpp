@@ -1,7 +1,7 @@
-// The program's places on disk: the wave directory candidates and the player's data home.
+// The program's places on disk: the wave directory candidates and the player's data home. (The
+// executable's directory comes from SDL, in executable_directory.cpp.)
 #include "platform/paths.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,17 +35,6 @@ bool makeDirectories(const std::string& path) {
 }
 
 }  // namespace
-
-std::string executableDirectory() {
-    static const std::string directory = [] {
-        char* base = SDL_GetBasePath();
-        std::string path = base ? base : "./";
-        SDL_free(base);
-        while (path.size() > 1 && path.back() == '/') path.pop_back();
-        return path;
-    }();
-    return directory;
-}
 
 std::vector<std::string> waveDirectoryCandidates() {
     std::vector<std::string> candidates;

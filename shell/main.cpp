@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
     const std::string program = "quberon";
     CommandLine line = parseCommandLine(argc, argv);
     switch (line.action) {
-        case CommandLine::Action::HELP: std::fputs(helpText(program).c_str(), stdout); return 0;
-        case CommandLine::Action::VERSION: std::fputs(versionText().c_str(), stdout); return 0;
+        case CommandLine::Action::HELP: std::printf("%s", helpText(program).c_str()); return 0;
+        case CommandLine::Action::VERSION: std::printf("%s", versionText().c_str()); return 0;
         case CommandLine::Action::USAGE_ERROR:
             std::fprintf(stderr, "%s: %s\n\n%s", program.c_str(), line.error.c_str(), helpText(program).c_str());
             return USAGE_STATUS;
