@@ -32,7 +32,9 @@ waves=$prefix/share/quberon
 
 # Every piece where the desktop looks for it.
 [ -x "$installed" ] || fail "the binary is not installed"
-[ "$(find "$waves" -name '*.wav' | wc -l)" -eq 16 ] || fail "the 16 waves are not in $waves"
+built_waves=$(find "$build_dir/bin" -maxdepth 1 -name '*.wav' | wc -l)
+[ "$built_waves" -gt 0 ] && [ "$(find "$waves" -name '*.wav' | wc -l)" -eq "$built_waves" ] ||
+    fail "the $built_waves waves of the build are not in $waves"
 [ -f "$prefix/share/man/man6/quberon.6" ] || fail "the manual page is not installed"
 [ -f "$prefix/share/doc/quberon/LICENSE" ] || fail "the licence is not installed"
 for size in 16 32 48 64 128 256; do
