@@ -107,29 +107,24 @@ EOF
 one_window=0
 declare -F wait_layer >/dev/null && one_window=1
 
-# Waits up to $1 seconds for the game's first visible X window; prints its id.
-first_window() {
-    local w
-    for _ in $(seq 1 $(($1 * 10))); do
+# Waits up to $1 seconds for a visible window that `xdotool search` finds by the arguments after
+# it; prints its id.
+wait_visible() {
+    local limit=$1 w
+    shift
+    for _ in $(seq 1 $((limit * 10))); do
         game_running || fail "the game ended early"
-        w=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1 || true)
+        w=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -1 || true)
         if [ -n "$w" ]; then echo "$w"; return 0; fi
         sleep 0.1
     done
     return 1
 }
 
-# Waits up to $2 seconds for a visible window whose whole title is $1; prints its id.
-wait_title() {
-    local w
-    for _ in $(seq 1 $(($2 * 10))); do
-        game_running || fail "the game ended early"
-        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
-        if [ -n "$w" ]; then echo "$w"; return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
+# The game's first visible X window within $1 seconds, and a window whose whole title is $1
+# within $2 seconds.
+first_window() { wait_visible "$1" --pid "$game_pid"; }
+wait_title() { wait_visible "$2" --name "^$1\$"; }
 
 # "Save As ...", the sixth item of the File menu of `main_window`: the name $1 typed into the
 # dialog's name box in place of what it holds, screenshot $2 of the dialog, and the title naming
