@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/user_dirs.h"
 #include "quberon_config.h"
 
 namespace {
@@ -19,19 +20,6 @@ namespace {
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-// Makes every missing directory of an absolute path, each with mode 0700.
-bool makeDirectories(const std::string& path) {
-    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        std::string part = path.substr(0, slash);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-        if (slash == std::string::npos) break;
-    }
-    struct stat s;
-    if (stat(path.c_str(), &s) != 0) return false;
-    if (!S_ISDIR(s.st_mode)) errno = ENOTDIR;
-    return S_ISDIR(s.st_mode);
 }
 
 }  // namespace
@@ -84,19 +72,8 @@ bool currentDirectoryWritable() {
     return true;
 }
 
-std::string dataHomeDirectory() {
-    std::string base = environment("XDG_DATA_HOME");
-    if (base.empty() || base[0] != '/') {
-        std::string home = environment("HOME");
-        if (home.empty() || home[0] != '/') return "";
-        base = home + "/.local/share";
-    }
-    while (base.size() > 1 && base.back() == '/') base.pop_back();
-    return base + "/quberon";
-}
-
 bool enterDataHome() {
-    std::string directory = dataHomeDirectory();
+    std::string directory = userDataDirectory();
     if (directory.empty()) {
         std::fprintf(stderr, "quberon: neither XDG_DATA_HOME nor HOME names a directory; files stay in the current one\n");
         return false;

@@ -15,9 +15,7 @@ std::string executableDirectory();
 
 // Whether files can be made in the current directory.
 bool currentDirectoryWritable();
-// $XDG_DATA_HOME/quberon, or ~/.local/share/quberon when XDG_DATA_HOME is unset, empty or not
-// absolute; "" when neither it nor $HOME is usable.
-std::string dataHomeDirectory();
-// Makes the data home (mode 0700 for what it creates) and changes the current directory to it.
-// Says on stderr why, in one line, and leaves the current directory alone when it cannot.
+// Makes the user's data directory (platform/user_dirs.h: $XDG_DATA_HOME/quberon on the real
+// backend) and changes the current directory to it. Says on stderr why, in one line, and leaves
+// the current directory alone when it cannot. Needs a backend.
 bool enterDataHome();

@@ -4,13 +4,14 @@
 
 #include <getopt.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "quberon_config.h"
 
 namespace {
 
-enum LongOnly { WINDOWED = 256, FULLSCREEN, SCALE, MUTE, DESKTOP, VERSION };
+enum LongOnly { WINDOWED = 256, FULLSCREEN, SCALE, MUTE, DESKTOP, VERSION, REPLAY, REPLAY_SPEED, HEADLESS };
 
 const option LONG_OPTIONS[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -20,6 +21,9 @@ const option LONG_OPTIONS[] = {
     {"scale", required_argument, nullptr, SCALE},
     {"mute", no_argument, nullptr, MUTE},
     {"desktop", no_argument, nullptr, DESKTOP},
+    {"replay", required_argument, nullptr, REPLAY},
+    {"replay-speed", required_argument, nullptr, REPLAY_SPEED},
+    {"headless", no_argument, nullptr, HEADLESS},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -29,6 +33,15 @@ bool parseScale(const char* text, int* scale) {
     long value = std::strtol(text, &end, 10);
     if (end == text || *end != '\0' || value < 1 || value > MAX_SCALE) return false;
     *scale = (int)value;
+    return true;
+}
+
+// A number above 0 and nothing else.
+bool parseSpeed(const char* text, double* speed) {
+    char* end = nullptr;
+    double value = std::strtod(text, &end);
+    if (end == text || *end != '\0' || !(value > 0) || !std::isfinite(value)) return false;
+    *speed = value;
     return true;
 }
 
@@ -76,6 +89,12 @@ CommandLine parseCommandLine(int argc, char** argv) {
                 break;
             case MUTE: line.start.mute = true; break;
             case DESKTOP: line.desktop = true; break;
+            case REPLAY: line.replay = optarg; break;
+            case REPLAY_SPEED:
+                if (!parseSpeed(optarg, &line.replaySpeed))
+                    return usageError(std::string("--replay-speed takes a number above 0, not '") + optarg + "'");
+                break;
+            case HEADLESS: line.headless = true; break;
             case ':': return usageError(std::string("option '") + argv[optind - 1] + "' needs a value");
             default: return usageError(unknownOptionMessage(argv[optind - 1]));
         }
@@ -99,6 +118,11 @@ std::string helpText(const std::string& program) {
            "                    ($XDG_DATA_HOME/quberon), as the desktop entry does\n"
            "  -h, --help        show this help and exit\n"
            "      --version     show the version and exit\n"
+           "\n"
+           "Every run is recorded in the data home; to play a recording back:\n"
+           "      --replay FILE     in a window, checking every quarter against the recording\n"
+           "      --replay-speed N  at N times its pace (a number above 0)\n"
+           "      --headless        without a window, as fast as it goes\n"
            "\n"
            "Keys of the window: Alt+Enter or F11 fullscreen, Ctrl+Plus and Ctrl+Minus the scale,\n"
            "Ctrl+M the sound off and on.\n";

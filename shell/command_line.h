@@ -14,6 +14,11 @@ struct CommandLine {
     // directory (which is then the home directory).
     bool desktop = false;
     std::string error;  // what was wrong, for USAGE_ERROR
+    // Playing a recorded run back instead of playing: the recording, in a window at `replaySpeed`
+    // times its pace, or with `headless` as fast as it goes.
+    std::string replay;
+    double replaySpeed = 1;
+    bool headless = false;
 };
 
 CommandLine parseCommandLine(int argc, char** argv);

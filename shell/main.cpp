@@ -1,19 +1,32 @@
-// The executable's own entry: the command line, the directory the player's files go to, the real
-// (SDL2) backend, then the program's entry procedure.
+// The executable's own entry: the command line, the real (SDL2) backend, the directory the
+// player's files go to, the recording of the run, then the program's entry procedure. With
+// --replay it plays a recording back instead.
 #include <cstdio>
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/paths.h"
+#include "platform/recording.h"
 #include "platform/start_options.h"
 #include "platform/win16.h"
 #include "shell/command_line.h"
 #include "shell/entry.h"
+#include "shell/run_recording.h"
 
 namespace {
+
 constexpr HINSTANCE PROGRAM_INSTANCE = 1;
 constexpr int USAGE_STATUS = 2;
+
+int replay(const CommandLine& line) {
+    if (!line.headless && !selectSdlBackend()) return 1;
+    std::string report;
+    int status = replayRecording(line.replay, !line.headless, line.replaySpeed, report);
+    std::fprintf(stderr, "%s\n", report.c_str());
+    return status;
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::string program = "quberon";
@@ -26,11 +39,16 @@ int main(int argc, char** argv) {
             return USAGE_STATUS;
         case CommandLine::Action::RUN: break;
     }
-    // Saves and the hall of fame are written to the current directory; from the desktop entry
-    // that would be the home directory, and in a read-only one they would be lost.
-    if (line.desktop || !currentDirectoryWritable()) enterDataHome();
+    if (!line.replay.empty()) return replay(line);
     setStartOptions(line.start);
     if (!selectSdlBackend()) return 1;
+    // Saves and the hall of fame are written to the current directory; from the desktop entry
+    // that would be the home directory, and in a read-only one they would be lost. Decided
+    // before the recording starts, so a replay does not expect the question.
+    if (line.desktop || !currentDirectoryWritable()) enterDataHome();
+    recordThisRun();
     char commandLine[] = "";
-    return WinMain(PROGRAM_INSTANCE, 0, commandLine, SW_SHOWNORMAL);
+    int result = WinMain(PROGRAM_INSTANCE, 0, commandLine, SW_SHOWNORMAL);
+    stopRecording();
+    return result;
 }

@@ -209,7 +209,8 @@ grep -q "ALSA lib" "$work/game.log" && fail "the ALSA library printed on the ter
 rm -r "$work/data"
 driver=alsa AUDIODEV=hw:99 start_installed /dev/null /proc
 first_window 20 >/dev/null || fail "the game's window did not appear when started in /proc"
-[ -d "$work/data/quberon" ] || fail "started in /proc, the game did not make its data home"
+[ "$(readlink "/proc/$game_pid/cwd")" = "$work/data/quberon" ] ||
+    fail "started in /proc, the game does not work in its data home but in $(readlink "/proc/$game_pid/cwd")"
 stop_game
 [ "$(grep -c "quberon: sound is off" "$work/game.log")" -eq 1 ] || fail "no single line says the sound is off"
 grep -q "ALSA lib" "$work/game.log" && fail "the ALSA library printed on the terminal"

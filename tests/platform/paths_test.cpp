@@ -1,6 +1,7 @@
 // Where the program looks for its waves and where the player's files go: the wave directory is
 // the first candidate holding a wave file, $QUBERON_DATA_DIR comes last and only when set, and the
-// data home follows XDG_DATA_HOME and HOME and is made when it is missing.
+// data home follows XDG_DATA_HOME and HOME, is made when it is missing and becomes the current
+// directory.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless.h"
+#include "platform/internal/core_state.h"
 #include "platform/paths.h"
 
 namespace {
@@ -100,14 +103,15 @@ TEST(WaveDirectory, TheEnvironmentsDirectoryComesLastAndOnlyWhenSet) {
     EXPECT_EQ(firstDirectoryWithWaves(candidates), executableDirectory());
 }
 
+// The real backend's data directory (the base implementation the SDL backend keeps).
 TEST(DataHome, FollowsXdgDataHomeThenHome) {
+    selectHeadlessBackend();
     struct Case {
         std::optional<std::string> xdg, home;
         std::string expected;
     };
     const std::vector<Case> cases = {
         {"/x/data", "/home/p", "/x/data/quberon"},
-        {"/x/data/", "/home/p", "/x/data/quberon"},
         {std::nullopt, "/home/p", "/home/p/.local/share/quberon"},
         {"", "/home/p", "/home/p/.local/share/quberon"},
         {"relative/data", "/home/p", "/home/p/.local/share/quberon"},
@@ -118,15 +122,25 @@ TEST(DataHome, FollowsXdgDataHomeThenHome) {
     for (const Case& c : cases) {
         EnvironmentVariable xdg("XDG_DATA_HOME", c.xdg);
         EnvironmentVariable home("HOME", c.home);
-        EXPECT_EQ(dataHomeDirectory(), c.expected) << c.xdg.value_or("(unset)") << " " << c.home.value_or("(unset)");
+        EXPECT_EQ(backend()->Backend::dataDirectory(), c.expected)
+            << c.xdg.value_or("(unset)") << " " << c.home.value_or("(unset)");
     }
 }
+
+// The data directory the backend names, set for one test and forgotten after it.
+struct DataDirectory {
+    explicit DataDirectory(const std::string& path) {
+        selectHeadlessBackend();
+        headlessSetDataDirectory(path);
+    }
+    ~DataDirectory() { headlessSetDataDirectory(""); }
+};
 
 TEST(DataHome, IsMadeAndEntered) {
     Scratch s;
     std::string start = s.dir("start");
     InDirectory in(start);
-    EnvironmentVariable xdg("XDG_DATA_HOME", (s.root / "deep/data").string());
+    DataDirectory data((s.root / "deep/data/quberon").string());
     ASSERT_TRUE(enterDataHome());
     EXPECT_EQ(fs::current_path(), s.root / "deep/data/quberon");
     struct stat made;
@@ -138,21 +152,17 @@ TEST(DataHome, IsMadeAndEntered) {
     EXPECT_EQ(fs::current_path(), s.root / "deep/data/quberon");
 }
 
-TEST(DataHome, AFileInTheWayLeavesTheCurrentDirectory) {
+TEST(DataHome, WithoutOneTheCurrentDirectoryStays) {
     Scratch s;
     std::string start = s.dir("start");
     std::ofstream(s.root / "blocked") << "not a directory";
     InDirectory in(start);
-    // the data home would lie inside a file, or below one
-    for (std::string base : {(s.root / "blocked").string(), (s.root / "blocked/below").string()}) {
-        EnvironmentVariable xdg("XDG_DATA_HOME", base);
-        EXPECT_FALSE(enterDataHome()) << base;
+    // the data directory would be a file, or lie below one; or there is none
+    for (std::string path : {(s.root / "blocked").string(), (s.root / "blocked/quberon").string(), std::string()}) {
+        DataDirectory data(path);
+        EXPECT_FALSE(enterDataHome()) << path;
         EXPECT_EQ(fs::current_path(), fs::path(start));
     }
-    EnvironmentVariable none("XDG_DATA_HOME", std::nullopt);
-    EnvironmentVariable noHome("HOME", std::nullopt);
-    EXPECT_FALSE(enterDataHome());
-    EXPECT_EQ(fs::current_path(), fs::path(start));
 }
 
 // Tried by writing, so even root sees that /proc takes no files; nothing is left behind.

@@ -58,6 +58,11 @@ TEST(CommandLine, EveryOptionAndMistake) {
         {{"--scale", "2x"}, Action::USAGE_ERROR, std::nullopt, std::nullopt, false, false, "not '2x'"},
         {{"--scale", ""}, Action::USAGE_ERROR, std::nullopt, std::nullopt, false, false, "not ''"},
         {{"--scale", "-2"}, Action::USAGE_ERROR, std::nullopt, std::nullopt, false, false, "not '-2'"},
+        {{"--replay"}, Action::USAGE_ERROR, std::nullopt, std::nullopt, false, false, "'--replay' needs a value"},
+        {{"--replay", "r.qrec", "--replay-speed", "0"}, Action::USAGE_ERROR, std::nullopt, std::nullopt, false, false,
+         "--replay-speed takes a number above 0, not '0'"},
+        {{"--replay-speed", "fast"}, Action::USAGE_ERROR, std::nullopt, std::nullopt, false, false, "not 'fast'"},
+        {{"--replay-speed", "inf"}, Action::USAGE_ERROR, std::nullopt, std::nullopt, false, false, "not 'inf'"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -76,10 +81,27 @@ TEST(CommandLine, EveryOptionAndMistake) {
     }
 }
 
+// Playing a recording back: the file, the pace and whether a window shows it.
+TEST(CommandLine, ReplayOptions) {
+    CommandLine plain = parse({});
+    EXPECT_EQ(plain.replay, "");
+    EXPECT_EQ(plain.replaySpeed, 1.0);
+    EXPECT_FALSE(plain.headless);
+    CommandLine fast = parse({"--replay", "runs/3.qrec", "--replay-speed", "2.5"});
+    EXPECT_EQ(fast.action, Action::RUN);
+    EXPECT_EQ(fast.replay, "runs/3.qrec");
+    EXPECT_EQ(fast.replaySpeed, 2.5);
+    EXPECT_FALSE(fast.headless);
+    CommandLine headless = parse({"--headless", "--replay=3.qrec"});
+    EXPECT_EQ(headless.replay, "3.qrec");
+    EXPECT_TRUE(headless.headless);
+}
+
 // The help names every option the parser takes, and --version names the version of the build.
 TEST(CommandLine, HelpAndVersionTexts) {
     std::string help = helpText("quberon");
-    for (const char* option : {"--fullscreen", "--windowed", "--scale N", "--mute", "--desktop", "--help", "--version"})
+    for (const char* option : {"--fullscreen", "--windowed", "--scale N", "--mute", "--desktop", "--help", "--version",
+                               "--replay FILE", "--replay-speed N", "--headless"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_EQ(help.rfind("Usage: quberon ", 0), 0u);
     // the version the start-up picture shows

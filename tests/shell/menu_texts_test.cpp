@@ -37,6 +37,7 @@ std::vector<Entry> expectedMenu() {
         popup("&Speed"),       item("Pause", 501),            separator,
         item("Slow", 502),     item("Medium", 503),
         Entry{"Fast", 504, false, false, true},
+        popup("E&xtras"),      item("&History...", 601),      item("E&xport History...", 602),
     };
 }
 
