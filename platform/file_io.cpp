@@ -242,7 +242,7 @@ UINT _lread(HFILE file, void* buffer, UINT count) {
         if (read != (UINT)HFILE_ERROR && read > 0) got.bytes.assign((uint8_t*)buffer, (uint8_t*)buffer + read);
         return got;
     });
-    if (a.value > 0) std::memcpy(buffer, a.bytes.data(), std::min<size_t>(a.bytes.size(), count));
+    if (!a.bytes.empty()) std::memcpy(buffer, a.bytes.data(), std::min<size_t>(a.bytes.size(), count));
     return UINT(a.value);
 }
 
