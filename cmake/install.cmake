@@ -13,7 +13,7 @@ foreach(size ${QUBERON_ICON_SIZES})
 endforeach()
 add_custom_command(
   OUTPUT ${ICON_FILES}
-  COMMAND art_generator --fonts ${QUBERON_FONT_DIR} --icons ${ICON_DIR}
+  COMMAND art_generator --fonts ${QUBERON_FONT_DIR} --pixel-fonts ${QUBERON_PIXEL_FONT_DIR} --icons ${ICON_DIR}
   DEPENDS art_generator
   COMMENT "Drawing the desktop icons"
   VERBATIM)

@@ -9,14 +9,14 @@ test_too=0
 [ "${1:-}" = "--test" ] && test_too=1
 
 # Debian packages, and what each brings that the check without apt-get looks for.
-play_packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev fonts-liberation2 flite)
+play_packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev fonts-liberation2 fonts-wine flite)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils sox openbox python3
                desktop-file-utils appstream man-db)
 play_modules=(sdl2 SDL2_ttf)
 test_modules=(gtest gmock benchmark)
 play_commands=(c++ make cmake pkg-config flite)
 test_commands=(Xvfb xdotool convert identify xprop sox openbox python3 desktop-file-validate appstreamcli man)
-font=/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
+fonts=(/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf /usr/share/wine/fonts/sserife.fon)
 
 packages=("${play_packages[@]}")
 modules=("${play_modules[@]}")
@@ -37,7 +37,9 @@ if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
       pkg-config --exists "$m" || missing+=("the library $m (pkg-config)")
     done
   fi
-  [ -f "$font" ] || missing+=("the Liberation fonts ($font)")
+  for f in "${fonts[@]}"; do
+    [ -f "$f" ] || missing+=("the font $f")
+  done
   if [ ${#missing[@]} -eq 0 ]; then
     echo "install-deps: no apt-get here, but everything needed is present"
     exit 0

@@ -156,17 +156,19 @@ bool writeDesktopIcons(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out = ".", fonts = "/usr/share/fonts/truetype/liberation2", sheetPath, previewPath, iconDir;
+    std::string out = ".", fonts = "/usr/share/fonts/truetype/liberation2", pixelFonts = "/usr/share/wine/fonts";
+    std::string sheetPath, previewPath, iconDir;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string key = argv[i];
         if (key == "--out") out = argv[i + 1];
         else if (key == "--fonts") fonts = argv[i + 1];
+        else if (key == "--pixel-fonts") pixelFonts = argv[i + 1];
         else if (key == "--contact-sheet") sheetPath = argv[i + 1];
         else if (key == "--preview") previewPath = argv[i + 1];
         else if (key == "--icons") iconDir = argv[i + 1];
     }
     auto start = std::chrono::steady_clock::now();
-    if (!openFonts(fonts)) {
+    if (!openFonts(fonts, pixelFonts)) {
         std::fprintf(stderr, "art: the Liberation fonts are not in %s\n", fonts.c_str());
         return 1;
     }
