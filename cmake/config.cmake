@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The install directories, the fonts, and the one generated header that carries the version, the
-# data directory and the font directory into the program (build/config/quberon_config.h, on every target's include path).
+# The install directories, the Liberation fonts the picture generator draws with, and the one
+# generated header that carries the version and the data directory into the program
+# (build/config/quberon_config.h, on every target's include path).
 include(GNUInstallDirs)
 
 # Debian puts games in /usr/games with their data in /usr/share/games/<name>.
@@ -18,7 +19,7 @@ else()
 endif()
 file(RELATIVE_PATH QUBERON_DATA_DIR_FROM_BINARY ${CMAKE_INSTALL_FULL_BINDIR} ${QUBERON_INSTALL_FULL_DATA_DIR})
 
-# The fonts, found here so the header can name them; the picture generator draws with them too.
+# The fonts the picture generator draws with; the program finds its own at run time.
 find_path(QUBERON_FONT_DIR LiberationSans-Regular.ttf
           PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
           NO_DEFAULT_PATH)

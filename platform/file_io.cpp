@@ -237,12 +237,11 @@ UINT _lread(HFILE file, void* buffer, UINT count) {
     OutsideAnswer a = askOutside(OutsideCall::READ, [&] {
         OutsideAnswer got;
         UINT read = readOnDisk(file, buffer, count);
-        got.value = read;
-        // HFILE_ERROR comes back as the largest UINT: no bytes to keep.
-        if (read != (UINT)HFILE_ERROR && read > 0) got.bytes.assign((uint8_t*)buffer, (uint8_t*)buffer + read);
+        got.value = read == (UINT)HFILE_ERROR ? -1 : (int64_t)read;  // an error is no 4 GB read
+        if (got.value > 0) got.bytes.assign((uint8_t*)buffer, (uint8_t*)buffer + got.value);
         return got;
     });
-    if (!a.bytes.empty()) std::memcpy(buffer, a.bytes.data(), std::min<size_t>(a.bytes.size(), count));
+    if (a.value > 0) std::memcpy(buffer, a.bytes.data(), std::min<size_t>(a.bytes.size(), count));
     return UINT(a.value);
 }
 
