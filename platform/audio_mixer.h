@@ -69,6 +69,9 @@ struct AudioMix {
     std::shared_ptr<const WaveData> wave;
     size_t wavePos = 0;
     VoiceSynth voice;
+    bool muted = false;  // rendered and advanced as usual, but the output is silence
+    int64_t beepLeft = 0;  // frames of the message beep still to sound, over the rest
+    int64_t beepPhase = 0;
     void render(int16_t* out, int64_t frames);  // out may be null: only advance
     bool wavePlaying() const { return wave && wavePos < wave->frames(); }
 };
@@ -84,6 +87,8 @@ struct AudioGuard {
     AudioGuard(const AudioGuard&) = delete;
     AudioGuard& operator=(const AudioGuard&) = delete;
 };
+// Sounds the short message beep over whatever plays (MessageBeep).
+void startBeep();
 // The sound card that pulls the mix, installed when the SDL backend is chosen. Without one the mix
 // runs on the clock. `lock` brings the mix up to the clock itself while no device is open.
 struct AudioDevice {

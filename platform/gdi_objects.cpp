@@ -175,6 +175,23 @@ bool drawTarget(DeviceContext* dc, DrawTarget* t) {
     }
     Window* w = windowFromHandle(dc->hwnd);
     if (w == nullptr) return false;
+    if (dc->overlay) {
+        if (!w->overlay) return false;
+        t->surface = w->overlay.get();
+        t->ox = -w->overlayRect.left;
+        t->oy = -w->overlayRect.top;
+        t->top = nullptr;
+        t->overlayOwner = w;
+        dc->effective = Region::rect(0, 0, w->overlay->width, w->overlay->height);
+        if (dc->hasClip) {
+            Region c = dc->clip;
+            c.offset(t->ox, t->oy);
+            dc->effective = dc->effective.intersected(c);
+        }
+        dc->cacheGeneration = 0;
+        t->clip = &dc->effective;
+        return true;
+    }
     Window* top = topLevelOf(w);
     if (top == nullptr || !top->surface) return false;
     t->surface = top->surface.get();

@@ -112,6 +112,25 @@ void quitCommand(HWND window) {
     PostQuitMessage(0);
 }
 
+// The desktop's close request (the window's close button, Alt+F4, a log-out) asks the save
+// question of "&Quit", also while a dialog is open: Cancel leaves the player where they were, Yes
+// and No end the program through the window's destruction. Ending without the question would
+// lose the company.
+void closeRequest(HWND window) {
+    static bool asking = false;
+    if (asking) return;
+    asking = true;
+    const bool dialogOpen = !IsWindowEnabled(window);  // its heartbeat is already stopped
+    if (!dialogOpen) stopHeartbeat();
+    const int16_t answer = fileCommand(FILE_QUIT, appInstance, window);
+    asking = false;
+    if (answer == 0) {
+        if (!dialogOpen) startHeartbeat();
+        return;
+    }
+    DestroyWindow(window);
+}
+
 void setupCommand(HWND window) {
     setupChoice = 1;
     stopHeartbeat();
@@ -255,6 +274,9 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
             onCreate(window);
+            return 0;
+        case WM_CLOSE:
+            closeRequest(window);
             return 0;
         case WM_DESTROY:
             endByDestruction(window);

@@ -35,6 +35,7 @@ struct DeviceContext {
     HWND hwnd = 0;          // window contexts
     bool wholeWindow = false;  // GetWindowDC: origin at the window's top-left, strip included
     bool paint = false;     // made by BeginPaint: clipped to the update region
+    bool overlay = false;   // draws on the window's overlay (window pixels) instead
     Region paintRegion;     // client pixels
     HBITMAP bitmap = 0;     // memory contexts
     HBRUSH brush = 0;
@@ -72,8 +73,11 @@ struct DrawTarget {
     int ox = 0, oy = 0;
     const Region* clip = nullptr;  // surface pixels; always inside the surface
     Window* top = nullptr;         // window contexts: the top-level to mark dirty
+    Window* overlayOwner = nullptr;  // overlay contexts: the window the overlay lies on
 };
 bool drawTarget(DeviceContext* dc, DrawTarget* t);
+// Records what a drawing call changed: its rectangle (surface pixels) cut to the clip's bounds.
+void markDrawn(const DrawTarget& t, int left, int top, int right, int bottom);
 
 HDC makeWindowDC(HWND hwnd, bool wholeWindow, bool paint, const Region* paintRegion);
 void freeDC(HDC hdc);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Saving and loading in the real program under Xvfb, driven with xdotool as a player would: a
+# Saving and loading in the real program under Xvfb and openbox, driven with xdotool as a player would: a
 # named, paused company is saved through "Save As ..." with a typed name, "&New" forgets it, "&Open ..."
 # brings the saved game back under its name, and a second save of the loaded game carries the
 # company again. Screenshots go to $QUBERON_SHOTS when that is set.
@@ -15,34 +15,21 @@ list_work_on_fail=1
 # shellcheck source=lib.bash
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
-require_tools Xvfb xdotool
+require_tools Xvfb xdotool openbox xprop
 start_xvfb 201 299
-
-# Waits up to $2 seconds for a visible window whose whole title is $1; prints its id.
-wait_title() {
-    local w
-    for _ in $(seq 1 $(($2 * 10))); do
-        game_running || fail "the game ended early"
-        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
-        if [ -n "$w" ]; then echo "$w"; return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
+start_window_manager
 
 # Opens the File menu of the main window with Alt+F and chooses an item by the keys given.
 file_menu() {
-    xdotool windowfocus "$main_window" 2>/dev/null || true
     sleep 0.3
     xdotool key alt+f
     sleep 0.4
     xdotool key "$@"
 }
 
-# Replaces the text of the focused name box with $1 and presses Enter.
+# Replaces the text of the focused name box of file dialog $1 with $2 and presses Enter.
 type_file_name() {
-    local dialog=$1 name=$2
-    xdotool windowfocus "$dialog" 2>/dev/null || true
+    local name=$2
     sleep 0.3
     xdotool key End
     for _ in $(seq 1 12); do xdotool key BackSpace; done
@@ -51,15 +38,12 @@ type_file_name() {
     xdotool key Return
 }
 
-# Answers the save question ("Save current changes: ...") with No; prints the box's id.
+# Answers the save question ("Save current changes: ...") with No.
 answer_no() {
-    local box
-    box=$(wait_new_window "$1" 10) || fail "the save question did not appear"
+    wait_layer Quberon 10 || fail "the save question did not appear"
     sleep 0.3
-    xdotool windowfocus "$box" 2>/dev/null || true
     xdotool key n
-    wait_gone "$box" 5 || fail "N did not answer the save question"
-    echo "$box"
+    wait_layer_gone Quberon 5 || fail "N did not answer the save question"
 }
 
 start_game
@@ -69,13 +53,12 @@ close_startup_picture
 focus_setup_dialog
 xdotool type --delay 30 "$company"
 xdotool key Return
-wait_gone "$setup" 5 || fail "Enter did not close the setup dialog"
+wait_layer_gone DIALOG_SETUP 5 || fail "Enter did not close the setup dialog"
 main_window=$(wait_title 'Quberon - \(Untitled\)' 10) || fail "the untitled main window did not appear"
 sleep 1
 
 # "Pause" (the first item of the Speed menu), so that no quarter ends and no notice opens while
 # the files are handled.
-xdotool windowfocus "$main_window" 2>/dev/null || true
 sleep 0.3
 xdotool key alt+s
 sleep 0.4
@@ -83,13 +66,12 @@ xdotool key Return
 sleep 0.3
 
 # "Save As ...": the sixth item of the File menu (after About, New, Open, Close and Save).
-known=$(game_windows)
 file_menu Down Down Down Down Down Return
-dialog=$(wait_new_window "$known" 10) || fail "\"Save As ...\" did not open the save dialog"
+wait_layer FILESAVE 10 || fail "\"Save As ...\" did not open the save dialog"
 sleep 0.5
 shot 01-save-dialog
-type_file_name "$dialog" "e2egame"
-wait_gone "$dialog" 5 || fail "the save dialog did not close"
+type_file_name FILESAVE "e2egame"
+wait_layer_gone FILESAVE 5 || fail "the save dialog did not close"
 wait_title 'Quberon - e2egame\.QUB' 10 >/dev/null || fail "the title does not name e2egame.QUB"
 [ -f e2egame.QUB ] || fail "e2egame.QUB was not written"
 [ "$(stat -c %s e2egame.QUB)" -eq 3640 ] || fail "e2egame.QUB is not 3640 bytes"
@@ -99,23 +81,20 @@ speed=$(od -An -tu2 -j776 -N2 e2egame.QUB | tr -d ' ')
 shot 02-saved
 
 # "&New": the save question, No, and the game is untitled with no company.
-known=$(game_windows)
 file_menu n
-answer_no "$known" >/dev/null
+answer_no
 wait_title 'Quberon - \(Untitled\)' 10 >/dev/null || fail "&New did not make the game untitled"
 sleep 0.5
 shot 03-new
 
 # "&Open ...": the save question, No, the open dialog, the typed name without extension.
-known=$(game_windows)
 file_menu o
-box=$(answer_no "$known")
-dialog=$(wait_new_window "$known
-$box" 10) || fail "&Open did not open the open dialog"
+answer_no
+wait_layer FILEOPEN 10 || fail "&Open did not open the open dialog"
 sleep 0.5
 shot 04-open-dialog
-type_file_name "$dialog" "e2egame"
-wait_gone "$dialog" 5 || fail "the open dialog did not close"
+type_file_name FILEOPEN "e2egame"
+wait_layer_gone FILEOPEN 5 || fail "the open dialog did not close"
 wait_title 'Quberon - e2egame\.QUB' 10 >/dev/null || fail "the loaded game is not titled e2egame.QUB"
 sleep 0.5
 shot 05-loaded

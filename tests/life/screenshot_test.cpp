@@ -66,7 +66,7 @@ TEST(LifeScreenshot, ABusyFloorWithTheTickerRunning) {
         UpdateWindow(mainWindow);
         repainted = headlessCapture(mainWindow, true);
     }, 6000);
-    headlessCloseWindow(MAIN_TITLE);
+    closeWithoutSaving();
     ASSERT_EQ(runProgram(), 0);
     keep(running, "life_running");
 

@@ -65,7 +65,7 @@ TEST(Screenshots, SetupPlansAndMenu) {
         menuImage = headlessCapture(mainWindow, false);
         closeMenus();
     }, 200);
-    headlessCloseWindow(MAIN_TITLE, 100);
+    closeWithoutSaving(100);
     EXPECT_EQ(runProgram(), 0);
 
     for (size_t i = 0; i < std::size(shots); ++i) {
