@@ -4,7 +4,8 @@
 # names the version, and the installed binary started from an unrelated directory with the
 # desktop option plays its waves (the SDL disk audio driver records what it plays), draws its
 # text, and saves the game in $XDG_DATA_HOME/quberon, which it also takes when started in a
-# directory it cannot write to; a sound device that will not open is told in one quiet line. With the waves gone it says so once and plays the voice-note
+# directory it cannot write to; a sound device that will not open is told in one quiet line, and
+# --mute keeps the start silent. With the waves gone it says so once and plays the voice-note
 # tunes instead. Screenshots go to $QUBERON_SHOTS when that is set.
 # Usage: install.sh QUBERON_BINARY SOURCE_DIR
 set -euo pipefail
@@ -230,4 +231,12 @@ else
     echo "the theme without its wave: $share % on its two commonest levels"
     [ "$share" -gt 30 ] || fail "the voice-note tune did not play ($share % on two levels)"
 fi
+# With --mute the start is silent: the recording holds no sound at all.
+start_installed "$work/muted.raw" "$elsewhere" --desktop --mute
+first_window 20 >/dev/null || fail "the game's window did not appear with --mute"
+sleep 2
+stop_game
+sounding=$(python3 -c 'import array, sys; a = array.array("h"); a.frombytes(open(sys.argv[1], "rb").read()); print(sum(1 for s in a if s))' "$work/muted.raw" 2>/dev/null || echo 0)
+[ "$sounding" -eq 0 ] || fail "--mute let $sounding samples sound"
+
 echo "PASS ($(($(date +%s) - start_game_at)) s)"
