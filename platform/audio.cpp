@@ -79,9 +79,14 @@ bool soundMuted() {
 }
 
 // Brings the mix up to the clock's present when no device is pulling it. The clock may have been
-// set back (a test resetting it); the mix then just takes the new time as its present.
+// set back (a test resetting it); the mix then just takes the new time as its present. While a
+// device is asked for but not yet open the mix stands still.
 void audioCatchUp() {
     DWORD now = GetTickCount();
+    if (audioDevicePending()) {
+        clockRunning = false;
+        return;
+    }
     if (!clockRunning || now < lastTick) {
         clockRunning = true;
         lastTick = now;

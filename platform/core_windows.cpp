@@ -178,16 +178,18 @@ POINT clientOriginInSurface(Window* w) {
     return POINT{(int16_t)x, (int16_t)y};
 }
 
-Region visibleClientRegion(Window* w) {
-    Region r;
-    if (w == nullptr || !ancestorsVisible(w)) return r;
+void visibleClientRegion(Window* w, Region& r) {
+    if (w == nullptr || !ancestorsVisible(w)) {
+        r.clear();
+        return;
+    }
     POINT o = clientOriginInSurface(w);
-    r = Region::rect(o.x, o.y, o.x + w->clientWidth(), o.y + w->clientHeight());
+    r.setRect(o.x, o.y, o.x + w->clientWidth(), o.y + w->clientHeight());
     for (Window* p = w; p != nullptr && p->isChild();) {
         p = windowFromHandle(p->parent);
         if (p == nullptr) break;
         POINT po = clientOriginInSurface(p);
-        r = r.intersectedRect(po.x, po.y, po.x + p->clientWidth(), po.y + p->clientHeight());
+        r.intersectRect(po.x, po.y, po.x + p->clientWidth(), po.y + p->clientHeight());
     }
     if (w->style & WS_CLIPCHILDREN) {
         for (HWND k : w->children) {
@@ -197,6 +199,11 @@ Region visibleClientRegion(Window* w) {
                                           o.y + kw->y + kw->height));
         }
     }
+}
+
+Region visibleClientRegion(Window* w) {
+    Region r;
+    visibleClientRegion(w, r);
     return r;
 }
 

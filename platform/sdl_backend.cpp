@@ -15,6 +15,7 @@
 #include <deque>
 #include <map>
 
+#include "platform/audio_mixer.h"
 #include "platform/internal/core_state.h"
 #include "platform/mmsystem.h"
 #include "platform/resource.h"
@@ -576,17 +577,21 @@ struct SdlBackend : Backend {
             if (left <= 0) return;
             timeout = left;
         }
+        int audio = audioBeforeWait();
+        if (audio >= 0 && (timeout < 0 || audio < timeout)) timeout = audio;
         bool got = timeout < 0 ? SDL_WaitEvent(&e) != 0 : SDL_WaitEventTimeout(&e, timeout) != 0;
         if (got) handle(e);
     }
 
     void hold(DWORD ms) override {
+        audioBeforeWait();  // a device asked for opens first, so that a held sound is heard whole
         DWORD end = now() + ms;
         for (;;) {
             int32_t left = (int32_t)(end - now());
             if (left <= 0) return;
+            int audio = audioBeforeWait();
             SDL_Event e;
-            if (!SDL_WaitEventTimeout(&e, left)) continue;
+            if (!SDL_WaitEventTimeout(&e, audio >= 0 && audio < left ? audio : left)) continue;
             // The window must still be drawn again when the desktop asks while holding; input waits.
             if (e.type == SDL_WINDOWEVENT &&
                 (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {

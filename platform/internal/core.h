@@ -90,6 +90,7 @@ std::vector<HWND> allTopLevelWindows();  // creation order
 POINT clientOriginInSurface(Window* window);
 // The client area in framebuffer pixels, cut to every ancestor's client area.
 Region visibleClientRegion(Window* window);
+void visibleClientRegion(Window* window, Region& into);  // the same into a region's storage
 void markSurfaceDirty(Window* top);  // the whole framebuffer needs presenting
 void markSurfaceDirtyRect(Window* top, int left, int topY, int right, int bottom);
 

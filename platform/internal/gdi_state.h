@@ -56,9 +56,11 @@ struct DeviceContext {
 
 struct GdiState {
     std::unordered_map<HANDLE, std::unique_ptr<GdiObject>> objects;
-    std::unordered_map<HANDLE, std::unique_ptr<DeviceContext>> dcs;
+    using ContextTable = std::unordered_map<HANDLE, std::unique_ptr<DeviceContext>>;
+    ContextTable dcs;
     HANDLE stock[20] = {};
     HANDLE sysColorBrush[COLOR_MAX + 1] = {};
+    HANDLE firstStock = 0, lastStock = 0;  // the run of handles of the stock objects
     uint64_t clipGeneration = 1;  // bumped whenever any context's clip changes
 };
 GdiState& gdi();
