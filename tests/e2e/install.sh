@@ -20,7 +20,7 @@ list_work_on_fail=1
 # shellcheck source=lib.bash
 source "$source_dir/tests/e2e/lib.bash"
 
-require_tools cmake Xvfb xdotool xprop python3 identify desktop-file-validate appstreamcli man
+require_tools cmake Xvfb openbox xdotool xprop python3 identify desktop-file-validate appstreamcli man
 [ -f "$build_dir/CMakeCache.txt" ] || fail "$build_dir is not the build directory of $binary"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
 [ -n "$version" ] || fail "the build has no project version"
@@ -75,15 +75,13 @@ grep -q '^Usage: quberon' "$work/usage.err" || fail "an unknown option does not 
 
 # The installed game started in directory $2 with the options after it, recording what it plays
 # into $1 (through the audio driver $driver when that is set). The settings and the data home are
-# scratch directories; with one native window the program tells its inner windows.
+# scratch directories; the program tells its inner windows (lib.bash follows them).
 start_installed() {
     local sound=$1 directory=$2
     shift 2
     cd "$directory"
-    local trace=()
-    [ "$one_window" = 1 ] && trace=(QUBERON_TRACE=windows)
     env XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER="${driver:-disk}" \
-        SDL_DISKAUDIOFILE="$sound" "${trace[@]}" "$installed" "$@" >"$work/game.log" 2>&1 &
+        SDL_DISKAUDIOFILE="$sound" QUBERON_TRACE=windows "$installed" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
 }
 
@@ -101,12 +99,6 @@ levels = collections.Counter(sounding).most_common(2)
 print(100 * sum(n for _, n in levels) // max(1, len(sounding)))
 EOF
 }
-
-# lib.bash follows the game's windows in one of two ways: one X window for each window of the
-# program (wait_new_window, wait_gone), or one native window holding them all, whose inner windows
-# the program's window trace tells (wait_layer, wait_layer_gone). The steps below serve either.
-one_window=0
-declare -F wait_layer >/dev/null && one_window=1
 
 # Waits up to $1 seconds for a visible window that `xdotool search` finds by the arguments after
 # it; prints its id.
@@ -127,23 +119,16 @@ wait_visible() {
 first_window() { wait_visible "$1" --pid "$game_pid"; }
 wait_title() { wait_visible "$2" --name "^$1\$"; }
 
-# "Save As ...", the sixth item of the File menu of `main_window`: the name $1 typed into the
+# "Save As ...", the sixth item of the File menu: the name $1 typed into the
 # dialog's name box in place of what it holds, screenshot $2 of the dialog, and the title naming
 # the file.
 save_as() {
-    local name=$1 known dialog=""
-    known=$(game_windows)
-    [ "$one_window" = 1 ] || xdotool windowfocus "$main_window" 2>/dev/null || true
+    local name=$1
     sleep 0.3
     xdotool key alt+f
     sleep 0.4
     xdotool key Down Down Down Down Down Return
-    if [ "$one_window" = 1 ]; then
-        wait_layer FILESAVE 10 || fail "\"Save As ...\" did not open the save dialog"
-    else
-        dialog=$(wait_new_window "$known" 10) || fail "\"Save As ...\" did not open the save dialog"
-        xdotool windowfocus "$dialog" 2>/dev/null || true
-    fi
+    wait_layer FILESAVE 10 || fail "\"Save As ...\" did not open the save dialog"
     sleep 0.5
     shot "$2"
     xdotool key End
@@ -151,11 +136,7 @@ save_as() {
     xdotool type --delay 30 "$name"
     sleep 0.2
     xdotool key Return
-    if [ "$one_window" = 1 ]; then
-        wait_layer_gone FILESAVE 5 || fail "the save dialog did not close"
-    else
-        wait_gone "$dialog" 5 || fail "the save dialog did not close"
-    fi
+    wait_layer_gone FILESAVE 5 || fail "the save dialog did not close"
     wait_title "Quberon - $name\\.QUB" 10 >/dev/null || fail "the title does not name $name.QUB"
 }
 
@@ -168,7 +149,7 @@ stop_game() {
 }
 
 start_xvfb 91 199
-declare -F start_window_manager >/dev/null && start_window_manager
+start_window_manager
 start_game_at=$(date +%s)
 start_installed "$work/sound.raw" "$elsewhere" --desktop
 window=$(first_window 20) || fail "the game's window did not appear"
@@ -186,11 +167,7 @@ focus_setup_dialog
 shot 02-setup
 xdotool type --delay 30 "Desktop Ltd"
 xdotool key Return
-if [ "$one_window" = 1 ]; then
-    wait_layer_gone DIALOG_SETUP 5 || fail "Enter did not close the setup dialog"
-else
-    wait_gone "$setup" 5 || fail "Enter did not close the setup dialog"
-fi
+wait_layer_gone DIALOG_SETUP 5 || fail "Enter did not close the setup dialog"
 main_window=$(wait_title 'Quberon - \(Untitled\)' 10) || fail "the untitled main window did not appear"
 sleep 1
 shot 03-main-window
