@@ -100,25 +100,6 @@ print(100 * sum(n for _, n in levels) // max(1, len(sounding)))
 EOF
 }
 
-# Waits up to $1 seconds for a visible window that `xdotool search` finds by the arguments after
-# it; prints its id.
-wait_visible() {
-    local limit=$1 w
-    shift
-    for _ in $(seq 1 $((limit * 10))); do
-        game_running || fail "the game ended early"
-        w=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -1 || true)
-        if [ -n "$w" ]; then echo "$w"; return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-# The game's first visible X window within $1 seconds, and a window whose whole title is $1
-# within $2 seconds.
-first_window() { wait_visible "$1" --pid "$game_pid"; }
-wait_title() { wait_visible "$2" --name "^$1\$"; }
-
 # "Save As ...", the sixth item of the File menu: the name $1 typed into the
 # dialog's name box in place of what it holds, screenshot $2 of the dialog, and the title naming
 # the file.
@@ -152,7 +133,7 @@ start_xvfb 91 199
 start_window_manager
 start_game_at=$(date +%s)
 start_installed "$work/sound.raw" "$elsewhere" --desktop
-window=$(first_window 20) || fail "the game's window did not appear"
+window=$(wait_game_window 20) || fail "the game's window did not appear"
 sleep 3  # the theme plays under the start-up picture
 shot 01-startup
 [ "$(xprop -id "$window" WM_CLASS)" = 'WM_CLASS(STRING) = "quberon", "quberon"' ] ||
@@ -186,7 +167,7 @@ grep -q "ALSA lib" "$work/game.log" && fail "the ALSA library printed on the ter
 # off, and the ALSA library's own messages stay off the terminal.
 rm -r "$work/data"
 driver=alsa AUDIODEV=hw:99 start_installed /dev/null /proc
-first_window 20 >/dev/null || fail "the game's window did not appear when started in /proc"
+wait_game_window 20 >/dev/null || fail "the game's window did not appear when started in /proc"
 [ "$(readlink "/proc/$game_pid/cwd")" = "$work/data/quberon" ] ||
     fail "started in /proc, the game does not work in its data home but in $(readlink "/proc/$game_pid/cwd")"
 stop_game
@@ -200,7 +181,7 @@ if [ -d "$(sed -n 's/^#define QUBERON_INSTALL_DATA_DIR "\(.*\)"$/\1/p' "$build_d
 else
     rm -r "$waves"
     start_installed "$work/fallback.raw" "$elsewhere" --desktop
-    first_window 20 >/dev/null || fail "the game's window did not appear without the waves"
+    wait_game_window 20 >/dev/null || fail "the game's window did not appear without the waves"
     sleep 3
     stop_game
     [ "$(grep -c "quberon: no wave files" "$work/game.log")" -eq 1 ] || fail "the missing waves were not told in one line"
@@ -210,7 +191,7 @@ else
 fi
 # With --mute the start is silent: the recording holds no sound at all.
 start_installed "$work/muted.raw" "$elsewhere" --desktop --mute
-first_window 20 >/dev/null || fail "the game's window did not appear with --mute"
+wait_game_window 20 >/dev/null || fail "the game's window did not appear with --mute"
 sleep 2
 stop_game
 sounding=$(python3 -c 'import array, sys; a = array.array("h"); a.frombytes(open(sys.argv[1], "rb").read()); print(sum(1 for s in a if s))' "$work/muted.raw" 2>/dev/null || echo 0)
