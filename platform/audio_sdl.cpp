@@ -8,9 +8,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/audio_mixer.h"
+#include "platform/audio_quiet.h"
 #include "platform/kernel.h"
 
 namespace {
@@ -40,8 +42,15 @@ void closeDevice() {
 // Stops the callback before the mix it reads is destroyed at exit.
 void closeDeviceAtExit() { closeDevice(); }
 
+// The one line a player without sound sees, instead of the audio library's own messages.
+bool soundIsOff() {
+    std::fprintf(stderr, "quberon: sound is off (%s)\n", SDL_GetError());
+    return false;
+}
+
 bool openDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    silenceAlsaMessages();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return soundIsOff();
     SDL_AudioSpec want{};
     want.freq = AUDIO_RATE;
     want.format = AUDIO_S16SYS;
@@ -51,6 +60,7 @@ bool openDevice() {
     // No changes allowed: SDL converts from our format to whatever the hardware takes.
     device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (device == 0) {
+        soundIsOff();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

@@ -34,7 +34,7 @@ struct SoundLogEntry {
 const std::vector<SoundLogEntry>& headlessSoundLog();
 void headlessClearSoundLog();
 
-// Where bare wave names are looked up; "" (the default) means beside the executable.
+// Where bare wave names are looked up; "" (the default) means the wave directory found at run time.
 void setWaveDirectory(const std::string& directory);
 std::string waveDirectory();
 

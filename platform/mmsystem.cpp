@@ -1,24 +1,27 @@
-// sndPlaySound: waves by name from beside the executable, one at a time, each new one cutting off
+// sndPlaySound: waves by name from the wave directory, one at a time, each new one cutting off
 // the last; a wave played without SND_ASYNC holds the program, presenting first, for its length.
 // A wave started before the audio device is open is converted to the mix format when it opens.
-#include <unistd.h>
-
-#include <climits>
+#include <cstdio>
+#include <vector>
 
 #include "platform/audio_mixer.h"
 #include "platform/headless_sound.h"
 #include "platform/mmsystem.h"
+#include "platform/paths.h"
 
 namespace {
 
-std::string executableDirectory() {
-    static std::string directory = [] {
-        char path[PATH_MAX];
-        ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-        if (n <= 0) return std::string(".");
-        std::string full(path, (size_t)n);
-        size_t slash = full.rfind('/');
-        return slash == std::string::npos ? std::string(".") : full.substr(0, slash);
+// The first wave directory found, looked for once. Without one, a line on stderr says where the
+// waves were looked for, and the effects fall back to their voice notes.
+std::string installedWaveDirectory() {
+    static const std::string directory = [] {
+        std::vector<std::string> candidates = waveDirectoryCandidates();
+        std::string found = firstDirectoryWithWaves(candidates);
+        if (!found.empty()) return found;
+        std::string tried;
+        for (const std::string& c : candidates) tried += (tried.empty() ? "" : ", ") + c;
+        std::fprintf(stderr, "quberon: no wave files in %s; the sounds fall back to voice notes\n", tried.c_str());
+        return executableDirectory();
     }();
     return directory;
 }
@@ -46,7 +49,7 @@ void setWaveDirectory(const std::string& directory) {
 
 std::string waveDirectory() {
     const std::string& set = soundState().waveDirectory;
-    return set.empty() ? executableDirectory() : set;
+    return set.empty() ? installedWaveDirectory() : set;
 }
 
 BOOL sndPlaySound(LPCSTR soundName, UINT flags) {

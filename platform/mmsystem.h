@@ -8,12 +8,12 @@
 #define SND_ASYNC 0x0001      // start the wave and return at once
 #define SND_NODEFAULT 0x0002  // no default sound when the file cannot be played
 
-// Plays the wave file `soundName`: a bare name is looked up beside the executable, a name with a
-// '/' is taken as a path. Any wave already playing is cut off at once. Returns FALSE (and plays
-// nothing) when the file is missing, cannot be read or is not a whole, decodable wave. With a null
-// name, stops the playing wave and returns TRUE. Without SND_ASYNC, presents what has been drawn
-// and holds the program for the wave's length. There is no system default sound here, so
-// SND_NODEFAULT changes nothing but is accepted.
+// Plays the wave file `soundName`: a bare name is looked up in the wave directory found at run
+// time (platform/paths.h), a name with a '/' is taken as a path. Any wave already playing is cut
+// off at once. Returns FALSE (and plays nothing) when the file is missing, cannot be read or is
+// not a whole, decodable wave. With a null name, stops the playing wave and returns TRUE.
+// Without SND_ASYNC, presents what has been drawn and holds the program for the wave's length.
+// There is no system default sound here, so SND_NODEFAULT changes nothing but is accepted.
 BOOL sndPlaySound(LPCSTR soundName, UINT flags);
 
 // Mutes or unmutes the program's output: waves and notes go on playing (and end when they would),

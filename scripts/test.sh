@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test twice: a normal build in build/, then the whole suite
 # again under AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, then each fuzz target
 # for a short while in build-fuzz/. Installs missing
@@ -10,12 +11,12 @@ jobs=$(nproc)
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 echo "test: normal build in build/"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUBERON_TESTS=ON -DQUBERON_BENCHMARKS=ON >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
 echo "test: sanitizer build in build-asan/"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUBERON_SANITIZE=ON -DQUBERON_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUBERON_SANITIZE=ON -DQUBERON_TESTS=ON -DQUBERON_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0

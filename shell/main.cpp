@@ -1,48 +1,27 @@
-// The executable's own entry: the real (SDL2) backend, the recording of the run, then the
-// program's entry procedure. "--replay FILE" plays a recording back instead (in a window, at
-// "--replay-speed N" times its pace, or with "--headless" as fast as it goes).
+// The executable's own entry: the command line, the real (SDL2) backend, the directory the
+// player's files go to, the recording of the run, then the program's entry procedure. With
+// --replay it plays a recording back instead.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/paths.h"
 #include "platform/recording.h"
+#include "platform/start_options.h"
 #include "platform/win16.h"
+#include "shell/command_line.h"
 #include "shell/entry.h"
 #include "shell/run_recording.h"
 
 namespace {
 
 constexpr HINSTANCE PROGRAM_INSTANCE = 1;
+constexpr int USAGE_STATUS = 2;
 
-struct ReplayOptions {
-    const char* path = nullptr;
-    bool headless = false;
-    double speed = 1;
-};
-
-// Returns false for arguments it cannot use; anything else on the line is left alone, as the
-// program ignores its command line.
-bool readReplayOptions(int argc, char** argv, ReplayOptions& options) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--replay") == 0 && i + 1 < argc) {
-            options.path = argv[++i];
-        } else if (std::strcmp(argv[i], "--headless") == 0) {
-            options.headless = true;
-        } else if (std::strcmp(argv[i], "--replay-speed") == 0 && i + 1 < argc) {
-            char* end = nullptr;
-            options.speed = std::strtod(argv[++i], &end);
-            if (!end || *end || !(options.speed > 0)) return false;
-        }
-    }
-    return true;
-}
-
-int replay(const ReplayOptions& options) {
-    if (!options.headless && !selectSdlBackend()) return 1;
+int replay(const CommandLine& line) {
+    if (!line.headless && !selectSdlBackend()) return 1;
     std::string report;
-    int status = replayRecording(options.path, !options.headless, options.speed, report);
+    int status = replayRecording(line.replay, !line.headless, line.replaySpeed, report);
     std::fprintf(stderr, "%s\n", report.c_str());
     return status;
 }
@@ -50,13 +29,23 @@ int replay(const ReplayOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    ReplayOptions options;
-    if (!readReplayOptions(argc, argv, options)) {
-        std::fprintf(stderr, "quberon: --replay-speed takes a number above 0\n");
-        return 2;
+    const std::string program = "quberon";
+    CommandLine line = parseCommandLine(argc, argv);
+    switch (line.action) {
+        case CommandLine::Action::HELP: std::printf("%s", helpText(program).c_str()); return 0;
+        case CommandLine::Action::VERSION: std::printf("%s", versionText().c_str()); return 0;
+        case CommandLine::Action::USAGE_ERROR:
+            std::fprintf(stderr, "%s: %s\n\n%s", program.c_str(), line.error.c_str(), helpText(program).c_str());
+            return USAGE_STATUS;
+        case CommandLine::Action::RUN: break;
     }
-    if (options.path) return replay(options);
+    if (!line.replay.empty()) return replay(line);
+    setStartOptions(line.start);
     if (!selectSdlBackend()) return 1;
+    // Saves and the hall of fame are written to the current directory; from the desktop entry
+    // that would be the home directory, and in a read-only one they would be lost. Decided
+    // before the recording starts, so a replay does not expect the question.
+    if (line.desktop || !currentDirectoryWritable()) enterDataHome();
     recordThisRun();
     char commandLine[] = "";
     int result = WinMain(PROGRAM_INSTANCE, 0, commandLine, SW_SHOWNORMAL);

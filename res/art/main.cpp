@@ -1,7 +1,8 @@
 // The picture generator run by the build: draws every picture of the game, writes each as a
 // 16-colour BMP under <out>/art/, and writes <out>/art_resources.cpp, which embeds them all and
 // registers them as the program's bitmaps and cursors. With --contact-sheet it instead writes one
-// review sheet showing every picture at twice its size with its name.
+// review sheet showing every picture at twice its size with its name, and with --icons DIR only
+// the desktop icons.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include "bmp.h"
 #include "catalogue.h"
+#include "icons.h"
 #include "png.h"
 #include "preview.h"
 #include "text.h"
@@ -139,11 +141,23 @@ Canvas contactSheet(const Catalogue& cat) {
 
 std::string asString(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
 
+// The desktop icons as <dir>/<size>.png.
+bool writeDesktopIcons(const std::string& dir) {
+    std::error_code made;
+    std::filesystem::create_directories(dir, made);
+    bool ok = true;
+    for (const DesktopIcon& icon : drawDesktopIcons())
+        ok = writeIfChanged(dir + "/" + std::to_string(icon.size) + ".png",
+                            asString(encodePng(icon.canvas, desktopIconClearColour()))) && ok;
+    if (!ok) std::fprintf(stderr, "art: could not write the icons into %s\n", dir.c_str());
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string out = ".", fonts = "/usr/share/fonts/truetype/liberation2", pixelFonts = "/usr/share/wine/fonts";
-    std::string sheetPath, previewPath;
+    std::string sheetPath, previewPath, iconDir;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string key = argv[i];
         if (key == "--out") out = argv[i + 1];
@@ -151,11 +165,17 @@ int main(int argc, char** argv) {
         else if (key == "--pixel-fonts") pixelFonts = argv[i + 1];
         else if (key == "--contact-sheet") sheetPath = argv[i + 1];
         else if (key == "--preview") previewPath = argv[i + 1];
+        else if (key == "--icons") iconDir = argv[i + 1];
     }
     auto start = std::chrono::steady_clock::now();
     if (!openFonts(fonts, pixelFonts)) {
         std::fprintf(stderr, "art: the Liberation fonts are not in %s\n", fonts.c_str());
         return 1;
+    }
+    if (!iconDir.empty()) {
+        bool ok = writeDesktopIcons(iconDir);
+        closeFonts();
+        return ok ? 0 : 1;
     }
     Catalogue cat = drawEverything();
     if (!previewPath.empty()) {

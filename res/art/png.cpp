@@ -1,4 +1,4 @@
-// PNG encoding: signature, IHDR (8-bit palette indexes), PLTE, one IDAT holding a zlib stream of
+// PNG encoding: signature, IHDR (8-bit palette indexes), PLTE, tRNS when a colour is transparent, one IDAT holding a zlib stream of
 // stored deflate blocks, and IEND; every chunk with its CRC.
 #include "png.h"
 
@@ -54,7 +54,7 @@ std::vector<uint8_t> zlibStored(const std::vector<uint8_t>& raw) {
 
 }  // namespace
 
-std::vector<uint8_t> encodePng(const Canvas& canvas) {
+std::vector<uint8_t> encodePng(const Canvas& canvas, int transparent) {
     std::vector<uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> header;
     putBig32(header, uint32_t(canvas.width));
@@ -64,6 +64,11 @@ std::vector<uint8_t> encodePng(const Canvas& canvas) {
     std::vector<uint8_t> palette;
     for (auto& rgb : STANDARD_PALETTE) palette.insert(palette.end(), rgb, rgb + 3);
     chunk(out, "PLTE", palette);
+    if (transparent >= 0) {
+        std::vector<uint8_t> alpha(size_t(transparent) + 1, 255);
+        alpha[size_t(transparent)] = 0;
+        chunk(out, "tRNS", alpha);
+    }
     std::vector<uint8_t> raw;
     for (int y = 0; y < canvas.height; ++y) {
         raw.push_back(0);  // no filter

@@ -7,4 +7,5 @@
 
 #include "canvas.h"
 
-std::vector<uint8_t> encodePng(const Canvas& canvas);
+// With `transparent` a palette index, pixels of that colour are fully transparent.
+std::vector<uint8_t> encodePng(const Canvas& canvas, int transparent = -1);

@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "platform/win16.h"
+#include "quberon_config.h"
 #include "res/ids/dialogs_startup.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr DWORD PUSH = CHILD | WS_TABSTOP | BS_PUSHBUTTON;
 
 const DialogItemTemplate startupItems[] = {
     {BUTTON_CLASS, nullptr, STARTUP_PICTURE, 2, 2, 212, 134, CHILD | BBS_BITMAP},
-    {"STATIC", "Version 1.0.3", -1, 152, 117, 50, 8, CHILD | SS_CENTER},
+    {"STATIC", "Version " QUBERON_VERSION, -1, 152, 117, 50, 8, CHILD | SS_CENTER},
 };
 
 const DialogItemTemplate setupItems[] = {

@@ -1,5 +1,6 @@
 // The wave generator: a build-time program that synthesises every wave file of the game into the
-// directory beside the executable. Usage: wave_generator --out DIR [--voices DIR]
+// directory beside the executable, with the spoken lines recorded into the voices directory by the
+// speech synthesiser. Usage: wave_generator --out DIR --voices DIR
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,8 +13,8 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--out")) out = argv[i + 1];
         else if (!std::strcmp(argv[i], "--voices")) voices = argv[i + 1];
     }
-    if (out.empty()) {
-        std::fprintf(stderr, "usage: wave_generator --out DIR [--voices DIR]\n");
+    if (out.empty() || voices.empty()) {
+        std::fprintf(stderr, "usage: wave_generator --out DIR --voices DIR\n");
         return 2;
     }
     double total = 0;
@@ -26,7 +27,6 @@ int main(int argc, char** argv) {
         }
         total += (double)b.size() / RATE;
     }
-    std::printf("waves: %d files, %.1f s of sound%s\n", WAVE_RECIPE_COUNT, total,
-                voices.empty() ? " (no voice clips)" : "");
+    std::printf("waves: %d files, %.1f s of sound\n", WAVE_RECIPE_COUNT, total);
     return 0;
 }

@@ -1,9 +1,10 @@
 // The program's sounds. The ones that hold the program (elevator, gotcha, hammer, saw, terrorist,
-// gunfire, explosion) stay short; spoken lines use a voice clip when one was recorded at build time
-// and a little tune in its place otherwise.
+// gunfire, explosion) stay short; spoken lines use the voice clips recorded at build time.
 #include "waves.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "sound/theme_tune.h"
 
@@ -12,31 +13,18 @@ namespace {
 // Voice-note values as the fallback driver plays them: 1 is the C two octaves below middle C.
 double noteHz(int value) { return 65.406 * std::pow(2.0, (value - 1) / 12.0); }
 
+// A recorded line; a clip that is missing or unreadable stops the generator, so a build never
+// ships a wave without its words.
 Buffer voiceClip(const std::string& voices, const char* name) {
-    if (voices.empty()) return {};
-    Buffer clip = readWave(voices + "/" + name + ".wav");
+    std::string path = voices + "/" + name + ".wav";
+    Buffer clip = readWave(path);
+    if (clip.empty()) {
+        std::fprintf(stderr, "wave_generator: the voice clip %s is missing or not a wave\n", path.c_str());
+        std::exit(1);
+    }
     normalize(clip, 1.0);
     trimSilence(clip, 0.01, 0.02);
     return clip;
-}
-
-// A plucked, bright note for tunes.
-Buffer pluck(Shape shape, double hz, double seconds, double amp) {
-    Buffer b = tone(shape, hz, hz, seconds, amp);
-    adsr(b, 0.005, seconds * 0.4, 0.5, seconds * 0.3);
-    lowPass(b, 4000);
-    return b;
-}
-
-// A few notes standing in for a spoken line when no voice clip exists.
-Buffer standInLine(const std::vector<std::pair<int, double>>& notes) {
-    Buffer out;
-    double at = 0;
-    for (auto [value, seconds] : notes) {
-        mixAt(out, pluck(Shape::SQUARE, noteHz(value), seconds, 0.5), at);
-        at += seconds;
-    }
-    return out;
 }
 
 Buffer theme(const std::string&) {
@@ -107,9 +95,8 @@ Buffer strike(const std::string& voices) {
     mixAt(out, whistle, 0);
     Buffer chant = voiceClip(voices, "strike");
     Buffer chant2 = voiceClip(voices, "strike2");
-    if (chant.empty()) chant = standInLine({{32, 0.25}, {32, 0.25}, {37, 0.45}, {32, 0.25}, {32, 0.25}, {37, 0.45}});
     mixAt(out, chant, 0.5, 0.7);
-    if (!chant2.empty()) mixAt(out, chant2, 0.53, 0.5);
+    mixAt(out, chant2, 0.53, 0.5);
     Buffer crowd = noise(random, out.size() / (double)RATE, 0.08);
     lowPass(crowd, 900);
     fadeIn(crowd, 0.4);
@@ -146,12 +133,9 @@ Buffer elevator(const std::string&) {
     return out;
 }
 
-Buffer spokenWithSting(const std::string& voices, const char* line,
-                       const std::vector<std::pair<int, double>>& standIn, const Buffer& sting,
-                       double stingAt) {
+Buffer spokenWithSting(const std::string& voices, const char* line, const Buffer& sting, double stingAt) {
     Buffer out;
     Buffer words = voiceClip(voices, line);
-    if (words.empty()) words = standInLine(standIn);
     mixAt(out, words, 0, 0.8);
     double at = stingAt >= 0 ? stingAt : words.size() / (double)RATE;
     mixAt(out, sting, at);
@@ -163,7 +147,7 @@ Buffer irs(const std::string& voices) {
     // An official stamp after the all-clear.
     Buffer stamp = tone(Shape::SINE, 140, 60, 0.15, 0.7);
     decay(stamp, 0.03);
-    return spokenWithSting(voices, "irs", {{44, 0.2}, {41, 0.2}, {37, 0.4}}, stamp, -1);
+    return spokenWithSting(voices, "irs", stamp, -1);
 }
 
 Buffer gotcha(const std::string& voices) {
@@ -173,7 +157,7 @@ Buffer gotcha(const std::string& voices) {
     lowPass(clank, 1800);
     for (double hz : {183.0, 247.0, 411.0}) mixAt(clank, tone(Shape::TRIANGLE, hz, hz, 0.35, 0.3), 0);
     decay(clank, 0.07);
-    Buffer out = spokenWithSting(voices, "gotcha", {{49, 0.15}, {46, 0.15}, {49, 0.3}}, clank, -1);
+    Buffer out = spokenWithSting(voices, "gotcha", clank, -1);
     return out;
 }
 
@@ -182,7 +166,7 @@ Buffer fired(const std::string& voices) {
     Buffer buzz = tone(Shape::SQUARE, 110, 104, 0.5, 0.35);
     lowPass(buzz, 900);
     adsr(buzz, 0.01, 0.1, 0.8, 0.15);
-    return spokenWithSting(voices, "fired", {{37, 0.2}, {32, 0.4}}, buzz, -1);
+    return spokenWithSting(voices, "fired", buzz, -1);
 }
 
 Buffer bankrupt(const std::string& voices) {
@@ -197,7 +181,7 @@ Buffer bankrupt(const std::string& voices) {
         adsr(n, 0.03, 0.1, 0.8, i < 3 ? 0.06 : 0.4);
         mixAt(trombone, n, i * 0.4);
     }
-    return spokenWithSting(voices, "bankrupt", {{40, 0.3}, {37, 0.3}}, trombone, -1);
+    return spokenWithSting(voices, "bankrupt", trombone, -1);
 }
 
 Buffer audit(const std::string& voices) {
@@ -212,7 +196,6 @@ Buffer audit(const std::string& voices) {
     Buffer out;
     mixAt(out, alarm, 0);
     Buffer words = voiceClip(voices, "audit");
-    if (words.empty()) words = standInLine({{37, 0.2}, {44, 0.2}, {37, 0.4}});
     mixAt(out, words, 0.7, 0.8);
     normalize(out, 0.8);
     return out;

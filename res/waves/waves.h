@@ -1,5 +1,5 @@
 // The recipes of the program's wave files, each made from the toolkit and, where a line is
-// spoken, from a recorded voice clip when the build has one.
+// spoken, from a voice clip recorded at build time.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@
 
 struct WaveRecipe {
     const char* fileName;
-    // Builds the wave; `voices` is the directory of spoken clips ("" when there are none).
+    // Builds the wave; `voices` is the directory of the spoken clips.
     Buffer (*make)(const std::string& voices);
 };
 
