@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev fonts-liberation2
           libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xdotool imagemagick x11-utils sox)
+  packages+=(xvfb xdotool imagemagick x11-utils sox zlib1g-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,6 @@
 // The financial statements dialog: its 22 figures, the dollar signs, the balance of the sheet and
 // its closing on the timer or a click.
-#include "sim_fixture.h"
+#include "tests/sim/sim_fixture.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "dialogs/memos.h"
-#include "scenes_fixture.h"
+#include "tests/view/scenes_fixture.h"
 #include "shell/wndproc.h"
 #include "sim/fire.h"
 #include "view/fire.h"

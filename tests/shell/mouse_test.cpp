@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "view_fixture.h"
+#include "tests/view/view_fixture.h"
 
 namespace {
 

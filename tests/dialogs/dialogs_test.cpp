@@ -7,7 +7,7 @@
 
 #include "dialogs/advisors.h"
 #include "dialogs/memos.h"
-#include "view_fixture.h"
+#include "tests/view/view_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Whole games on the headless backend: a company with offices of every kind played for ten years
 // at each speed through a real timer heartbeat, and a soak of a thousand years with random plans,
 // offices and events in which no figure may become NaN or infinite.
-#include "sim_fixture.h"
+#include "tests/sim/sim_fixture.h"
 
 #include <cstring>
 #include <string>

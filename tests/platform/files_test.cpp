@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "platform/files.h"
-#include "tests/files/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

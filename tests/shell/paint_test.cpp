@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "dialogs/format.h"
-#include "view_fixture.h"
+#include "tests/view/view_fixture.h"
 
 namespace {
 
