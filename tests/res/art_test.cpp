@@ -152,25 +152,6 @@ TEST(ArtCatalogue, EveryDialogPictureIsAValidBmpAtItsControlsSize) {
     }
 }
 
-// Every picture control of every registered dialog finds its bitmap (control id + 1000) at the
-// control's size, whatever helper laid the dialog out.
-TEST(ArtCatalogue, EveryPictureControlOfEveryTemplateHasItsPicture) {
-    int checked = 0;
-    for (size_t i = 0; i < dialogTemplateCount(); ++i) {
-        const DialogTemplate* t = dialogTemplateAt(i);
-        for (size_t j = 0; j < t->itemCount; ++j) {
-            const DialogItemTemplate& item = t->items[j];
-            if (!item.className || std::strcmp(item.className, "BorBtn") != 0) continue;
-            Image img = numbered(item.id + 1000);
-            ASSERT_EQ(img.error, "") << t->name << " control " << item.id;
-            EXPECT_EQ(img.width, item.cx * 7 / 4) << t->name << " control " << item.id;
-            EXPECT_EQ(img.height, item.cy * 14 / 8) << t->name << " control " << item.id;
-            ++checked;
-        }
-    }
-    EXPECT_GT(checked, 0) << "no dialog template with pictures is registered";
-}
-
 TEST(ArtCatalogue, CursorsAreTransparentWhereTheyShouldBeAndSolidAtTheirHotSpots) {
     for (int id : {1, 2, 3, 4, 133, 134}) {
         const CursorResource* c = findCursor(id);
