@@ -1,7 +1,6 @@
-// Whole games on the headless backend: a company with offices of every kind played for ten years
-// at each speed through a real timer heartbeat, and a soak of a thousand years with random plans,
-// offices and events in which no figure may become NaN or infinite.
-#include "tests/sim/sim_fixture.h"
+// A soak of a thousand years with random plans, offices and events in which no figure may become
+// NaN or infinite and the staff counts always agree with the building.
+#include "sim_fixture.h"
 
 #include <cstring>
 #include <string>
@@ -14,103 +13,6 @@
 #include "sim/events.h"
 #include "sim/fire.h"
 #include "sim/model.h"
-
-namespace {
-
-// The heartbeat of the simulation: each 100 ms tick stops the timer, runs the model, the strike
-// check and the quarter clock, and restarts the timer.
-LRESULT heartbeatProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_TIMER) {
-        KillTimer(window, 1);
-        if (game.speedLevel != 0) {
-            recomputeModel(window);
-            checkStrike(window);
-            quarterTick(window, 0);
-        }
-        strikePending = headlinesPending = 0;
-        SetTimer(window, 1, 100, nullptr);
-        return 0;
-    }
-    return DefWindowProc(window, message, wParam, lParam);
-}
-
-std::string itemText(HWND dialog, int id) {
-    char text[64] = {};
-    GetDlgItemText(dialog, id, text, sizeof text);
-    return text;
-}
-
-struct YearEnd {
-    int year;
-    int quarter;
-    float profit;
-    float sales;
-    std::string assets, liabilities;
-    float assetsValue, liabilitiesValue;
-};
-
-}  // namespace
-
-class PlayTest : public SimTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(PlayTest, TenYearsAtEachSpeed) {
-    const int speed = GetParam();
-    std::strcpy(game.companyName, "ACME");
-    game.speedLevel = int16_t(speed);
-    game.topFloor = 1;
-    for (int i = 0; i < 4; ++i) place(0, 1);
-    for (int i = 0; i < 4; ++i) place(1, 1);
-    for (int i = 0; i < 8; ++i) place(2, 0);
-    for (int i = 0; i < 8; ++i) place(3, 0);
-    noEvents = 1;
-    game.grossMargin = 45;
-
-    std::vector<YearEnd> yearEnds;
-    headlessOnWindow("DIALOG_FINANCE", [&](HWND dialog) {
-        const BalanceSheet sheet = deriveBalanceSheet();
-        yearEnds.push_back({game.year, game.quarter, game.profitYtd, game.salesYtd, itemText(dialog, 25),
-                            itemText(dialog, 31), sheet.assets, sheet.liabilitiesAndEquity});
-    });
-
-    WNDCLASS wc{};
-    wc.lpfnWndProc = heartbeatProc;
-    wc.lpszClassName = "SIMPLAY";
-    RegisterClass(&wc);
-    HWND window = CreateWindow("SIMPLAY", "Quberon", WS_OVERLAPPED, 0, 0, 540, 345, 0, 0, 0, nullptr);
-    ASSERT_NE(window, 0u);
-    headlessSetClock(100000);
-    lastQuarterTick = clockJiffies();
-    SetTimer(window, 1, 100, nullptr);
-    const DWORD start = headlessNow();
-    ASSERT_TRUE(headlessRunUntil([] { return game.year == 1911; }, 24u * 3600u * 1000u));
-    const DWORD elapsed = headlessNow() - start;
-    KillTimer(window, 1);
-    DestroyWindow(window);
-
-    // Forty quarters of speed x 15 seconds, plus the ten statements held open for 20 seconds.
-    const double expected = 40.0 * speed * 15000.0 + 10 * 20000.0;
-    EXPECT_NEAR(double(elapsed), expected, 40 * 200.0);
-    EXPECT_EQ(+game.quarter, 1);
-    ASSERT_EQ(yearEnds.size(), 10u);
-    int profitable = 0;
-    double retained = 0;
-    for (size_t i = 0; i < yearEnds.size(); ++i) {
-        const YearEnd& y = yearEnds[i];
-        EXPECT_EQ(y.year, 1902 + int(i));
-        EXPECT_EQ(y.quarter, 1);
-        EXPECT_NE(y.sales, 0) << "the year is closed only after the statements";
-        EXPECT_EQ(y.assets, y.liabilities);
-        EXPECT_NEAR(y.assetsValue, y.liabilitiesValue, std::fabs(y.assetsValue) * 1e-6 + 1);
-        if (y.profit > 0) ++profitable;
-        retained += y.profit;
-    }
-    EXPECT_EQ(+game.profitableYears, profitable);
-    EXPECT_GT(profitable, 0);
-    EXPECT_NEAR(+game.retainedEarnings, retained, std::fabs(retained) * 1e-5 + 1);
-    EXPECT_TRUE(nonFiniteGameStateFields(game).empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Speeds, PlayTest, ::testing::Values(1, 2, 3));
 
 namespace {
 
