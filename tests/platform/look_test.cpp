@@ -1,5 +1,5 @@
-// What the controls look like: pixel checks of the sample dialog with every control kind, saved
-// as an image beside the test program so that a person can look at it.
+// What the controls look like: the sample dialog with every control kind held still as an expected
+// image, and pixel checks of the parts the controls must get right.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,7 +39,7 @@ TEST(Look, SampleDialogShowsEveryControlKind) {
     HeadlessImage image = captureSample(fillSample);
     ASSERT_EQ(image.width, 350);
     ASSERT_EQ(image.height, 262);
-    headlessSaveImage(image, imagePath("ui_sample_dialog.png"));
+    expectImage(image, "sample_dialog");
     // Rectangles and frame: the grey rect (140, 4) 20 x 20 units is light grey, the white one
     // white, the black frame black on its edge and see-through inside.
     EXPECT_EQ(image.at(245 + 17, 7 + 17), PAL_LIGHTGREY);

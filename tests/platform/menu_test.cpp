@@ -237,7 +237,7 @@ TEST(Menus, OpenPopupShowsCheckMarksGreyItemsAndStaysOnTopOfPainting) {
     });
     ASSERT_TRUE(runUntilIdle());
     ASSERT_GT(image.width, 0);
-    headlessSaveImage(image, imagePath("ui_open_menu.png"));
+    expectImage(image, "open_menu");
     // The check mark: black pixels in the left column of the "Fast" line (window pixels).
     int blacks = 0;
     for (int y = fast.top; y < fast.bottom; ++y)

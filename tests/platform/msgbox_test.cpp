@@ -123,8 +123,7 @@ TEST(MessageBox, IconsAreDrawn) {
         ask(MB_YESNOCANCEL | c.icon, [&](HWND box) {
             headlessCall([&, box] {
                 HeadlessImage image = headlessCapture(box);
-                headlessSaveImage(image, imagePath(c.icon == MB_ICONQUESTION ? "ui_msgbox_question.png"
-                                                                             : "ui_msgbox_exclamation.png"));
+                expectImage(image, c.icon == MB_ICONQUESTION ? "msgbox_question" : "msgbox_exclamation");
                 for (int y = 16; y < 48; ++y)
                     for (int x = 16; x < 48; ++x) count += image.at(x, y) == c.colour;
                 headlessKey(CAPTION, VK_ESCAPE);

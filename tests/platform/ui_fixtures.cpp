@@ -98,4 +98,3 @@ int runSample(const std::function<void(HWND)>& script, HWND owner, const char* n
     return DialogBox(0, which, owner, recordingProcInstance());
 }
 
-std::string imagePath(const std::string& name) { return std::string(QUBERON_BIN_DIR) + "/" + name; }

@@ -8,6 +8,7 @@
 
 #include "platform/headless.h"
 #include "platform/win16.h"
+#include "tests/support/expected_image.h"
 
 // The sample dialog "UI_SAMPLE" and its control ids.
 enum SampleId {
@@ -56,9 +57,6 @@ void resetUi();
 POINT itemCentre(HWND dialog, int id);
 RECT itemRect(HWND dialog, int id);
 
-// Where the tests save the images a person looks at: beside the test programs, whatever the
-// working directory is.
-std::string imagePath(const std::string& name);
 
 // Runs the sample dialog with `script` called when it opens; returns DialogBox's result.
 int runSample(const std::function<void(HWND)>& script, HWND owner = 0,
