@@ -2,12 +2,18 @@
 // picture, the setup dialog's boxes and buttons by their template positions, and the main window.
 #pragma once
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
+#include "files/saved_games.h"
 #include "platform/headless.h"
 #include "platform/win16.h"
 #include "shell/entry.h"
+#include "shell/globals.h"
+#include "sim/game_state.h"
 #include "sim/runtime.h"
 
 inline const char* const MAIN_TITLE = "Quberon - (Untitled)";
@@ -64,4 +70,15 @@ inline std::string itemText(HWND dialog, int id) {
     char text[300] = {};
     GetDlgItemText(dialog, id, text, sizeof text);
     return text;
+}
+
+// Writes `bytes` as the saved game `path` and opens it as the File menu does (without the dialog),
+// into the running program's main window. True when the program took it.
+inline bool openSavedGame(const std::string& path, const uint8_t bytes[SAVE_FILE_SIZE]) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), SAVE_FILE_SIZE);
+    OFSTRUCT record{};
+    char name[DIALOG_FILE_NAME_SIZE] = {};
+    std::snprintf(name, sizeof name, "%s", path.c_str());
+    return loadGame(appInstance, mainWindow, &record, name, 0) == 1;
 }

@@ -24,6 +24,7 @@
 #include "sim/random.h"
 #include "tests/shell/shell_harness.h"
 #include "tests/support/record_diff.h"
+#include "tests/support/record_edit.h"
 
 namespace {
 
@@ -67,33 +68,6 @@ Scenario parse(int argc, char** argv) {
     return s;
 }
 
-// Writes `value` into the element named `element` of the encoded record; false for a name the
-// field table does not have.
-bool editRecord(uint8_t bytes[SAVE_FILE_SIZE], const std::string& element, const std::string& value) {
-    for (const FieldInfo& field : gameStateFields()) {
-        const int size = fieldTypeSize(field.type);
-        if (field.type == FieldType::Text) {
-            if (element != field.name) continue;
-            std::memset(bytes + field.offset, 0, field.count);
-            std::memcpy(bytes + field.offset, value.data(), std::min<size_t>(value.size(), field.count - 1));
-            return true;
-        }
-        for (int i = 0; i < field.count; ++i) {
-            if (fieldElementName(field, i) != element) continue;
-            uint32_t raw;
-            if (field.type == FieldType::Float32) {
-                const float f = std::strtof(value.c_str(), nullptr);
-                std::memcpy(&raw, &f, sizeof raw);
-            } else {
-                raw = uint32_t(std::strtol(value.c_str(), nullptr, 10));
-            }
-            for (int b = 0; b < size; ++b) bytes[field.offset + size * i + b] = uint8_t(raw >> (8 * b));
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string mainTitle() {
     char title[128] = {};
     GetWindowText(mainWindow, title, sizeof title);
@@ -106,17 +80,11 @@ bool loadStartRecord(const Scenario& s) {
     uint8_t bytes[SAVE_FILE_SIZE];
     encodeGameState(game, bytes);
     for (const auto& [element, value] : s.edits)
-        if (!editRecord(bytes, element, value)) {
+        if (!testsupport::editRecord(bytes, element, value)) {
             std::fprintf(stderr, "scenario %s: the record has no field %s\n", s.name.c_str(), element.c_str());
             return false;
         }
-    std::filesystem::create_directories(s.workDir);
-    const std::string path = s.workDir + "/" + s.name + ".QUB";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), SAVE_FILE_SIZE);
-    OFSTRUCT record{};
-    char name[DIALOG_FILE_NAME_SIZE] = {};
-    std::snprintf(name, sizeof name, "%s", path.c_str());
-    return loadGame(appInstance, mainWindow, &record, name, 0) == 1;
+    return openSavedGame(s.workDir + "/" + s.name + ".QUB", bytes);
 }
 
 bool readRecord(const std::string& path, uint8_t bytes[SAVE_FILE_SIZE]) {
