@@ -1,5 +1,5 @@
-// The financial statements dialog: its 22 figures, the dollar signs, the balance of the sheet and
-// its closing on the timer or a click.
+// The financial statements dialog: its face, its 22 figures, the dollar signs, the balance of the
+// sheet and its closing on the timer or a click.
 #include "tests/sim/sim_fixture.h"
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "platform/win16.h"
 #include "sim/accounts.h"
 #include "sim/model.h"
+#include "tests/support/expected_image.h"
 
 namespace {
 
@@ -44,45 +45,15 @@ protected:
     }
 };
 
-TEST_F(FinanceTest, TemplateHasTheSheetPictureAndTwentyTwoFigures) {
-    const DialogTemplate* t = findDialogTemplate("DIALOG_FINANCE");
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->id, 7);
-    EXPECT_EQ(t->x, 20);
-    EXPECT_EQ(t->y, 16);
-    EXPECT_EQ(t->cx, 265);
-    EXPECT_EQ(t->cy, 174);
-    EXPECT_EQ(t->fontSize, 7);
-    EXPECT_STREQ(t->fontFace, "MS Serif");
-    EXPECT_EQ(t->caption, nullptr);
-    ASSERT_EQ(t->itemCount, 23u);
-    const DialogItemTemplate& sheet = t->items[0];
-    EXPECT_STREQ(sheet.className, "BorBtn");
-    EXPECT_EQ(sheet.id, 801);
-    EXPECT_EQ(sheet.x, 0);
-    EXPECT_EQ(sheet.y, -1);
-    EXPECT_EQ(sheet.cx, 264);
-    EXPECT_EQ(sheet.cy, 173);
-    // Both columns share the rows; a gap parts the upper and lower block of each sheet.
-    const int rows[11] = {22, 33, 44, 55, 66, 85, 96, 107, 118, 129, 140};
-    int seen[32] = {};
-    for (size_t i = 1; i < t->itemCount; ++i) {
-        const DialogItemTemplate& item = t->items[i];
-        const bool income = item.id >= 1 && item.id <= 11;
-        ASSERT_TRUE(income || (item.id >= 21 && item.id <= 31)) << item.id;
-        ++seen[item.id];
-        EXPECT_STREQ(item.className, "STATIC") << item.id;
-        EXPECT_EQ(item.x, income ? 65 : 195) << item.id;
-        EXPECT_EQ(item.y, rows[(income ? item.id : item.id - 20) - 1]) << item.id;
-        EXPECT_EQ(item.cx, 59);
-        EXPECT_EQ(item.cy, 7);
-        EXPECT_EQ(item.style & 0x3u, uint32_t(SS_RIGHT)) << item.id;
-        EXPECT_STREQ(item.text, "0");
-    }
-    for (int id = 1; id <= 31; ++id)
-        if (id <= 11 || id >= 21) {
-            EXPECT_EQ(seen[id], 1) << id;
-        }
+// The statements as the player reads them, held still as an expected image.
+TEST_F(FinanceTest, TheStatementsFace) {
+    game.creditLimit = 50;
+    HeadlessImage face;
+    headlessOnWindow("DIALOG_FINANCE", [&face](HWND dialog) {
+        headlessCall([&face, dialog] { face = headlessCapture(dialog, true); }, 100);
+    }, 1);
+    showFinancialStatements(0);
+    expectImage(face, "statements");
 }
 
 // Every line carries a figure of its own, so an item showing another line's value is seen.

@@ -1,9 +1,9 @@
 // The scene inside the real program: started from its entry procedure on the headless backend,
 // the tower expanded through the Events menu, offices placed with the tool buttons on two floors,
-// the floor changed on the tower, an advisor opened from the menu, and the window closed.
+// the floor changed on the tower, an advisor opened from the menu, and the window closed; the main
+// window it leaves is held still as an expected image.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "platform/headless.h"
@@ -13,6 +13,7 @@
 #include "shell/mouse.h"
 #include "sim/game_state.h"
 #include "sim/runtime.h"
+#include "tests/support/expected_image.h"
 
 namespace {
 
@@ -67,10 +68,7 @@ TEST(ProgramTest, OfficesOnTwoFloorsOfASixFloorTower) {
             EXPECT_EQ(+game.offices[floor][s].kind, (s + (floor == 3 ? 2 : 0)) % 4) << floor << " " << s;
         }
     EXPECT_TRUE(accountantShown);
-    ASSERT_GT(window.width, 0);
-    std::string directory = std::string(QUBERON_BIN_DIR) + "/../screenshots";
-    std::filesystem::create_directories(directory);
-    EXPECT_TRUE(headlessSaveImage(window, directory + "/view_program_main.bmp"));
+    expectImage(window, "program_six_floors");
 }
 
 }  // namespace

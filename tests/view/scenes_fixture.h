@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -90,9 +89,3 @@ inline bool shows(const HeadlessImage& screen, int x, int y, const HeadlessImage
     return true;
 }
 
-// Where the scene tests leave pictures to look at.
-inline std::string screenshotPath(const std::string& name) {
-    std::string directory = std::string(QUBERON_BIN_DIR) + "/../screenshots";
-    std::filesystem::create_directories(directory);
-    return directory + "/scenes_" + name + ".bmp";
-}

@@ -1,27 +1,20 @@
 // A running public company with a full floor of offices: the people, the parcels, the tower's
-// window scenes and the ticker as the player sees them. With QUBERON_SHOTS set to a directory the
-// picture is also saved there to be looked at.
+// window scenes and the ticker as the player sees them, held still as an expected image.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
 
 #include "shell/globals.h"
 #include "sim/game_state.h"
-#include "tests/shell/shell_harness.h"
+#include "shell_harness.h"
 #include "view/pictures.h"
 #include "view/window_scenes.h"
-#include "life_fixture.h"
+#include "tests/support/expected_image.h"
+#include "tests/view/life_fixture.h"
 
 namespace {
-
-void keep(const HeadlessImage& image, const std::string& name) {
-    const char* directory = std::getenv("QUBERON_SHOTS");
-    if (directory == nullptr || *directory == '\0') return;
-    EXPECT_TRUE(headlessSaveImage(image, std::string(directory) + "/" + name + ".png")) << name;
-}
 
 void furnishBusyFloor() {
     game.topFloor = 5;
@@ -68,7 +61,7 @@ TEST(LifeScreenshot, ABusyFloorWithTheTickerRunning) {
     }, 6000);
     headlessCloseWindow(MAIN_TITLE);
     ASSERT_EQ(runProgram(), 0);
-    keep(running, "life_running");
+    expectImage(running, "busy_floor_ticker");
 
     ASSERT_GE(running.width, 531);
     // Every office of the floor has people (or parcels) drawn over its picture.

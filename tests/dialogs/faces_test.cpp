@@ -1,31 +1,16 @@
-// Pictures for looking at: the main window with a six-floor tower and offices of every kind on
-// two floors, and one of each advisor and notice, saved as BMP under the build's screenshots/.
+// The advisors, the memo and the notices as the player sees them over the main window, each
+// with its figures, texts and bars, held still as expected images.
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "dialogs/advisors.h"
 #include "dialogs/memos.h"
-#include "view_fixture.h"
+#include "tests/support/expected_image.h"
+#include "tests/view/view_fixture.h"
 
 namespace {
 
-std::string screenshotPath(const std::string& name) {
-    std::string directory = std::string(QUBERON_BIN_DIR) + "/../screenshots";
-    std::filesystem::create_directories(directory);
-    return directory + "/view_" + name + ".bmp";
-}
-
-// Saves the image and checks it shows something (more than one colour).
-void saveAndCheck(const HeadlessImage& image, const std::string& name) {
-    ASSERT_GT(image.width, 0) << name;
-    bool varied = false;
-    for (uint8_t p : image.pixels) varied = varied || p != image.pixels[0];
-    EXPECT_TRUE(varied) << name << " is one flat colour";
-    EXPECT_TRUE(headlessSaveImage(image, screenshotPath(name))) << name;
-}
-
-class ScreenshotTest : public ViewTest {
+class FacesTest : public ViewTest {
 protected:
     void furnish() {
         std::strcpy(game.companyName, "Quberon Widgets");
@@ -49,7 +34,7 @@ protected:
 
     void captureOnOpen(const char* name, int closeX, int closeY, DWORD wait = 300) {
         headlessOnWindow(name, [=](HWND dialog) {
-            headlessCall([=] { saveAndCheck(headlessCapture(dialog, true), name); }, wait);
+            headlessCall([=] { expectImage(headlessCapture(dialog, true), name); }, wait);
             if (closeX >= 0)
                 headlessClick(name, closeX, closeY);
             else
@@ -58,16 +43,7 @@ protected:
     }
 };
 
-TEST_F(ScreenshotTest, MainWindowWithOfficesOfEveryKind) {
-    furnish();
-    saveAndCheck(paint(), "main_floor4");
-    game.currentFloor = 0;
-    floorLabelFor(0, game.floorLabel);
-    selectedToolRect = TOOL_BUTTONS[TOOL_SHIPPER - 1];
-    saveAndCheck(paint(), "main_floor1");
-}
-
-TEST_F(ScreenshotTest, AdvisorsAndNotices) {
+TEST_F(FacesTest, AdvisorsMemoAndNotices) {
     furnish();
     game.capital = 2500000;
     game.production = 1000;
