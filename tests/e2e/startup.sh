@@ -14,7 +14,7 @@ work=$(mktemp -d)
 source "$source_dir/tests/e2e/lib.bash"
 
 require_tools Xvfb xdotool python3
-start_xvfb 91 199
+start_xvfb
 
 # CPU ticks (user + system) the game uses over the next $1 seconds.
 cpu_ticks_over() {
@@ -41,20 +41,15 @@ idle=$(cpu_ticks_over 10)
 echo "CPU while idle: $idle ticks of $((10 * ticks_per_second)) in 10 s"
 [ "$idle" -lt $((10 * ticks_per_second / 100)) ] || fail "CPU while idle: $idle ticks in 10 s is 1% or more"
 
+before=$(window_picture "$setup")
 xdotool type --delay 30 "Acme Widgets"
-sleep 0.3
+wait_changed "$setup" "$before" || fail "the typed name did not show in the setup dialog"
 shot 03-setup-typed
 xdotool key Return
-wait_gone "$setup" 5 || fail "Enter did not close the setup dialog"
+wait_gone "$setup" || fail "Enter did not close the setup dialog"
 
-main_window=""
-for _ in $(seq 1 100); do
-    main_window=$(xdotool search --onlyvisible --name '^Quberon - \(Untitled\)$' 2>/dev/null | head -1 || true)
-    [ -n "$main_window" ] && break
-    sleep 0.1
-done
-[ -n "$main_window" ] || fail "the main window \"Quberon - (Untitled)\" did not appear"
-sleep 1
+main_window=$(wait_title 'Quberon - \(Untitled\)') || fail "the main window \"Quberon - (Untitled)\" did not appear"
+wait_painted "$main_window" || fail "the main window was never painted"
 shot 04-main-window
 
 # Between its heartbeat ticks the program waits for messages, and a tick sends only what it drew
@@ -67,32 +62,21 @@ echo "CPU while playing: $used ticks of $((10 * ticks_per_second)) in 10 s"
 
 # The window answers its menu: Alt+P, B opens the business plan, Enter closes it again.
 known=$(game_windows)
-xdotool windowfocus "$main_window" 2>/dev/null || true
+focus_window "$main_window" || fail "the main window did not take the focus"
+before=$(window_picture "$main_window")
 xdotool key alt+p
-sleep 0.5
+wait_changed "$main_window" "$before" || fail "Alt+P did not open the Plans menu"
 shot 05-plans-menu
 xdotool key b
-plan=$(wait_new_window "$known" 10) || fail "the business plan did not open from the menu"
-sleep 0.5
+plan=$(wait_new_window "$known") || fail "the business plan did not open from the menu"
+wait_painted "$plan" || fail "the business plan was never painted"
 shot 06-business-plan
-xdotool windowfocus "$plan" 2>/dev/null || true
+focus_window "$plan" || fail "the business plan did not take the focus"
 xdotool key Return
-wait_gone "$plan" 5 || fail "Enter did not close the business plan"
+wait_gone "$plan" || fail "Enter did not close the business plan"
 
 # Closing the main window ends the program with status 0.
 python3 "$source_dir/tests/e2e/x11_close.py" "$main_window"
-status=""
-for _ in $(seq 1 100); do
-    if ! game_running; then
-        set +e
-        wait "$game_pid"
-        status=$?
-        set -e
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$status" ] || fail "the program did not end when its window was closed"
-game_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+wait_game_exit || fail "the program did not end when its window was closed"
+[ "$game_status" -eq 0 ] || fail "the program ended with status $game_status"
 echo "PASS"
