@@ -12,6 +12,7 @@
 #include "shell/globals.h"
 #include "shell/mouse.h"
 #include "sim/game_state.h"
+#include "shell_harness.h"
 #include "sim/runtime.h"
 #include "tests/support/expected_image.h"
 
@@ -34,8 +35,7 @@ void furnishFloor(int shift) {
 }
 
 TEST(ProgramTest, OfficesOnTwoFloorsOfASixFloorTower) {
-    headlessReset();
-    headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
+    freshProgram();
     headlessClick("DIALOG_STARTUP", 180, 120);
     headlessType("DIALOG_SETUP", "Quberon Widgets");
     headlessKey("DIALOG_SETUP", VK_RETURN);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,10 @@
 #include "shell/globals.h"
 #include "sim/game_state.h"
 #include "sim/runtime.h"
+#include "view/mail_sign.h"
+#include "view/office_life.h"
+#include "view/ticker.h"
+#include "view/window_scenes.h"
 
 inline const char* const MAIN_TITLE = "Quberon - (Untitled)";
 
@@ -47,10 +52,19 @@ inline void retype(const std::string& target, UnitRect box, const std::string& t
     if (!text.empty()) headlessType(target, text);
 }
 
-// A fresh process as far as the program can tell: the layer reset (its clock back to 0) and the
-// simulation's run-time values as they are when the program is loaded.
+// A fresh process as far as the program can tell: the layer reset (its clock back to 0), the record
+// zeroed and the run-time values of the simulation and the scene as they are when the program is
+// loaded, so that a test sees the same program whatever ran before it in the same process.
 inline void freshProgram() {
     headlessReset();
+    game = GameState{};
+    peopleSlot = windowScenesSeeded = windowFloor = mailShown = 0;
+    selectedTool = TOOL_MANAGER;
+    elevatorRidePending = lowMemory = 0;
+    stockGauge = ordersGauge = RECT{};
+    std::memcpy(tickerText, TICKER_START_TEXT, sizeof TICKER_START_TEXT);
+    for (auto& floor : windowScenes)
+        for (WindowScene& scene : floor) scene = {};
     headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
     noEvents = 0;
     lastQuarterTick = 0;

@@ -16,6 +16,7 @@ class SimTest : public ::testing::Test {
 protected:
     void SetUp() override {
         headlessReset();
+        game = GameState{};  // zero, as a new process holds it: nothing carries over from another test
         initGameState();
         seedRandom(12345);
         headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;

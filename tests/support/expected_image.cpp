@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -92,10 +93,19 @@ HeadlessImage differencePicture(const HeadlessImage& expected, const HeadlessIma
     return diff;
 }
 
-int differingPixels(const HeadlessImage& expected, const HeadlessImage& actual) {
-    int count = 0;
-    for (size_t i = 0; i < expected.pixels.size(); ++i) count += expected.pixels[i] != actual.pixels[i];
-    return count;
+// "N pixels differ, within (left, top) to (right, bottom)" for two pictures of one size.
+std::string describeDifference(const HeadlessImage& expected, const HeadlessImage& actual) {
+    int count = 0, left = expected.width, top = expected.height, right = -1, bottom = -1;
+    for (int y = 0; y < expected.height; ++y)
+        for (int x = 0; x < expected.width; ++x) {
+            if (expected.at(x, y) == actual.at(x, y)) continue;
+            ++count;
+            left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+        }
+    std::ostringstream text;
+    text << count << (count == 1 ? " pixel differs" : " pixels differ") << ", within (" << left << ", " << top
+         << ") to (" << right << ", " << bottom << ")";
+    return text.str();
 }
 
 }  // namespace
@@ -244,7 +254,7 @@ bool compareWithExpected(const HeadlessImage& image, const std::string& name, co
         what << "is " << image.width << " x " << image.height << ", expected " << expected.width << " x "
              << expected.height;
     else
-        what << differingPixels(expected, image) << " pixels differ";
+        what << describeDifference(expected, image);
     ADD_FAILURE() << "picture " << name << " " << what.str() << "\n  expected: " << expectedPath
                   << "\n  actual:   " << actualPath << "\n  diff:     " << diffPath
                   << "\n  (QUBERON_UPDATE_EXPECTED=1 stores the actual picture as the expected one)";

@@ -65,6 +65,7 @@ protected:
 
     void SetUp() override {
         headlessReset();
+        game = GameState{};  // zero, as a new process holds it: nothing carries over from another test
         initGameState();
         seedRandom(4242);
         testsupport::clearShellState();

@@ -34,6 +34,7 @@ protected:
 
     void SetUp() override {
         headlessReset();
+        game = GameState{};  // zero, as a new process holds it: nothing carries over from another test
         initGameState();
         seedRandom(4242);
         selectedTool = TOOL_MANAGER;

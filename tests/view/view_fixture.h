@@ -36,6 +36,7 @@ protected:
 
     void SetUp() override {
         headlessReset();
+        game = GameState{};  // zero, as a new process holds it: nothing carries over from another test
         initGameState();
         seedRandom(12345);
         selectedTool = TOOL_MANAGER;
