@@ -23,6 +23,15 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
+    # What the screen held and what the game was doing, for a failure that cannot be rerun.
+    if [ -n "${DISPLAY:-}" ] && command -v xwininfo >/dev/null; then
+        echo "  x: display $DISPLAY, screen $(xdotool getdisplaygeometry 2>&1)" >&2
+        xwininfo -root -tree 2>&1 | sed -n '1,30s/^/  x: /p' >&2 || true
+    fi
+    if [ -n "$game_pid" ] && [ -r "/proc/$game_pid/stat" ]; then
+        echo "  game process: $(awk '{ print "state " $3 ", " $14 + $15 " ticks of CPU" }' "/proc/$game_pid/stat")," \
+             "waiting in $(cat "/proc/$game_pid/wchan" 2>/dev/null || echo '?')" >&2
+    fi
     if [ "$list_work_on_fail" = 1 ]; then ls -la "$work" >&2 || true; fi
     exit 1
 }
@@ -48,14 +57,24 @@ wait_until() {
 }
 
 # Starts Xvfb on a display it picks itself (-displayfd: no race for a free number with other
-# servers) and waits until it answers. Arguments are accepted for older callers and ignored.
+# servers) and waits until it answers. The screen's height is particular to this script's process,
+# so that a server answering on the display that is not ours is told and another display taken.
+# Arguments are accepted for older callers and ignored.
 start_xvfb() {
-    : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    wait_until "$e2e_timeout" grep -qx '[0-9][0-9]*' "$work/display" || fail "Xvfb did not report its display"
-    export DISPLAY=":$(head -1 "$work/display")"
-    wait_until "$e2e_timeout" xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+    local attempt height=$((960 + $$ % 64))
+    for attempt in 1 2 3 4 5; do
+        : >"$work/display"
+        Xvfb -displayfd 3 -screen 0 "1280x${height}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        wait_until "$e2e_timeout" grep -qx '[0-9][0-9]*' "$work/display" || fail "Xvfb did not report its display"
+        export DISPLAY=":$(head -1 "$work/display")"
+        wait_until "$e2e_timeout" xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+        [ "$(xdotool getdisplaygeometry 2>/dev/null)" = "1280 $height" ] && return 0
+        echo "display $DISPLAY (attempt $attempt) is answered by another server; taking another" >&2
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    done
+    fail "no display of our own after five attempts"
 }
 
 # Saves the whole screen as $shots/<prefix>$1.png when $shots is set.
@@ -69,7 +88,9 @@ shot() {
 # Starts the game in the scratch folder, without sound, its output in game.log.
 start_game() {
     cd "$work"
-    SDL_AUDIODRIVER=dummy "$binary" >"$work/game.log" 2>&1 &
+    # Its own data and settings folders: nothing from the user's or another run's files.
+    XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy \
+        "$binary" >"$work/game.log" 2>&1 &
     game_pid=$!
 }
 
