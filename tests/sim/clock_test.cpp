@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "dialogs/finance.h"  // refreshBalanceSheet, what the year-end display reads
 #include "platform/win16.h"
-#include "dialogs/finance.h"
 #include "sim/clock.h"
 #include "sim/events.h"
 #include "sim/model.h"
@@ -26,21 +26,34 @@ LRESULT plainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
+namespace {
+
+// The year-end display the shell connects, as the simulation sees it: it returns when the
+// statements have closed, 20 seconds on. Here it notes the year it was shown in.
+int statementsShown = 0;
+std::vector<int> statementYears;
+void recordStatements(HWND) {
+    ++statementsShown;
+    statementYears.push_back(int(game.year));
+    headlessAdvance(20000);
+}
+
+}  // namespace
+
 class ClockTest : public SimTest {
 protected:
-    int statementsShown = 0;
-    std::vector<int> statementYears;
-
     void SetUp() override {
         SimTest::SetUp();
         noEvents = 1;
-        headlessOnWindow("DIALOG_FINANCE", [this](HWND) {
-            ++statementsShown;
-            statementYears.push_back(int(game.year));
-        });
+        statementsShown = 0;
+        statementYears.clear();
+        connectedStatements = showYearEndStatements;
+        showYearEndStatements = recordStatements;
     }
 
-    void TearDown() override { showYearEndStatements = showFinancialStatements; }
+    void TearDown() override { showYearEndStatements = connectedStatements; }
+
+    void (*connectedStatements)(HWND) = nullptr;
 
     // Centuries of quarters: the year end refreshes what the statements would show, without the
     // dialog, which the shorter tests play.

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "dialogs/finance.h"
+#include "dialogs/finance.h"  // refreshBalanceSheet, what the year-end display reads
 #include "platform/headless_sound.h"
 #include "platform/win16.h"
 #include "sim/accounts.h"
@@ -104,6 +104,7 @@ TEST_F(SimTest, SoakOfAThousandYearsKeepsEveryFigureFinite) {
     // balance sheet it would show.
     // The sounds are the sound tests' concern; without wave files they cost next to nothing.
     setWaveDirectory("/nonexistent-quberon-waves");
+    void (*connectedStatements)(HWND) = showYearEndStatements;
     static int yearEnds;
     yearEnds = 0;
     showYearEndStatements = [](HWND) {
@@ -129,7 +130,7 @@ TEST_F(SimTest, SoakOfAThousandYearsKeepsEveryFigureFinite) {
         quarterTick(0, 0);
         ASSERT_NO_FATAL_FAILURE(expectSoundRecord(game.year));
     }
-    showYearEndStatements = showFinancialStatements;
+    showYearEndStatements = connectedStatements;
     setWaveDirectory("");
     EXPECT_EQ(+game.year, 2901);
     EXPECT_EQ(yearEnds, 1000);
