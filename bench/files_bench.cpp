@@ -10,7 +10,7 @@
 
 #include "files/hall_of_fame.h"
 #include "files/save_check.h"
-#include "platform/files.h"
+#include "platform/file_io.h"
 #include "platform/headless.h"
 #include "sim/game_state.h"
 

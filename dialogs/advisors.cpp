@@ -6,16 +6,16 @@
 
 #include "dialogs/format.h"
 #include "dialogs/run_dialog.h"
+#include "dialogs/timed_display.h"
 #include "platform/win16.h"
-#include "shell/globals.h"
-#include "shell/wndproc.h"
+#include "res/ids/dialogs_advisors.h"
+#include "res/ids/menu_main.h"
 #include "sim/game_state.h"
 
 int16_t dialogAnimationDone = 0;
 
 namespace {
 
-constexpr UINT DIALOG_TIMER = 1;
 constexpr UINT BARS_DELAY_MS = 200;
 constexpr UINT CLOSE_DELAY_MS = 20000;
 
@@ -79,28 +79,19 @@ void invertBars(HWND dialog, BarsFn barsOf) {
 // The shared shape of the three animated dialogs after WM_INITDIALOG: the first timer draws the
 // bars and waits 20 seconds more, the next timer or any click closes.
 BOOL animatedDialogMessage(HWND dialog, UINT message, BarsFn barsOf) {
-    if (message == WM_TIMER) {
-        KillTimer(dialog, DIALOG_TIMER);
-        if (!dialogAnimationDone) {
-            invertBars(dialog, barsOf);
-            dialogAnimationDone = 1;
-            SetTimer(dialog, DIALOG_TIMER, CLOSE_DELAY_MS, nullptr);
-        } else {
-            EndDialog(dialog, 1);
-        }
+    if (message == WM_TIMER && !dialogAnimationDone) {
+        KillTimer(dialog, DISPLAY_TIMER);
+        invertBars(dialog, barsOf);
+        dialogAnimationDone = 1;
+        startDisplayTimer(dialog, CLOSE_DELAY_MS);
         return TRUE;
     }
-    if (message == WM_LBUTTONDOWN) {
-        KillTimer(dialog, DIALOG_TIMER);
-        EndDialog(dialog, 1);
-        return TRUE;
-    }
-    return FALSE;
+    return closeOnTimerOrClick(dialog, message);
 }
 
 void startBarsTimer(HWND dialog) {
     dialogAnimationDone = 0;
-    SetTimer(dialog, DIALOG_TIMER, BARS_DELAY_MS, nullptr);
+    startDisplayTimer(dialog, BARS_DELAY_MS);
 }
 
 }  // namespace
@@ -229,57 +220,51 @@ void prAgentBars(RECT bars[4]) {
 
 BOOL ACCOUNTANTPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, accountantBars);
-    SetDlgItemText(dialog, 2, adviceText);
+    SetDlgItemText(dialog, ADVISOR_ADVICE, adviceText);
     float value = (game.capital + game.retainedEarnings +
                    (1 + game.valuationGrowth) * game.valuationEarnings) * (1 + game.primeRate);
-    SetDlgItemText(dialog, 5, game.embezzlerCount != 0 ? "EMBEZZLEMENT" : "NONE KNOWN");
+    SetDlgItemText(dialog, ACCOUNTANT_CONTROLS, game.embezzlerCount != 0 ? "EMBEZZLEMENT" : "NONE KNOWN");
     if (game.isPublic)
-        SetDlgItemText(dialog, 7, "CURRENTLY PUBLIC");
+        SetDlgItemText(dialog, ACCOUNTANT_COMPANY_VALUE, "CURRENTLY PUBLIC");
     else if (game.profitableYears < 3)
-        SetDlgItemText(dialog, 7, "NOT AVAILABLE");
+        SetDlgItemText(dialog, ACCOUNTANT_COMPANY_VALUE, "NOT AVAILABLE");
     else
-        formatThousands(value * 250, dialog, 7, 1);
-    formatThousands(game.currentRatioAssets * 1000, dialog, 3, 0);
-    formatWhole(game.currentRatioLiabilities, dialog, 4);
-    formatThousands(game.productivityPercent * 1000, dialog, 6, 0);
+        formatThousands(value * 250, dialog, ACCOUNTANT_COMPANY_VALUE, 1);
+    formatThousands(game.currentRatioAssets * 1000, dialog, ACCOUNTANT_CURRENT_ASSETS, 0);
+    formatWhole(game.currentRatioLiabilities, dialog, ACCOUNTANT_CURRENT_LIABILITIES);
+    formatThousands(game.productivityPercent * 1000, dialog, ACCOUNTANT_PRODUCTIVITY, 0);
     startBarsTimer(dialog);
     return TRUE;
 }
 
 BOOL ECONOMISTPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, economistBarsOf);
-    SetDlgItemText(dialog, 2, adviceText);
-    formatWhole(game.primeRate, dialog, 3);
-    formatWhole(game.unemploymentRate, dialog, 4);
-    formatWhole(game.inflationRate, dialog, 5);
-    formatWhole(game.potentialMarket / 1000000, dialog, 6);
+    SetDlgItemText(dialog, ADVISOR_ADVICE, adviceText);
+    formatWhole(game.primeRate, dialog, ECONOMIST_PRIME_RATE);
+    formatWhole(game.unemploymentRate, dialog, ECONOMIST_UNEMPLOYMENT);
+    formatWhole(game.inflationRate, dialog, ECONOMIST_INFLATION);
+    formatWhole(game.potentialMarket / 1000000, dialog, ECONOMIST_POTENTIAL_MARKET);
     startBarsTimer(dialog);
     return TRUE;
 }
 
 BOOL LAWYERPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    if (message == WM_INITDIALOG) {
-        SetDlgItemText(dialog, 2, adviceText);
-        for (int i = 0; i < 5; ++i) formatThousands(game.lawsuitExposure[i] * 1000, dialog, 3 + i, 0);
-        SetTimer(dialog, DIALOG_TIMER, CLOSE_DELAY_MS, nullptr);
-        return TRUE;
-    }
-    if (message == WM_TIMER || message == WM_LBUTTONDOWN) {
-        KillTimer(dialog, DIALOG_TIMER);
-        EndDialog(dialog, 1);
-        return TRUE;
-    }
-    return FALSE;
+    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message);
+    SetDlgItemText(dialog, ADVISOR_ADVICE, adviceText);
+    for (int i = 0; i < 5; ++i)
+        formatThousands(game.lawsuitExposure[i] * 1000, dialog, LAWYER_FIRST_EXPOSURE + i, 0);
+    startDisplayTimer(dialog, CLOSE_DELAY_MS);
+    return TRUE;
 }
 
 BOOL PRAGENTPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, prAgentBarsOf);
-    SetDlgItemText(dialog, 2, adviceText);
-    formatThousands(game.potentialMarket / 1000, dialog, 3, 0);
-    formatThousands(penetration() * 1000, dialog, 4, 0);
-    formatThousands((100 - game.competition) * 1000, dialog, 5, 0);
-    formatThousands(game.competition * 1000, dialog, 6, 0);
-    formatThousands(game.image * 1000, dialog, 7, 0);
+    SetDlgItemText(dialog, ADVISOR_ADVICE, adviceText);
+    formatThousands(game.potentialMarket / 1000, dialog, PR_AGENT_POTENTIAL_MARKET, 0);
+    formatThousands(penetration() * 1000, dialog, PR_AGENT_PENETRATION, 0);
+    formatThousands((100 - game.competition) * 1000, dialog, PR_AGENT_OPEN_MARKET, 0);
+    formatThousands(game.competition * 1000, dialog, PR_AGENT_COMPETITION, 0);
+    formatThousands(game.image * 1000, dialog, PR_AGENT_IMAGE, 0);
     startBarsTimer(dialog);
     return TRUE;
 }
@@ -315,10 +300,10 @@ void showPrAgent(HWND owner) {
 
 bool advisorCommand(HWND owner, int commandId) {
     switch (commandId) {
-    case 301: showAccountant(owner); return true;
-    case 302: showEconomist(owner); return true;
-    case 303: showLawyer(owner); return true;
-    case 304: showPrAgent(owner); return true;
+    case CMD_ADVISOR_ACCOUNTANT: showAccountant(owner); return true;
+    case CMD_ADVISOR_ECONOMIST: showEconomist(owner); return true;
+    case CMD_ADVISOR_LAWYER: showLawyer(owner); return true;
+    case CMD_ADVISOR_PR_AGENT: showPrAgent(owner); return true;
     default: return false;
     }
 }

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "dialogs/advisors.h"
+#include "dialogs/run_dialog.h"
 #include "platform/win16.h"
-#include "shell/globals.h"
 
 char adviceText[ADVICE_TEXT_SIZE] = "";
 

@@ -4,42 +4,42 @@
 
 #include "dialogs/format.h"
 #include "dialogs/run_dialog.h"
+#include "dialogs/timed_display.h"
 #include "platform/win16.h"
+#include "res/ids/dialog_finance.h"
 #include "sim/accounts.h"
 #include "sim/game_state.h"
 
 namespace {
 
-constexpr UINT CLOSE_TIMER = 1;
-
 void writeIncomeStatement(HWND dialog) {
-    formatThousands(game.salesYtd, dialog, 1, 0);
-    formatThousands(game.costOfGoodsYtd, dialog, 2, 0);
-    formatThousands(game.sellerPayYtd + game.advertisingYtd, dialog, 3, 0);
-    formatThousands(game.shippingYtd, dialog, 4, 0);
-    formatThousands(game.grossProfitYtd, dialog, 5, 1);
-    formatThousands(game.managementYtd, dialog, 6, 0);
-    formatThousands(game.rentYtd, dialog, 7, 0);
-    formatThousands(game.depreciationYtd, dialog, 8, 0);
-    formatThousands(game.interestYtd, dialog, 9, 0);
-    formatThousands(game.otherExpenseYtd, dialog, 10, 0);
-    formatThousands(game.profitYtd, dialog, 11, 1);
+    formatThousands(game.salesYtd, dialog, FINANCE_SALES, 0);
+    formatThousands(game.costOfGoodsYtd, dialog, FINANCE_COST_OF_GOODS, 0);
+    formatThousands(game.sellerPayYtd + game.advertisingYtd, dialog, FINANCE_SELLING, 0);
+    formatThousands(game.shippingYtd, dialog, FINANCE_SHIPPING, 0);
+    formatThousands(game.grossProfitYtd, dialog, FINANCE_GROSS_PROFIT, 1);
+    formatThousands(game.managementYtd, dialog, FINANCE_MANAGEMENT, 0);
+    formatThousands(game.rentYtd, dialog, FINANCE_RENT, 0);
+    formatThousands(game.depreciationYtd, dialog, FINANCE_DEPRECIATION, 0);
+    formatThousands(game.interestYtd, dialog, FINANCE_INTEREST, 0);
+    formatThousands(game.otherExpenseYtd, dialog, FINANCE_OTHER_EXPENSE, 0);
+    formatThousands(game.profitYtd, dialog, FINANCE_NET_PROFIT, 1);
 }
 
 void writeBalanceSheet(HWND dialog) {
     const BalanceSheet sheet = deriveBalanceSheet();
-    formatThousands(game.cash, dialog, 21, 0);
-    formatThousands(game.accountsReceivable, dialog, 22, 0);
-    formatThousands(sheet.inventoryValue, dialog, 23, 0);
-    formatThousands(game.furnitureAndEquipment, dialog, 24, 0);
+    formatThousands(game.cash, dialog, FINANCE_CASH, 0);
+    formatThousands(game.accountsReceivable, dialog, FINANCE_RECEIVABLES, 0);
+    formatThousands(sheet.inventoryValue, dialog, FINANCE_INVENTORY, 0);
+    formatThousands(game.furnitureAndEquipment, dialog, FINANCE_EQUIPMENT, 0);
     const float assets = sheet.assets;  // inventory value + receivables + cash + equipment
-    formatThousands(assets, dialog, 25, 1);
-    formatThousands(game.accountsPayable, dialog, 26, 0);
-    formatThousands(sheet.creditLine, dialog, 27, 0);
-    formatThousands(game.capital, dialog, 28, 0);
-    formatThousands(game.retainedEarnings, dialog, 29, 0);
-    formatThousands(game.profitYtd, dialog, 30, 0);
-    formatThousands(assets, dialog, 31, 1);
+    formatThousands(assets, dialog, FINANCE_TOTAL_ASSETS, 1);
+    formatThousands(game.accountsPayable, dialog, FINANCE_PAYABLES, 0);
+    formatThousands(sheet.creditLine, dialog, FINANCE_CREDIT_LINE, 0);
+    formatThousands(game.capital, dialog, FINANCE_CAPITAL, 0);
+    formatThousands(game.retainedEarnings, dialog, FINANCE_RETAINED_EARNINGS, 0);
+    formatThousands(game.profitYtd, dialog, FINANCE_PROFIT_YTD, 0);
+    formatThousands(assets, dialog, FINANCE_TOTAL_LIABILITIES, 1);
 }
 
 }  // namespace
@@ -52,20 +52,12 @@ void refreshBalanceSheet() {
 }
 
 BOOL FINANCEPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    switch (message) {
-    case WM_INITDIALOG:
-        writeIncomeStatement(dialog);
-        refreshBalanceSheet();
-        writeBalanceSheet(dialog);
-        SetTimer(dialog, CLOSE_TIMER, FINANCE_CLOSE_MS, nullptr);
-        return TRUE;
-    case WM_TIMER:
-    case WM_LBUTTONDOWN:
-        KillTimer(dialog, CLOSE_TIMER);
-        EndDialog(dialog, 1);
-        return TRUE;
-    default: return FALSE;
-    }
+    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message);
+    writeIncomeStatement(dialog);
+    refreshBalanceSheet();
+    writeBalanceSheet(dialog);
+    startDisplayTimer(dialog, FINANCE_CLOSE_MS);
+    return TRUE;
 }
 
 void showFinancialStatements(HWND owner) { runDialog("DIALOG_FINANCE", owner, FINANCEPROC); }

@@ -4,7 +4,9 @@
 
 #include "dialogs/finance.h"
 #include "dialogs/run_dialog.h"
+#include "dialogs/timed_display.h"
 #include "platform/win16.h"
+#include "res/ids/dialogs_notices.h"
 #include "sim/game_state.h"
 
 char memoSender[MEMO_SENDER_SIZE] = "";
@@ -12,7 +14,6 @@ char memoMessage[MEMO_MESSAGE_SIZE] = "";
 
 namespace {
 
-constexpr UINT MEMO_TIMER = 1;
 constexpr UINT MEMO_CLOSE_MS = 20000;
 
 struct MemoCheck {
@@ -69,18 +70,9 @@ void runMemoChecks(HINSTANCE instance, HWND owner) {
 }
 
 BOOL MEMOPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    switch (message) {
-    case WM_INITDIALOG:
-        SetTimer(dialog, MEMO_TIMER, MEMO_CLOSE_MS, nullptr);
-        SetDlgItemText(dialog, 2, memoSender);
-        SetDlgItemText(dialog, 3, memoMessage);
-        return TRUE;
-    case WM_TIMER:
-    case WM_LBUTTONDOWN:
-        KillTimer(dialog, MEMO_TIMER);
-        EndDialog(dialog, 1);
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message);
+    startDisplayTimer(dialog, MEMO_CLOSE_MS);
+    SetDlgItemText(dialog, MEMO_SENDER, memoSender);
+    SetDlgItemText(dialog, MEMO_MESSAGE, memoMessage);
+    return TRUE;
 }

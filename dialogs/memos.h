@@ -1,5 +1,5 @@
-// Department memos on request and the notices the simulation raises: the newspaper headline, the
-// strike and bankruptcy pictures and the tax audit, shown by the heartbeat in a fixed order.
+// Department memos on request: the checks on stock, orders, wages, strikes and cash, each of which
+// shows one memo when it holds.
 #pragma once
 
 #include <cstdint>
@@ -27,16 +27,4 @@ int pendingMemos(MemoId out[8]);
 // without sales.
 float payPressure();
 
-// Step 4 of the heartbeat: the waiting notices in the order headline, strike, bankruptcy, tax
-// audit, terrorist, each flag cleared as its notice is taken. Called with the heartbeat stopped.
-void showPendingNotices(HWND window);
-
-// The single notices, for the tick above and the tests.
-void showHeadlineNotice(HWND owner);
-void showStrikeNotice(HWND owner);
-void showBankruptcyNotice(HWND owner);  // also ends the program (release and WM_QUIT)
-void showAuditNotice(HWND owner);       // also the tax office's verdict
-
 BOOL MEMOPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL TIMESPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL AUDITPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,23 +1,26 @@
 // The notices the simulation raises and the heartbeat shows: the newspaper headline, the strike
 // and bankruptcy pictures, the tax audit with its verdict, and the terrorist's arrival.
-#include "dialogs/memos.h"
-#include "dialogs/plans.h"
+#include "dialogs/notices.h"
+
+#include "dialogs/plans_setup.h"
 #include "dialogs/run_dialog.h"
+#include "dialogs/timed_display.h"
 #include "platform/win16.h"
-#include "shell/wndproc.h"
+#include "res/ids/dialogs_notices.h"
 #include "sim/events.h"
+#include "sim/notify.h"
 #include "sim/runtime.h"
 #include "sound/effects.h"
-#include "view/terrorist.h"
+
+void (*releaseProgramOnBankruptcy)() = nullptr;
 
 namespace {
 
-constexpr UINT NOTICE_TIMER = 1;
 constexpr UINT HEADLINE_CLOSE_MS = 10000;
 
 void startTerroristAttack() {
     playTerrorist();
-    terroristAttack();
+    terroristAttackNotified();
 }
 
 }  // namespace
@@ -29,7 +32,7 @@ void showStrikeNotice(HWND owner) { runDialog("DIALOG_STRIKE", owner, STARTUPPRO
 void showBankruptcyNotice(HWND owner) {
     playBankruptcy();
     runDialog("DIALOG_BANKRUPT", owner, STARTUPPROC);
-    releaseProgramResources();
+    if (releaseProgramOnBankruptcy) releaseProgramOnBankruptcy();
     KillTimer(owner, HEARTBEAT_TIMER);
     PostQuitMessage(0);
 }
@@ -66,19 +69,10 @@ void showPendingNotices(HWND window) {
 }
 
 BOOL TIMESPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    switch (message) {
-    case WM_INITDIALOG:
-        SetDlgItemText(dialog, 2, headlineText);
-        SetTimer(dialog, NOTICE_TIMER, HEADLINE_CLOSE_MS, nullptr);
-        return TRUE;
-    case WM_TIMER:
-    case WM_LBUTTONDOWN:
-        KillTimer(dialog, NOTICE_TIMER);
-        EndDialog(dialog, 1);
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message);
+    SetDlgItemText(dialog, HEADLINE_TEXT, headlineText);
+    startDisplayTimer(dialog, HEADLINE_CLOSE_MS);
+    return TRUE;
 }
 
 // The audit waits for the player: only its button (or Enter, or Escape) closes it.

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "platform/win16.h"
+#include "res/ids/dialogs_plans.h"
 #include "sim/game_state.h"
 
 namespace {
@@ -27,51 +28,51 @@ struct Plan {
 };
 
 const PlanItem businessItems[] = {
-    {2, PlanControl::BAR, &GameState::ageRangeLow, 0, 0},
-    {3, PlanControl::BAR, &GameState::ageRangeHigh, 0, 0},
-    {4, PlanControl::BAR, &GameState::incomeLevel, 0, 0},
-    {5, PlanControl::BAR, &GameState::educationLevel, 0, 0},
-    {6, PlanControl::BAR, &GameState::laborShare, 0, 0},
-    {7, PlanControl::BAR, &GameState::technology, 0, 0},
-    {8, PlanControl::BAR, &GameState::materialsShare, 0, 0},
-    {9, PlanControl::BAR, &GameState::research, 0, 0},
-    {10, PlanControl::BAR, &GameState::recessionSensitivity, 0, 0},
-    {11, PlanControl::BAR, &GameState::boomSensitivity, 0, 0},
-    {12, PlanControl::BAR, &GameState::warSensitivity, 0, 0},
-    {13, PlanControl::BAR, &GameState::inflationSensitivity, 0, 0},
+    {BUSINESS_AGE_LOW, PlanControl::BAR, &GameState::ageRangeLow, 0, 0},
+    {BUSINESS_AGE_HIGH, PlanControl::BAR, &GameState::ageRangeHigh, 0, 0},
+    {BUSINESS_INCOME, PlanControl::BAR, &GameState::incomeLevel, 0, 0},
+    {BUSINESS_EDUCATION, PlanControl::BAR, &GameState::educationLevel, 0, 0},
+    {BUSINESS_LABOR, PlanControl::BAR, &GameState::laborShare, 0, 0},
+    {BUSINESS_TECHNOLOGY, PlanControl::BAR, &GameState::technology, 0, 0},
+    {BUSINESS_MATERIALS, PlanControl::BAR, &GameState::materialsShare, 0, 0},
+    {BUSINESS_RESEARCH, PlanControl::BAR, &GameState::research, 0, 0},
+    {BUSINESS_RECESSION, PlanControl::BAR, &GameState::recessionSensitivity, 0, 0},
+    {BUSINESS_BOOM, PlanControl::BAR, &GameState::boomSensitivity, 0, 0},
+    {BUSINESS_WAR, PlanControl::BAR, &GameState::warSensitivity, 0, 0},
+    {BUSINESS_INFLATION, PlanControl::BAR, &GameState::inflationSensitivity, 0, 0},
 };
 
 const PlanItem marketingItems[] = {
-    {2, PlanControl::BAR, &GameState::salesEffort, 0, 0},
-    {3, PlanControl::BAR, &GameState::publicRelations, 0, 0},
-    {4, PlanControl::BAR, &GameState::marketResearch, 0, 0},
-    {5, PlanControl::BAR, &GameState::advertising, 0, 0},
-    {6, PlanControl::RADIO, &GameState::channelMailOrder, 6, 8},
-    {7, PlanControl::RADIO, &GameState::channelDealer, 6, 8},
-    {8, PlanControl::RADIO, &GameState::channelOutside, 6, 8},
-    {9, PlanControl::RADIO, &GameState::positionQuality, 9, 12},
-    {10, PlanControl::RADIO, &GameState::positionPrice, 9, 12},
-    {11, PlanControl::RADIO, &GameState::positionService, 9, 12},
-    {12, PlanControl::RADIO, &GameState::positionFeatures, 9, 12},
-    {13, PlanControl::CHECK, &GameState::adRadio, 0, 0},
-    {14, PlanControl::CHECK, &GameState::adTelevision, 0, 0},
-    {15, PlanControl::CHECK, &GameState::adPrintMedia, 0, 0},
-    {16, PlanControl::CHECK, &GameState::adDirectMail, 0, 0},
+    {MARKET_SALES_EFFORT, PlanControl::BAR, &GameState::salesEffort, 0, 0},
+    {MARKET_PUBLIC_RELATIONS, PlanControl::BAR, &GameState::publicRelations, 0, 0},
+    {MARKET_RESEARCH, PlanControl::BAR, &GameState::marketResearch, 0, 0},
+    {MARKET_ADVERTISING, PlanControl::BAR, &GameState::advertising, 0, 0},
+    {MARKET_MAIL_ORDER, PlanControl::RADIO, &GameState::channelMailOrder, MARKET_MAIL_ORDER, MARKET_OUTSIDE},
+    {MARKET_DEALER, PlanControl::RADIO, &GameState::channelDealer, MARKET_MAIL_ORDER, MARKET_OUTSIDE},
+    {MARKET_OUTSIDE, PlanControl::RADIO, &GameState::channelOutside, MARKET_MAIL_ORDER, MARKET_OUTSIDE},
+    {MARKET_QUALITY, PlanControl::RADIO, &GameState::positionQuality, MARKET_QUALITY, MARKET_FEATURES},
+    {MARKET_PRICE, PlanControl::RADIO, &GameState::positionPrice, MARKET_QUALITY, MARKET_FEATURES},
+    {MARKET_SERVICE, PlanControl::RADIO, &GameState::positionService, MARKET_QUALITY, MARKET_FEATURES},
+    {MARKET_FEATURES, PlanControl::RADIO, &GameState::positionFeatures, MARKET_QUALITY, MARKET_FEATURES},
+    {MARKET_RADIO, PlanControl::CHECK, &GameState::adRadio, 0, 0},
+    {MARKET_TELEVISION, PlanControl::CHECK, &GameState::adTelevision, 0, 0},
+    {MARKET_PRINT_MEDIA, PlanControl::CHECK, &GameState::adPrintMedia, 0, 0},
+    {MARKET_DIRECT_MAIL, PlanControl::CHECK, &GameState::adDirectMail, 0, 0},
 };
 
 const PlanItem financialItems[] = {
-    {2, PlanControl::CHECK, &GameState::liabilityInsurance, 0, 0},
-    {3, PlanControl::CHECK, &GameState::propertyInsurance, 0, 0},
-    {4, PlanControl::CHECK, &GameState::interruptionInsurance, 0, 0},
-    {5, PlanControl::BAR, &GameState::grossMargin, 0, 0},
-    {6, PlanControl::BAR, &GameState::receivablesDays, 0, 0},
-    {7, PlanControl::BAR, &GameState::payablesDays, 0, 0},
-    {8, PlanControl::BAR, &GameState::payrollTaxes, 0, 0},
-    {9, PlanControl::BAR, &GameState::creditLimit, 0, 0},
-    {10, PlanControl::BAR, &GameState::managementPay, 0, 0},
-    {11, PlanControl::BAR, &GameState::skilledPay, 0, 0},
-    {12, PlanControl::BAR, &GameState::unskilledPay, 0, 0},
-    {13, PlanControl::BAR, &GameState::benefits, 0, 0},
+    {FINANCIAL_LIABILITY, PlanControl::CHECK, &GameState::liabilityInsurance, 0, 0},
+    {FINANCIAL_PROPERTY, PlanControl::CHECK, &GameState::propertyInsurance, 0, 0},
+    {FINANCIAL_INTERRUPTION, PlanControl::CHECK, &GameState::interruptionInsurance, 0, 0},
+    {FINANCIAL_GROSS_MARGIN, PlanControl::BAR, &GameState::grossMargin, 0, 0},
+    {FINANCIAL_RECEIVABLES, PlanControl::BAR, &GameState::receivablesDays, 0, 0},
+    {FINANCIAL_PAYABLES, PlanControl::BAR, &GameState::payablesDays, 0, 0},
+    {FINANCIAL_PAYROLL_TAXES, PlanControl::BAR, &GameState::payrollTaxes, 0, 0},
+    {FINANCIAL_CREDIT_LIMIT, PlanControl::BAR, &GameState::creditLimit, 0, 0},
+    {FINANCIAL_MANAGEMENT_PAY, PlanControl::BAR, &GameState::managementPay, 0, 0},
+    {FINANCIAL_SKILLED_PAY, PlanControl::BAR, &GameState::skilledPay, 0, 0},
+    {FINANCIAL_UNSKILLED_PAY, PlanControl::BAR, &GameState::unskilledPay, 0, 0},
+    {FINANCIAL_BENEFITS, PlanControl::BAR, &GameState::benefits, 0, 0},
 };
 
 const Plan businessPlan = {businessItems, std::size(businessItems)};
@@ -143,10 +144,10 @@ void scrollPlanBar(HWND dialog, const Plan& plan, WPARAM wParam, LPARAM lParam, 
     game.*item->field = static_cast<int16_t>(position);
     if (!coupled) return;
     switch (id) {
-        case 2: moveCoupledBar(dialog, plan, 3, position); break;
-        case 3: moveCoupledBar(dialog, plan, 2, position); break;
-        case 6: moveCoupledBar(dialog, plan, 8, position); break;
-        case 8: moveCoupledBar(dialog, plan, 6, position); break;
+        case BUSINESS_AGE_LOW: moveCoupledBar(dialog, plan, BUSINESS_AGE_HIGH, position); break;
+        case BUSINESS_AGE_HIGH: moveCoupledBar(dialog, plan, BUSINESS_AGE_LOW, position); break;
+        case BUSINESS_LABOR: moveCoupledBar(dialog, plan, BUSINESS_MATERIALS, position); break;
+        case BUSINESS_MATERIALS: moveCoupledBar(dialog, plan, BUSINESS_LABOR, position); break;
         default: break;
     }
 }

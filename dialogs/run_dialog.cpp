@@ -1,13 +1,23 @@
 // Running a dialog: a procedure instance for the call, the custom-control library's modal entry,
-// and the instance freed again.
+// and the instance freed again; and the heartbeat stopped around it.
 #include "dialogs/run_dialog.h"
 
 #include "platform/win16.h"
-#include "shell/globals.h"
+
+HINSTANCE appInstance = 0;
+HWND mainWindow = 0;
 
 int16_t runDialog(const char* templateName, HWND owner, DLGPROC_FN procedure) {
     FARPROC instance = MakeProcInstance(reinterpret_cast<FARPROC>(procedure), appInstance);
     const int result = BWCCDialogBox(appInstance, templateName, owner, instance);
     FreeProcInstance(instance);
     return static_cast<int16_t>(result);
+}
+
+void stopHeartbeat() {
+    KillTimer(mainWindow, HEARTBEAT_TIMER);
+}
+
+void startHeartbeat() {
+    SetTimer(mainWindow, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
 }

@@ -6,6 +6,7 @@
 #include "dialogs/run_dialog.h"
 #include "files/saved_games.h"
 #include "platform/win16.h"
+#include "res/ids/dialogs_files.h"
 
 char filePattern[FILE_PATTERN_SIZE] = "*.QUB";
 char defaultExtension[8] = ".QUB";
@@ -14,9 +15,6 @@ int16_t fileExisted;
 
 namespace {
 
-constexpr int NAME_BOX = 16;
-constexpr int DIRECTORY_TEXT = 17;
-constexpr int FILE_LIST = 18;
 
 // What the running dialog fills and lists; set by runOpenDialog and runSaveDialog.
 OFSTRUCT* dialogRecord;
@@ -31,7 +29,7 @@ bool copyText(char* out, size_t size, const std::string& text) {
 
 std::string nameBoxText(HWND dialog) {
     char text[OFS_MAXPATHNAME];
-    GetDlgItemText(dialog, NAME_BOX, text, sizeof text);
+    GetDlgItemText(dialog, FILE_NAME_BOX, text, sizeof text);
     return text;
 }
 
@@ -47,7 +45,7 @@ void returnChosenFile(HWND dialog) {
 }
 
 void enableOpenButton(HWND dialog) {
-    EnableWindow(GetDlgItem(dialog, IDOK), GetWindowTextLength(GetDlgItem(dialog, NAME_BOX)) > 0);
+    EnableWindow(GetDlgItem(dialog, IDOK), GetWindowTextLength(GetDlgItem(dialog, FILE_NAME_BOX)) > 0);
 }
 
 // Lists a pattern (with an optional directory part, which becomes current) and makes what the
@@ -55,9 +53,9 @@ void enableOpenButton(HWND dialog) {
 bool listAsPattern(HWND dialog, const std::string& wanted) {
     char text[FILE_PATTERN_SIZE];
     if (!copyText(text, sizeof text, wanted)) return false;
-    if (!DlgDirList(dialog, text, FILE_LIST, DIRECTORY_TEXT, listKinds)) return false;
+    if (!DlgDirList(dialog, text, FILE_LIST, FILE_DIRECTORY_TEXT, listKinds)) return false;
     copyText(filePattern, sizeof filePattern, text);
-    SetDlgItemText(dialog, NAME_BOX, filePattern);
+    SetDlgItemText(dialog, FILE_NAME_BOX, filePattern);
     return true;
 }
 
@@ -92,9 +90,9 @@ BOOL selectedEntry(HWND dialog, char* out, int size) {
 void selectionChanged(HWND dialog) {
     char entry[OFS_MAXPATHNAME];
     if (selectedEntry(dialog, entry, sizeof entry))
-        SetDlgItemText(dialog, NAME_BOX, (std::string(entry) + filePattern).c_str());
+        SetDlgItemText(dialog, FILE_NAME_BOX, (std::string(entry) + filePattern).c_str());
     else
-        SetDlgItemText(dialog, NAME_BOX, entry);
+        SetDlgItemText(dialog, FILE_NAME_BOX, entry);
 }
 
 void entryDoubleClicked(HWND dialog) {
@@ -103,12 +101,12 @@ void entryDoubleClicked(HWND dialog) {
         std::string wanted = std::string(entry) + filePattern;
         char text[FILE_PATTERN_SIZE];
         if (copyText(text, sizeof text, wanted))
-            DlgDirList(dialog, text, FILE_LIST, DIRECTORY_TEXT, listKinds);
-        SetDlgItemText(dialog, NAME_BOX, filePattern);
+            DlgDirList(dialog, text, FILE_LIST, FILE_DIRECTORY_TEXT, listKinds);
+        SetDlgItemText(dialog, FILE_NAME_BOX, filePattern);
         return;
     }
     if (!entry[0]) return;
-    SetDlgItemText(dialog, NAME_BOX, entry);
+    SetDlgItemText(dialog, FILE_NAME_BOX, entry);
     pressOpen(dialog);
 }
 
@@ -165,15 +163,15 @@ const char* findLastChar(const char* text, char wanted) {
 
 BOOL FILEOPENDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        SendDlgItemMessage(dialog, NAME_BOX, EM_LIMITTEXT, FILE_NAME_LIMIT, 0);
-        DlgDirList(dialog, filePattern, FILE_LIST, DIRECTORY_TEXT, listKinds);
-        SetDlgItemText(dialog, NAME_BOX, filePattern);
+        SendDlgItemMessage(dialog, FILE_NAME_BOX, EM_LIMITTEXT, FILE_NAME_LIMIT, 0);
+        DlgDirList(dialog, filePattern, FILE_LIST, FILE_DIRECTORY_TEXT, listKinds);
+        SetDlgItemText(dialog, FILE_NAME_BOX, filePattern);
         return TRUE;
     }
     if (message != WM_COMMAND) return FALSE;
     WORD code = HIWORD(lParam);
     switch (wParam) {
-    case NAME_BOX:
+    case FILE_NAME_BOX:
         if (code != EN_CHANGE) return FALSE;
         enableOpenButton(dialog);
         return TRUE;
@@ -194,14 +192,14 @@ BOOL FILEOPENDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL FILESAVEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        SendDlgItemMessage(dialog, NAME_BOX, EM_LIMITTEXT, FILE_NAME_LIMIT, 0);
-        DlgDirList(dialog, filePattern, 0, DIRECTORY_TEXT, 0);
-        SetDlgItemText(dialog, NAME_BOX, filePattern);
+        SendDlgItemMessage(dialog, FILE_NAME_BOX, EM_LIMITTEXT, FILE_NAME_LIMIT, 0);
+        DlgDirList(dialog, filePattern, 0, FILE_DIRECTORY_TEXT, 0);
+        SetDlgItemText(dialog, FILE_NAME_BOX, filePattern);
         return TRUE;
     }
     if (message != WM_COMMAND) return FALSE;
     switch (wParam) {
-    case NAME_BOX:
+    case FILE_NAME_BOX:
         if (HIWORD(lParam) != EN_CHANGE) return FALSE;
         enableOpenButton(dialog);
         return TRUE;

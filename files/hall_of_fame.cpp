@@ -10,21 +10,20 @@
 #include <string>
 
 #include "dialogs/run_dialog.h"
+#include "dialogs/timed_display.h"
 #include "platform/win16.h"
+#include "res/ids/dialog_hall_of_fame.h"
 #include "sim/game_state.h"
 
 namespace {
 
-constexpr UINT CLOSE_TIMER = 1;
 constexpr UINT CLOSE_DELAY_MS = 20000;
-constexpr int NAME_ITEM = 100;   // + row number 1..20
-constexpr int VALUE_ITEM = 200;  // + row number 1..20
 
 // The dialog's own texts are the default table.
 void takeDefaultTable(HWND dialog) {
     for (int row = 0; row < HALL_OF_FAME_ROWS; ++row) {
-        GetDlgItemText(dialog, NAME_ITEM + row + 1, hallOfFame.entryNames[row], 20);
-        GetDlgItemText(dialog, VALUE_ITEM + row + 1, hallOfFame.entryValues[row], 12);
+        GetDlgItemText(dialog, HALL_NAME + row + 1, hallOfFame.entryNames[row], 20);
+        GetDlgItemText(dialog, HALL_VALUE + row + 1, hallOfFame.entryValues[row], 12);
     }
 }
 
@@ -52,30 +51,18 @@ std::string wholeDollars(const char* valueText) {
 }
 
 void showRow(HWND dialog, int row) {
-    SetDlgItemText(dialog, VALUE_ITEM + row + 1, wholeDollars(hallOfFame.entryValues[row]).c_str());
-    SetDlgItemText(dialog, NAME_ITEM + row + 1, hallOfFame.entryNames[row]);
-}
-
-void closeDialog(HWND dialog) {
-    KillTimer(dialog, CLOSE_TIMER);
-    EndDialog(dialog, 1);
+    SetDlgItemText(dialog, HALL_VALUE + row + 1, wholeDollars(hallOfFame.entryValues[row]).c_str());
+    SetDlgItemText(dialog, HALL_NAME + row + 1, hallOfFame.entryNames[row]);
 }
 
 }  // namespace
 
 BOOL QUBPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    switch (message) {
-    case WM_INITDIALOG:
-        if (hallOfFame.filled == 0) takeDefaultTable(dialog);
-        for (int row = 0; row < HALL_OF_FAME_ROWS; ++row) showRow(dialog, row);
-        SetTimer(dialog, CLOSE_TIMER, CLOSE_DELAY_MS, nullptr);
-        return TRUE;
-    case WM_TIMER:
-    case WM_LBUTTONDOWN:
-        closeDialog(dialog);
-        return TRUE;
-    }
-    return FALSE;
+    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message);
+    if (hallOfFame.filled == 0) takeDefaultTable(dialog);
+    for (int row = 0; row < HALL_OF_FAME_ROWS; ++row) showRow(dialog, row);
+    startDisplayTimer(dialog, CLOSE_DELAY_MS);
+    return TRUE;
 }
 
 // Without a file the table is shown as it stands (the defaults on a first run) before the company

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/files.h"
+#include "platform/file_io.h"
 #include "platform/types.h"
 
 constexpr int HALL_OF_FAME_ROWS = 20;

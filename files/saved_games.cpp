@@ -19,7 +19,6 @@ namespace {
 
 constexpr const char* PRODUCT = "Quberon";
 constexpr const char* UNTITLED = "(Untitled)";
-constexpr int PUBLIC_OFFERING = 402;
 
 const char* shownName(const char* name) { return (name && *name) ? name : UNTITLED; }
 
@@ -48,7 +47,7 @@ void forgetFileName(HWND window) {
 // "Public Offering" is offered to a private company with more than two profitable years.
 void setPublicOfferingItem(HWND window) {
     bool offered = game.isPublic == 0 && game.profitableYears > 2;
-    EnableMenuItem(GetMenu(window), PUBLIC_OFFERING, MF_BYCOMMAND | (offered ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(GetMenu(window), CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND | (offered ? MF_ENABLED : MF_GRAYED));
 }
 
 void newGame(HINSTANCE instance, HWND window) {

@@ -5,18 +5,19 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/files.h"
+#include "platform/file_io.h"
 #include "platform/types.h"
+#include "res/ids/menu_main.h"
 
 // The File menu's command codes, and the initialisation the main window asks for at creation.
 enum : int16_t {
-    FILE_NEW = 101,
-    FILE_OPEN = 102,
-    FILE_CLOSE = 103,
-    FILE_SAVE = 104,
-    FILE_SAVE_AS = 105,
-    FILE_QUIT = 107,
-    FILE_INIT = 108,
+    FILE_NEW = CMD_NEW,
+    FILE_OPEN = CMD_OPEN,
+    FILE_CLOSE = CMD_CLOSE,
+    FILE_SAVE = CMD_SAVE,
+    FILE_SAVE_AS = CMD_SAVE_AS,
+    FILE_QUIT = CMD_QUIT,
+    FILE_INIT = 108,  // not in the menu: the main window's creation
 };
 
 // The name box of the dialogs takes at most this many characters.

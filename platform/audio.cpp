@@ -7,14 +7,13 @@
 #include "platform/audio_mixer.h"
 #include "platform/backend.h"
 #include "platform/headless_sound.h"
-#include "platform/internal/core.h"
+#include "platform/internal/core_state.h"
 #include "platform/kernel.h"
 
 namespace {
 
 AudioMix mix;
 SoundDriverState driverState;
-std::vector<SoundLogEntry> soundLog;
 
 // Clock-driven advance: the tick count when the mix was last brought up to date, and the
 // thousandths of a frame left over.
@@ -25,7 +24,6 @@ int64_t frameRemainder = 0;
 void resetSound() {
     mix = AudioMix();
     driverState = SoundDriverState();
-    soundLog.clear();
     clockRunning = false;
     frameRemainder = 0;
 }
@@ -76,10 +74,8 @@ void audioHold(DWORD ms, bool (*done)()) {
     }
 }
 
-bool soundLogEnabled() { return currentBackendKind() != BackendKind::SDL; }
-
 void soundLogAdd(int call, const char* name, UINT flags, int a, int b, int c, int d, int result) {
-    if (!soundLogEnabled()) return;
+    if (currentBackendKind() != BackendKind::HEADLESS) return;
     SoundLogEntry e;
     e.call = (SoundCall)call;
     e.name = name ? name : "";
@@ -87,7 +83,7 @@ void soundLogAdd(int call, const char* name, UINT flags, int a, int b, int c, in
     e.a = a, e.b = b, e.c = c, e.d = d;
     e.result = result;
     e.time = GetTickCount();
-    soundLog.push_back(std::move(e));
+    backend()->soundCalled(e);
 }
 
 void audioRegisterReset() {
@@ -97,34 +93,3 @@ void audioRegisterReset() {
     addResetHook(resetSound);
 }
 
-const std::vector<SoundLogEntry>& headlessSoundLog() { return soundLog; }
-void headlessClearSoundLog() { soundLog.clear(); }
-
-std::string currentWaveName() {
-    AudioGuard guard;
-    return mix.wavePlaying() ? driverState.waveName : std::string();
-}
-
-bool voiceNotesPlaying() {
-    AudioGuard guard;
-    return mix.voice.busy();
-}
-
-void soundFailNoise(bool fail) {
-    audioRegisterReset();
-    driverState.failNoise = fail;
-}
-
-int soundSampleRate() { return AUDIO_RATE; }
-int soundChannels() { return AUDIO_CHANNELS; }
-
-std::vector<int16_t> renderSound(size_t frames) {
-    AudioMix copy;
-    {
-        AudioGuard guard;
-        copy = mix;
-    }
-    std::vector<int16_t> out(frames * AUDIO_CHANNELS, 0);
-    copy.render(out.data(), (int64_t)frames);
-    return out;
-}

@@ -84,6 +84,15 @@ struct AudioGuard {
     AudioGuard(const AudioGuard&) = delete;
     AudioGuard& operator=(const AudioGuard&) = delete;
 };
+// The sound card that pulls the mix, installed when the SDL backend is chosen. Without one the mix
+// runs on the clock. `lock` brings the mix up to the clock itself while no device is open.
+struct AudioDevice {
+    bool (*ensureOpen)();
+    bool (*isOpen)();
+    void (*lock)();
+    void (*unlock)();
+};
+void installAudioDevice(const AudioDevice* device);
 // Opens the output device when the SDL backend runs and none has been tried yet. Returns whether a
 // device is open. Failing to open one is silent: the mix then runs on the clock.
 bool audioEnsureDevice();
@@ -104,8 +113,8 @@ struct SoundDriverState {
 };
 SoundDriverState& soundState();
 
-// The sound log of the headless backend (see platform/headless_sound.h).
-bool soundLogEnabled();
+// Hands a sound call to the headless backend's log (see platform/headless_sound.h); nothing is
+// logged on any other backend.
 void soundLogAdd(int call, const char* name, UINT flags, int a, int b, int c, int d, int result);
 // Registers the layer's reset hook once.
 void audioRegisterReset();

@@ -44,9 +44,7 @@ bool openDevice() {
     return true;
 }
 
-}  // namespace
-
-bool audioEnsureDevice() {
+bool ensureDevice() {
     if (!deviceTried && currentBackendKind() == BackendKind::SDL) {
         deviceTried = true;
         // The clock-driven mix is brought to the present before the device takes over.
@@ -56,15 +54,22 @@ bool audioEnsureDevice() {
     return device != 0;
 }
 
-bool audioDeviceIsOpen() { return device != 0; }
+bool deviceIsOpen() { return device != 0; }
 
-void audioLock() {
+void lockDevice() {
     if (device)
         SDL_LockAudioDevice(device);
     else
         audioCatchUp();
 }
 
-void audioUnlock() {
+void unlockDevice() {
     if (device) SDL_UnlockAudioDevice(device);
+}
+
+}  // namespace
+
+const AudioDevice* sdlAudioDevice() {
+    static const AudioDevice sdlDevice = {ensureDevice, deviceIsOpen, lockDevice, unlockDevice};
+    return &sdlDevice;
 }

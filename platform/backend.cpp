@@ -1,10 +1,13 @@
-// Backend selection: the layer runs on exactly one backend at a time.
+// Backend selection: the layer runs on exactly one backend at a time, and that backend is also the
+// kernel's clock. Each backend's library chooses it (platform/sdl_select.cpp for the program,
+// platform/headless_select.cpp for the tests), so the program carries no test backend.
 #include "platform/backend.h"
 
-#include "platform/internal/core_state.h"
+#include <cstdio>
+#include <cstdlib>
 
-std::unique_ptr<Backend> makeHeadlessBackend();  // headless.cpp
-std::unique_ptr<Backend> makeSdlBackend();       // sdl_backend.cpp, null when SDL cannot start
+#include "platform/internal/core_state.h"
+#include "platform/menu_internal.h"
 
 namespace {
 std::unique_ptr<Backend>& slot() {
@@ -13,25 +16,19 @@ std::unique_ptr<Backend>& slot() {
 }
 }  // namespace
 
-// A program that chose nothing runs headless, so no call of the layer ever meets a null backend.
+// A call of the layer before any backend was chosen is a fault of the program: it stops loudly.
 Backend* backend() {
-    if (!slot()) selectHeadlessBackend();
+    if (!slot()) {
+        std::fputs("platform: the layer was called before a backend was chosen\n", stderr);
+        std::abort();
+    }
     return slot().get();
 }
 
-void setBackend(std::unique_ptr<Backend> b) { slot() = std::move(b); }
+void setBackend(std::unique_ptr<Backend> b) {
+    slot() = std::move(b);
+    setKernelClock(slot().get());
+    installMenuBar();
+}
 
 BackendKind currentBackendKind() { return slot() ? slot()->kind() : BackendKind::NONE; }
-
-bool selectSdlBackend() {
-    if (currentBackendKind() == BackendKind::SDL) return true;
-    std::unique_ptr<Backend> b = makeSdlBackend();
-    if (!b) return false;
-    setBackend(std::move(b));
-    return true;
-}
-
-void selectHeadlessBackend() {
-    if (currentBackendKind() == BackendKind::HEADLESS) return;
-    setBackend(makeHeadlessBackend());
-}

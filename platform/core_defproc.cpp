@@ -160,13 +160,11 @@ void setWindowTemplateName(HWND hwnd, const char* name) {
     if (Window* w = windowFromHandle(hwnd)) w->templateName = name != nullptr ? name : "";
 }
 
-void headlessWindowOpened(HWND hwnd);  // headless.cpp
-
 void notifyWindowOpened(HWND hwnd) {
     Window* w = windowFromHandle(hwnd);
     if (w == nullptr || w->openedNotified) return;
     w->openedNotified = true;
-    if (backend()->kind() == BackendKind::HEADLESS) headlessWindowOpened(hwnd);
+    backend()->windowOpened(hwnd);
 }
 
 // Top-level windows made by the dialog manager announce themselves once ready; others when shown.

@@ -10,8 +10,8 @@
 
 #include "platform/controls.h"
 #include "platform/dialogs.h"
-#include "platform/files.h"
-#include "platform/files_internal.h"
+#include "platform/file_io.h"
+#include "platform/file_io_internal.h"
 
 namespace {
 

@@ -10,7 +10,11 @@
 #include <sstream>
 #include <strings.h>
 
+#include "platform/headless_sound.h"
 #include "platform/internal/gdi_state.h"
+
+void headlessWindowOpened(HWND hwnd);
+std::vector<SoundLogEntry>& soundLogEntries();  // headless_sound.cpp
 
 namespace {
 
@@ -200,6 +204,9 @@ void queueKeyAction(ActionKind kind, const std::string& target, UINT vk, unsigne
 struct HeadlessBackend : Backend {
     BackendKind kind() const override { return BackendKind::HEADLESS; }
     DWORD now() override { return hs().now; }
+    DWORD calendarSeconds() override { return hs().calendar; }
+    void windowOpened(HWND hwnd) override { headlessWindowOpened(hwnd); }
+    void soundCalled(const SoundLogEntry& entry) override { soundLogEntries().push_back(entry); }
 
     void wait(bool hasDeadline, DWORD deadline) override {
         HeadlessState& s = hs();
@@ -246,8 +253,6 @@ std::unique_ptr<Backend> makeHeadlessBackend() {
     return std::make_unique<HeadlessBackend>();
 }
 
-DWORD headlessCalendar() { return hs().calendar; }
-
 void headlessWindowOpened(HWND hwnd) {
     Window* w = windowFromHandle(hwnd);
     if (w == nullptr) return;
@@ -272,6 +277,7 @@ void headlessReset() {
     HeadlessState& s = hs();
     s.script.clear();
     s.reactions.clear();
+    soundLogEntries().clear();
     destroyAllWindowsForReset();
     resetMessageState();
     resetGdiState();

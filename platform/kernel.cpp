@@ -1,52 +1,25 @@
-// KERNEL services: the tick count from the backend's clock, the calendar, the free-memory figure,
-// procedure instances and the string table.
-#include <cstdio>
+// KERNEL services that need nothing of windows or SDL: the tick count and the calendar from the
+// installed clock, procedure instances and the string table.
 #include <cstring>
-#include <ctime>
 
-#include "platform/internal/core_state.h"
+#include "platform/internal/clock.h"
+#include "platform/kernel.h"
 #include "platform/resource.h"
-
-DWORD headlessCalendar();  // headless.cpp
-
-DWORD GetTickCount() { return backend()->now(); }
-DWORD GetCurrentTime() { return GetTickCount(); }
-
-DWORD calendarSeconds() {
-    if (backend()->kind() == BackendKind::HEADLESS) return headlessCalendar();
-    return (DWORD)time(nullptr);
-}
 
 namespace {
 
-// The machine's available memory, from /proc/meminfo, capped to what a DWORD holds.
-DWORD machineFreeMemory() {
-    FILE* f = fopen("/proc/meminfo", "r");
-    if (f == nullptr) return 16u << 20;
-    char line[256];
-    unsigned long long kb = 0;
-    bool found = false;
-    while (fgets(line, sizeof line, f) != nullptr) {
-        if (sscanf(line, "MemAvailable: %llu kB", &kb) == 1) {
-            found = true;
-            break;
-        }
-    }
-    fclose(f);
-    if (!found) return 16u << 20;
-    unsigned long long bytes = kb * 1024ull;
-    return bytes > 0xFFFFFFFFull ? 0xFFFFFFFFu : (DWORD)bytes;
-}
+constexpr DWORD FIRST_OF_1990 = 631152000u;
+
+KernelClock* installedClock = nullptr;
 
 }  // namespace
 
-DWORD GetFreeSpace(UINT) {
-    CoreState& c = core();
-    if (c.freeMemorySet) return c.freeMemoryOverride;
-    return machineFreeMemory();
-}
+void setKernelClock(KernelClock* clock) { installedClock = clock; }
 
-DWORD GlobalCompact(DWORD) { return GetFreeSpace(0); }
+DWORD GetTickCount() { return installedClock ? installedClock->now() : 0; }
+DWORD GetCurrentTime() { return GetTickCount(); }
+
+DWORD calendarSeconds() { return installedClock ? installedClock->calendarSeconds() : FIRST_OF_1990; }
 
 FARPROC MakeProcInstance(FARPROC proc, HINSTANCE) { return proc; }
 void FreeProcInstance(FARPROC) {}

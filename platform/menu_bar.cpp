@@ -609,9 +609,15 @@ void resetMenus() {
     installHooks();
 }
 
-const bool hooksInstalled = (installHooks(), addResetHook(resetMenus), true);
-
 }  // namespace
+
+void installMenuBar() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    installHooks();
+    addResetHook(resetMenus);
+}
 
 // ---- The calls.
 

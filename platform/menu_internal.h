@@ -28,3 +28,6 @@ bool itemChoosable(const MenuItem& item);  // not grey, not disabled, not a sepa
 void menuChanged(HMENU menu);
 // Forgets every menu (layer reset).
 void destroyAllMenus();
+// Puts the menu bar into the non-client strip of top-level windows; once, when the first backend
+// is chosen.
+void installMenuBar();

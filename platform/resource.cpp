@@ -1,4 +1,4 @@
-// The registry of resource tables. Tables register themselves from static initializers in any
+// The registry of resource tables. Tables may be registered from static initializers in any
 // order, so every list is a function-local static, made on first use.
 #include "platform/resource.h"
 

@@ -1,6 +1,6 @@
 // The program's resources as plain data tables: dialog templates, menus, strings, bitmaps and
-// cursors. The tables live in res/ and register themselves at start-up; the platform layer looks
-// them up by name or number, as the Windows resource calls do.
+// cursors. The tables live in res/ and are registered by one call at start-up; the platform layer
+// looks them up by name or number, as the Windows resource calls do.
 #pragma once
 
 #include <cstddef>
@@ -64,8 +64,8 @@ struct CursorResource {
     int hotX, hotY;
 };
 
-// Registration: each res/ table calls one of these from a static initializer (see
-// REGISTER_RESOURCES below). Lookups search every registered table.
+// Registration: the game's start-up hands each res/ table to one of these; a test program may add
+// small tables of its own (REGISTER_RESOURCES below). Lookups search every registered table.
 void registerDialogTemplates(const DialogTemplate* table, size_t count);
 void registerMenuTemplates(const MenuTemplate* table, size_t count);
 void registerStrings(const StringResource* table, size_t count);
@@ -88,7 +88,7 @@ const StringResource* stringAt(size_t index);
 size_t bitmapCount();
 const BitmapResource* bitmapAt(size_t index);
 
-// Used at file scope in res/: REGISTER_RESOURCES(registerStrings, economyStrings);
+// Used at file scope in a test program: REGISTER_RESOURCES(registerStrings, testStrings);
 #define REGISTER_RESOURCES_CAT2(a, b) a##b
 #define REGISTER_RESOURCES_CAT(a, b) REGISTER_RESOURCES_CAT2(a, b)
 #define REGISTER_RESOURCES(fn, table)                                                            \

@@ -314,5 +314,10 @@ BOOL UnionRect(RECT* dest, const RECT* a, const RECT* b);
 BOOL SubtractRect(RECT* dest, const RECT* a, const RECT* b);
 BOOL EqualRect(const RECT* a, const RECT* b);
 
+// ---- Holding the program. Presents what has been drawn, then waits ms milliseconds without
+// spinning (virtual time in the headless backend): the layer's form of a busy wait on the tick
+// count. Messages are not dispatched meanwhile; input that arrives is kept.
+void platformHold(DWORD ms);
+
 // ---- Double clicks.
 UINT GetDoubleClickTime();

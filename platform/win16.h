@@ -10,7 +10,7 @@
 #include "platform/menus.h"
 #include "platform/msgbox.h"
 #include "platform/bwcc.h"
-#include "platform/files.h"
+#include "platform/file_io.h"
 #include "platform/mmsystem.h"
 #include "platform/voice.h"
 #include "platform/resource.h"

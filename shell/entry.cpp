@@ -4,10 +4,12 @@
 #include "shell/entry.h"
 
 #include "dialogs/plans.h"
+#include "dialogs/plans_setup.h"
 #include "dialogs/run_dialog.h"
 #include "files/hall_of_fame.h"
 #include "platform/win16.h"
 #include "shell/globals.h"
+#include "shell/startup.h"
 #include "shell/wndproc.h"
 #include "sim/game_state.h"
 #include "sim/random.h"
@@ -68,7 +70,7 @@ int runMessageLoop() {
 
 void runSetupLoop(HWND owner) {
     while (setupChoice != 0) {
-        const int16_t result = runDialog("DIALOG_SETUP", owner, DLGPROC);
+        const int16_t result = runDialog("DIALOG_SETUP", owner, SETUPPROC);
         // A setup dialog that cannot be made at all would bring the loop back for ever.
         if (result == -1) break;
         if (result != 0) runChosenPlan(owner);
@@ -77,6 +79,7 @@ void runSetupLoop(HWND owner) {
 }
 
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showCode) {
+    prepareGame();
     appInstance = instance;  // the dialogs before the main window need it too
     if (previousInstance == 0) registerMainClass(instance);
     selectedToolRect = {2, 61, 41, 100};

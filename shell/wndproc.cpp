@@ -6,10 +6,13 @@
 
 #include "dialogs/advisors.h"
 #include "dialogs/memos.h"
+#include "dialogs/notices.h"
 #include "dialogs/plans.h"
+#include "dialogs/plans_setup.h"
 #include "dialogs/run_dialog.h"
 #include "files/saved_games.h"
 #include "platform/win16.h"
+#include "res/ids/menu_main.h"
 #include "shell/entry.h"
 #include "shell/globals.h"
 #include "shell/mouse.h"
@@ -31,17 +34,6 @@
 #include "view/window_scenes.h"
 
 namespace {
-
-// Menu command numbers of "MENU_MAIN".
-enum : int {
-    CMD_ABOUT = 100, CMD_NEW = 101, CMD_OPEN = 102, CMD_CLOSE = 103, CMD_SAVE = 104,
-    CMD_SAVE_AS = 105, CMD_SETUP = 106, CMD_QUIT = 107,
-    CMD_BUSINESS = 201, CMD_FINANCIAL = 202, CMD_MARKETING = 203,
-    CMD_ACCOUNTANT = 301, CMD_ECONOMIST = 302, CMD_LAWYER = 303, CMD_PR_AGENT = 304,
-    CMD_EXPAND = 401, CMD_PUBLIC = 402, CMD_FIRE = 403, CMD_EMBEZZLE = 404, CMD_TERRORIST = 405,
-    CMD_SCANDAL = 406, CMD_AUDIT = 407, CMD_NO_EVENTS = 408,
-    CMD_PAUSE = 501, CMD_SLOW = 502, CMD_MEDIUM = 503, CMD_FAST = 504,
-};
 
 constexpr int PROGRAM_CURSOR_PLACE = 3;
 
@@ -73,7 +65,7 @@ void onCreate(HWND window) {
     heartbeatTicksRun = 0;
     setOfficeSlotRects();
     setFloorRects();
-    EnableMenuItem(GetMenu(window), CMD_PUBLIC, MF_BYCOMMAND | MF_GRAYED);
+    EnableMenuItem(GetMenu(window), CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND | MF_GRAYED);
     createNameFont();
     SetCursor(LoadCursor(0, IDC_WAIT));
     toolCursor = LoadCursor(appInstance, MAKEINTRESOURCE(PROGRAM_CURSOR_PLACE));
@@ -143,25 +135,25 @@ bool menuCommand(HWND window, int id) {
         case CMD_SAVE_AS: fileMenuCommand(window, id); return true;
         case CMD_SETUP: setupCommand(window); return true;
         case CMD_QUIT: quitCommand(window); return true;
-        case CMD_BUSINESS: planCommand(window, "BUSINESS_PLAN", BUSINESSPROC); return true;
-        case CMD_FINANCIAL: planCommand(window, "FINANCIAL_PLAN", FINANCIALPROC); return true;
-        case CMD_MARKETING: planCommand(window, "MARKET_PLAN", MARKETINGPROC); return true;
-        case CMD_ACCOUNTANT:
-        case CMD_ECONOMIST:
-        case CMD_LAWYER:
-        case CMD_PR_AGENT: advisorCommand(window, id); return true;
-        case CMD_EXPAND: expandOffice(); return true;
-        case CMD_PUBLIC:
-        case CMD_FIRE:
-        case CMD_EMBEZZLE:
-        case CMD_TERRORIST:
-        case CMD_SCANDAL:
-        case CMD_AUDIT:
-        case CMD_NO_EVENTS: eventsCommand(window, id); return true;
-        case CMD_PAUSE: setSpeed(CMD_PAUSE, 0, menu); return true;
-        case CMD_SLOW: setSpeed(CMD_SLOW, 1, menu); return true;
-        case CMD_MEDIUM: setSpeed(CMD_MEDIUM, 2, menu); return true;
-        case CMD_FAST: setSpeed(CMD_FAST, 3, menu); return true;
+        case CMD_PLAN_BUSINESS: planCommand(window, "BUSINESS_PLAN", BUSINESSPROC); return true;
+        case CMD_PLAN_FINANCIAL: planCommand(window, "FINANCIAL_PLAN", FINANCIALPROC); return true;
+        case CMD_PLAN_MARKETING: planCommand(window, "MARKET_PLAN", MARKETINGPROC); return true;
+        case CMD_ADVISOR_ACCOUNTANT:
+        case CMD_ADVISOR_ECONOMIST:
+        case CMD_ADVISOR_LAWYER:
+        case CMD_ADVISOR_PR_AGENT: advisorCommand(window, id); return true;
+        case CMD_EXPAND_OFFICE: expandOffice(); return true;
+        case CMD_EVENT_PUBLIC_OFFERING:
+        case CMD_EVENT_FIRE:
+        case CMD_EVENT_EMBEZZLEMENT:
+        case CMD_EVENT_TERRORIST:
+        case CMD_EVENT_SCANDAL:
+        case CMD_EVENT_TAX_AUDIT:
+        case CMD_EVENT_NO_EVENTS: eventsCommand(window, id); return true;
+        case CMD_SPEED_PAUSE: setSpeed(CMD_SPEED_PAUSE, 0, menu); return true;
+        case CMD_SPEED_SLOW: setSpeed(CMD_SPEED_SLOW, 1, menu); return true;
+        case CMD_SPEED_MEDIUM: setSpeed(CMD_SPEED_MEDIUM, 2, menu); return true;
+        case CMD_SPEED_FAST: setSpeed(CMD_SPEED_FAST, 3, menu); return true;
         default: return false;
     }
 }
@@ -180,14 +172,6 @@ void simulationSteps(HWND window) {
 
 uint32_t heartbeatTicksRun = 0;
 
-void stopHeartbeat() {
-    KillTimer(mainWindow, HEARTBEAT_TIMER);
-}
-
-void startHeartbeat() {
-    SetTimer(mainWindow, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
-}
-
 void releaseProgramResources() {
     if (resourcesReleased) return;
     resourcesReleased = true;
@@ -198,7 +182,7 @@ void releaseProgramResources() {
 }
 
 void setSpeed(int commandId, int16_t speed, HMENU menu) {
-    for (int id = CMD_PAUSE; id <= CMD_FAST; ++id)
+    for (int id = CMD_SPEED_PAUSE; id <= CMD_SPEED_FAST; ++id)
         CheckMenuItem(menu, id, MF_BYCOMMAND | MF_UNCHECKED);
     CheckMenuItem(menu, commandId, MF_BYCOMMAND | MF_CHECKED);
     game.speedLevel = speed;

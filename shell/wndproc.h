@@ -4,17 +4,10 @@
 
 #include <cstdint>
 
+#include "dialogs/run_dialog.h"
 #include "platform/types.h"
 
-constexpr UINT HEARTBEAT_TIMER = 1;
-constexpr UINT HEARTBEAT_MS = 100;
-
 LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
-// Stop and restart the heartbeat of the main window; every dialog opened from a command or a
-// click of the main window runs between the two, so no tick reaches the game under a dialog.
-void stopHeartbeat();
-void startHeartbeat();
 
 // One heartbeat: the simulation and animation steps, then the waiting notices.
 void heartbeatTick(HWND window);

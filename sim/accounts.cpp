@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "platform/user.h"
 #include "sim/arith.h"
 #include "sim/game_state.h"
+#include "sim/notify.h"
 #include "sim/random.h"
 #include "sim/runtime.h"
 
@@ -119,7 +119,7 @@ void runQuarterOperations(HWND window) {
     healReputation();
     embezzlersTake();
     valueTheCompany();
-    if (window) InvalidateRect(window, &figuresArea, FALSE);
+    notifyRepaint(window, &figuresArea);
 }
 
 // The stored figures (receivables, payables, cash) are single-precision; the inventory value and

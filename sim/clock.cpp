@@ -3,10 +3,7 @@
 // offering only once its first three conditions hold), so a seed gives the same game.
 #include "sim/clock.h"
 
-#include "dialogs/finance.h"
 #include "platform/kernel.h"
-#include "platform/menus.h"
-#include "platform/user.h"
 #include "sim/accounts.h"
 #include "sim/arith.h"
 #include "sim/economy.h"
@@ -14,14 +11,12 @@
 #include "sim/fire.h"
 #include "sim/game_state.h"
 #include "sim/model.h"
+#include "sim/notify.h"
 #include "sim/random.h"
 #include "sim/runtime.h"
 #include "sim/stock.h"
-#include "sound/effects.h"
-#include "view/fire.h"
-#include "view/terrorist.h"
 
-void (*showYearEndStatements)(HWND owner) = showFinancialStatements;
+void (*showYearEndStatements)(HWND owner) = nullptr;
 
 namespace {
 
@@ -32,8 +27,8 @@ bool quarterOver() {
 
 void terroristEvent() {
     if (randomBelow(10) == 5 && game.quarter == 3 && !noEvents && game.fireFloor < 0) {
-        playTerrorist();
-        terroristAttack();
+        notifySound(SimSound::TERRORIST);
+        terroristAttackNotified();
     }
 }
 
@@ -52,8 +47,8 @@ void offeringEvent(HWND window) {
 
 void fireEvent() {
     if (randomBelow(10) == 2 && game.quarter == 2 && !noEvents && game.fireFloor == -1) {
-        fireStep();
-        playFireAlarm();
+        fireStepNotified();
+        notifySound(SimSound::FIRE_ALARM);
     }
 }
 
@@ -74,7 +69,7 @@ void randomEvents(HWND window, HINSTANCE instance) {
 void yearEnd(HWND window) {
     game.quarter = 1;
     game.year += 1;
-    showYearEndStatements(window);
+    if (showYearEndStatements) showYearEndStatements(window);
     if (game.profitYtd > 0) game.profitableYears = int16_t(game.profitableYears + 1);
     closeYear();
 }
@@ -86,15 +81,15 @@ uint32_t clockJiffies() { return uint32_t(double(GetTickCount()) / JIFFY_MS); }
 void quarterTick(HWND window, HINSTANCE instance) {
     if (!quarterOver()) return;
     game.quarter = int16_t(game.quarter + 1);
-    if (window) InvalidateRect(window, &dateArea, FALSE);
+    notifyRepaint(window, &dateArea);
     if (game.quarter == 2) loadEconomy(1);
     runQuarterOperations(window);
     updateServiceScore();
     if (game.isPublic) checkStockSplit();
     randomEvents(window, instance);
     if (game.quarter > 4) yearEnd(window);
-    if (!game.isPublic && game.profitableYears == 3 && game.quarter == 1 && window)
-        EnableMenuItem(GetMenu(window), CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND | MF_ENABLED);
+    if (!game.isPublic && game.profitableYears == 3 && game.quarter == 1)
+        notifyEnableCommand(window, CMD_EVENT_PUBLIC_OFFERING, true);
     lastQuarterTick = clockJiffies();
 }
 

@@ -10,8 +10,9 @@ constexpr double JIFFY_MS = 16.6666;      // milliseconds per clock unit, a sixt
 constexpr uint32_t QUARTER_JIFFIES = 900;  // clock units per quarter and per speed level
 constexpr RECT dateArea = {40, 20, 200, 40};
 
-// How the year end shows its statements: the statements dialog, modal over the window. A test
-// that plays centuries may put a lighter display here.
+// How the year end shows its statements: the shell connects the statements dialog, modal over the
+// window; with none connected the year closes unseen. A test that plays centuries may put a
+// lighter display here.
 extern void (*showYearEndStatements)(HWND owner);
 
 // The clock in sixtieths of a second, from the platform's tick count.

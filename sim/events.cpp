@@ -5,18 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/menus.h"
 #include "platform/resource.h"
-#include "platform/user.h"
-#include "shell/globals.h"
 #include "sim/arith.h"
-#include "sim/fire.h"
 #include "sim/game_state.h"
+#include "sim/notify.h"
 #include "sim/random.h"
 #include "sim/runtime.h"
 #include "sim/stock.h"
-#include "sound/effects.h"
-#include "view/fire.h"
 
 namespace {
 
@@ -79,11 +74,8 @@ void stopEmbezzling(OfficeSlot& office) {
 
 void toggleNoEvents(HWND window) {
     noEvents = noEvents ? 0 : 1;
-    if (!window) return;
-    HMENU menu = GetMenu(window);
-    CheckMenuItem(menu, CMD_EVENT_NO_EVENTS, MF_BYCOMMAND | (noEvents ? MF_CHECKED : MF_UNCHECKED));
-    for (int id = CMD_EVENT_FIRE; id <= CMD_EVENT_TAX_AUDIT; ++id)
-        EnableMenuItem(menu, id, MF_BYCOMMAND | (noEvents ? MF_GRAYED : MF_ENABLED));
+    notifyCheckCommand(window, CMD_EVENT_NO_EVENTS, noEvents != 0);
+    for (int id = CMD_EVENT_FIRE; id <= CMD_EVENT_TAX_AUDIT; ++id) notifyEnableCommand(window, id, noEvents == 0);
 }
 
 }  // namespace
@@ -114,10 +106,10 @@ void startEmbezzlement() {
 void checkStrike(HWND window) {
     double margin = game.salesYtd != 0 ? double(game.profitYtd) / game.salesYtd * 100.0 - game.benefits : 0.0;
     if (margin - game.unskilledPay > 25 && game.workersOnJob == 1) {
-        playStrike();
+        notifySound(SimSound::STRIKE);
         game.workersOnJob = 0;
         strikePending = 1;
-        if (window) InvalidateRect(window, nullptr, FALSE);
+        notifyRepaint(window, nullptr);
     }
     if (margin - game.unskilledPay <= 15 && margin != 0 && double(game.staffCount[2]) + game.staffCount[3] != 0)
         game.workersOnJob = 1;
@@ -154,9 +146,9 @@ void attackSlot(int slot) {
     stopEmbezzling(office);
     if (office.kind == 2 || office.kind == 3) {
         inventoryLossClaim();
-        playExplosion();
+        notifySound(SimSound::EXPLOSION);
     } else {
-        playGunfire();
+        notifySound(SimSound::GUNFIRE);
     }
     game.reputation = bounded(double(game.reputation) - 4.0);
     destroyOffice(floor, slot);  // the embezzler flag is already cleared
@@ -164,16 +156,16 @@ void attackSlot(int slot) {
 
 void terroristAttackCompany() {
     for (int slot : ATTACK_ORDER) attackSlot(slot);
-    postCorporateEvent(TERRORIST_EVENT, appInstance);
+    postCorporateEvent(TERRORIST_EVENT, 0);
 }
 
 int16_t taxAuditVerdict() {
     if (game.payrollTaxes > 5) {
-        playGotcha();
+        notifySound(SimSound::GOTCHA);
         bankruptPending = 1;
         return 1;
     }
-    playTaxOffice();
+    notifySound(SimSound::TAX_OFFICE);
     return 0;
 }
 
@@ -183,14 +175,14 @@ int16_t eventsCommand(HWND window, int commandId) {
     switch (commandId) {
     case CMD_EVENT_PUBLIC_OFFERING: goPublic(window); return 1;
     case CMD_EVENT_FIRE:
-        fireStep();
-        playFireAlarm();
+        fireStepNotified();
+        notifySound(SimSound::FIRE_ALARM);
         return 1;
     case CMD_EVENT_EMBEZZLEMENT: startEmbezzlement(); return 1;
     case CMD_EVENT_TERRORIST:
         if (game.fireFloor < 0) terroristPending = 1;
         return 1;
-    case CMD_EVENT_SCANDAL: postCorporateEvent(FIRST_SCANDAL_EVENT + randomBelow(SCANDAL_EVENT_COUNT), appInstance); return 1;
+    case CMD_EVENT_SCANDAL: postCorporateEvent(FIRST_SCANDAL_EVENT + randomBelow(SCANDAL_EVENT_COUNT), 0); return 1;
     case CMD_EVENT_TAX_AUDIT: auditPending = 1; return 1;
     case CMD_EVENT_NO_EVENTS: toggleNoEvents(window); return 1;
     default: return 0;

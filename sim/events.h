@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/types.h"
+#include "res/ids/menu_main.h"
 
 // The events of the table: 128..136 scandals and honours, the close of an attack and of a fire.
 constexpr int FIRST_SCANDAL_EVENT = 128;
@@ -21,17 +22,6 @@ enum ChargeCategory : int {
     CHARGE_EMPLOYEE_RELATED = 2,
     CHARGE_DISASTERS = 3,
     CHARGE_STOCKHOLDERS = 4,
-};
-
-// The Events menu.
-enum : int {
-    CMD_EVENT_PUBLIC_OFFERING = 402,
-    CMD_EVENT_FIRE = 403,
-    CMD_EVENT_EMBEZZLEMENT = 404,
-    CMD_EVENT_TERRORIST = 405,
-    CMD_EVENT_SCANDAL = 406,
-    CMD_EVENT_TAX_AUDIT = 407,
-    CMD_EVENT_NO_EVENTS = 408,
 };
 
 // Applies one row of the event table: reputation, insurance, the charge, the headline.
@@ -59,5 +49,5 @@ void terroristAttackCompany();
 // "gotcha" sound and the bankruptcy notice); otherwise the tax office's sound. Returns 1 when ruined.
 int16_t taxAuditVerdict();
 
-// Events menu commands 402 to 408. Returns 0 for another command.
+// Events menu commands CMD_EVENT_PUBLIC_OFFERING to CMD_EVENT_NO_EVENTS. Returns 0 for another command.
 int16_t eventsCommand(HWND window, int commandId);

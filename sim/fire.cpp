@@ -5,10 +5,9 @@
 
 #include <cstring>
 
-#include "platform/user.h"
-#include "shell/globals.h"
 #include "sim/events.h"
 #include "sim/game_state.h"
+#include "sim/notify.h"
 #include "sim/random.h"
 
 FireView fireView = {};
@@ -54,12 +53,11 @@ int stepQuarter(int c, int slot, int quarter, StepState& step) {
     return c;
 }
 
-void putOut(HINSTANCE instance) {
+void putOut() {
     std::memset(game.fireSlots, 0, sizeof game.fireSlots);
-    if (mainWindow && game.fireFloor >= 0 && game.fireFloor < FLOOR_RECT_COUNT)
-        InvalidateRect(mainWindow, &floorRects[game.fireFloor], FALSE);
+    notifyFireOut(game.fireFloor);
     game.fireFloor = -1;
-    postCorporateEvent(FIRE_EVENT, instance);
+    postCorporateEvent(FIRE_EVENT, 0);
 }
 
 }  // namespace
@@ -73,5 +71,5 @@ void advanceFire() {
     for (int slot = 0; slot < SLOTS_PER_FLOOR; ++slot)
         for (int quarter = 0; quarter < FIRE_QUARTERS; ++quarter)
             game.fireSlots[slot][quarter] = int16_t(stepQuarter(game.fireSlots[slot][quarter], slot, quarter, step));
-    if (!step.burning) putOut(appInstance);
+    if (!step.burning) putOut();
 }

@@ -2,7 +2,7 @@
 // fire, flare up, calm down and burn out, and occupied offices they reach are lost.
 #pragma once
 
-// How the building view shows the fire, set by the view; any hook left 0 draws nothing. `picture`
+// How the building view shows the fire, connected by the shell; any hook left 0 draws nothing. `picture`
 // is the index of the flame picture (the state plus 0 or 1).
 struct FireView {
     void (*drawAshes)(int slot, int quarter);

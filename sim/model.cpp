@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/user.h"
 #include "sim/arith.h"
 #include "sim/game_state.h"
+#include "sim/notify.h"
 #include "sim/runtime.h"
 
 namespace {
@@ -142,7 +142,7 @@ void moveGauge(HWND window, RECT& gauge, double part, double total) {
     RECT strip = gauge;
     strip.top = std::min(oldTop, gauge.top);
     strip.bottom = std::max(oldTop, gauge.top);
-    InvalidateRect(window, &strip, FALSE);
+    notifyRepaint(window, &strip);
 }
 
 void gauges(HWND window) {

@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "platform/menus.h"
 #include "sim/arith.h"
 #include "sim/events.h"
 #include "sim/game_state.h"
+#include "sim/notify.h"
 #include "sim/runtime.h"
 
 namespace {
@@ -38,7 +38,7 @@ void goPublic(HWND window) {
     game.offeringMark = bounded(game.offeringMark - 25.0);
     game.companyValue = bounded(double(game.sharePrice) * game.sharesOutstanding);
     postCompanyHeadline(" MAKES INITIAL PUBLIC OFFERING");
-    if (window) EnableMenuItem(GetMenu(window), CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND | MF_GRAYED);
+    notifyEnableCommand(window, CMD_EVENT_PUBLIC_OFFERING, false);
 }
 
 void checkStockSplit() {

@@ -1,14 +1,15 @@
 // The fire's pictures: ashes and flames in the quarters of the burning floor's offices. The
-// company's fire calls back here for every quarter it changes; the hooks are set before the
-// program starts, so a fire started by the quarter's events or the Events menu is drawn the same
-// way as one advanced by the heartbeat.
+// company's fire calls back here for every quarter it changes; the shell connects the hooks at
+// start-up, so a fire started by the quarter's events or the Events menu is drawn the same way as
+// one advanced by the heartbeat.
 #include "view/fire.h"
 
+#include "dialogs/run_dialog.h"
 #include "platform/win16.h"
-#include "shell/globals.h"
 #include "sim/fire.h"
 #include "sim/game_state.h"
 #include "view/pictures.h"
+#include "view/scene.h"
 
 namespace {
 
@@ -34,8 +35,6 @@ void drawAshes(int slot, int quarter) { drawQuarter(slot, quarter, 0); }
 
 void drawFlame(int slot, int quarter, int picture) { drawQuarter(slot, quarter, picture); }
 
-const bool hooksSet = (fireView = FireView{drawAshes, drawFlame}, true);
-
 }  // namespace
 
 RECT fireQuarterRect(int slot, int quarter) {
@@ -45,8 +44,9 @@ RECT fireQuarterRect(int slot, int quarter) {
     return RECT{int16_t(left), int16_t(top), int16_t(left + QUARTER_SIZE), int16_t(top + QUARTER_SIZE)};
 }
 
+void connectFireView() { fireView = FireView{drawAshes, drawFlame}; }
+
 void fireStep() {
-    (void)hooksSet;
     if (mainWindow != 0) stepDC = GetDC(mainWindow);
     advanceFire();
     if (stepDC != 0) ReleaseDC(mainWindow, stepDC);

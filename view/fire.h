@@ -5,6 +5,8 @@
 
 #include "platform/types.h"
 
+// Connects the company's fire to the pictures of the burning floor.
+void connectFireView();
 // One step of the fire, drawn into the main window when the burning floor is shown. With no fire
 // burning it starts one on a random floor below the top.
 void fireStep();

@@ -2,13 +2,13 @@
 // floor. Every office placed or dismissed moves the staff count of its kind by exactly one.
 #include "view/floors.h"
 
+#include "dialogs/run_dialog.h"
 #include "platform/win16.h"
-#include "shell/globals.h"
-#include "shell/mouse.h"
 #include "sim/game_state.h"
 #include "sim/random.h"
 #include "sound/effects.h"
 #include "view/pictures.h"
+#include "view/scene.h"
 #include "view/zoom.h"
 
 namespace {

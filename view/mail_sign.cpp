@@ -3,10 +3,11 @@
 #include "view/mail_sign.h"
 
 #include "dialogs/memos.h"
+#include "dialogs/run_dialog.h"
 #include "platform/win16.h"
-#include "shell/globals.h"
 #include "sim/game_state.h"
 #include "view/pictures.h"
+#include "view/scene.h"
 
 int16_t mailShown = 0;
 

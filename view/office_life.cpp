@@ -3,10 +3,11 @@
 // while the workers are on the job; during a strike their rooms stay empty and the belts stand.
 #include "view/office_life.h"
 
+#include "dialogs/run_dialog.h"
 #include "platform/win16.h"
-#include "shell/globals.h"
 #include "sim/game_state.h"
 #include "sim/random.h"
+#include "view/scene.h"
 
 int16_t peopleSlot = 0;
 

@@ -5,9 +5,10 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "dialogs/run_dialog.h"
 #include "platform/win16.h"
-#include "shell/globals.h"
 
+int16_t lowMemory = 0;
 HBITMAP floorPicture = 0;
 HBITMAP buildingPicture = 0;
 HBITMAP boxPicture = 0;

@@ -27,6 +27,9 @@ constexpr int SCENE_FRAME_COUNT = 12;
 constexpr int ZOOM_FRAME_COUNT = 4;
 
 // Every entry holds a picture handle or 0 (never loaded, failed to load, or freed).
+// 1 when free memory was short at start-up: the zoom frames are then loaded on demand.
+extern int16_t lowMemory;
+
 extern HBITMAP floorPicture;      // "FLOOR_PICT", 530 x 300
 extern HBITMAP buildingPicture;   // "BUILD_PICT", 130 x 277
 extern HBITMAP boxPicture;        // "BOX_PICT", 13 x 12

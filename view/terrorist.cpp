@@ -5,14 +5,14 @@
 
 #include <cmath>
 
-#include "platform/internal/core.h"
+#include "dialogs/run_dialog.h"
 #include "platform/win16.h"
-#include "shell/globals.h"
 #include "sim/clock.h"
 #include "sim/events.h"
 #include "sim/game_state.h"
 #include "sim/random.h"
 #include "view/pictures.h"
+#include "view/scene.h"
 
 namespace {
 

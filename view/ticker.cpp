@@ -6,10 +6,11 @@
 #include <cstring>
 
 #include "dialogs/format.h"
+#include "dialogs/run_dialog.h"
 #include "platform/win16.h"
-#include "shell/globals.h"
 #include "sim/game_state.h"
 #include "sim/random.h"
+#include "view/scene.h"
 
 char tickerText[TICKER_TEXT_SIZE] = "   \t\t\t\t\t\t  \t\t ";
 

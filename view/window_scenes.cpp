@@ -2,10 +2,11 @@
 // and the flames of a burning floor, which keeps the turn until the fire is out.
 #include "view/window_scenes.h"
 
+#include "dialogs/run_dialog.h"
 #include "platform/win16.h"
-#include "shell/globals.h"
 #include "sim/random.h"
 #include "view/pictures.h"
+#include "view/scene.h"
 
 WindowScene windowScenes[FLOOR_COUNT][TOWER_WINDOWS_PER_FLOOR] = {};
 int16_t windowScenesSeeded = 0;

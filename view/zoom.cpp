@@ -7,9 +7,10 @@
 
 #include "dialogs/run_dialog.h"
 #include "platform/win16.h"
-#include "shell/globals.h"
+#include "res/ids/dialog_zoom.h"
 #include "sim/game_state.h"
 #include "view/pictures.h"
+#include "view/scene.h"
 
 int16_t zoomKind = ZOOM_MANAGER;
 int16_t workloadTop = WORKLOAD_BOTTOM;
@@ -95,7 +96,7 @@ void releasePointer() {
 void openDialog(HWND dialog) {
     holdPointer(dialog);
     zoomFrame = 1;
-    SetDlgItemText(dialog, 2, zoomRemark);
+    SetDlgItemText(dialog, ZOOM_REMARK, zoomRemark);
     SetTimer(dialog, ZOOM_ANIMATION_TIMER, ANIMATION_MS, nullptr);
     SetTimer(dialog, ZOOM_GAUGE_TIMER, GAUGE_MS, nullptr);
     SetTimer(dialog, ZOOM_TIMEOUT_TIMER, TIMEOUT_MS, nullptr);

@@ -166,11 +166,7 @@ void paintBorBtn(HWND hwnd, BorBtnState* s) {
     EndPaint(hwnd, &ps);
 }
 
-LRESULT borBtnWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    BorBtnState* s = controlState<BorBtnState>(hwnd);
-    LRESULT result = 0;
-    if (handleFontMessage(hwnd, s, message, wParam, lParam, &result)) return result;
-    if (!s) return DefWindowProc(hwnd, message, wParam, lParam);
+LRESULT handleBorBtnMessage(HWND hwnd, BorBtnState* s, UINT message, WPARAM wParam, LPARAM lParam) {
     if (isBitmapStatic(hwnd)) {
         if (forwardMouseToParent(hwnd, message, wParam, lParam)) return 0;
     } else {
@@ -182,7 +178,6 @@ LRESULT borBtnWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     }
     switch (message) {
     case WM_PAINT: paintBorBtn(hwnd, s); return 0;
-    case WM_ERASEBKGND: return 1;
     case WM_GETDLGCODE:
         if (isBitmapStatic(hwnd)) return DLGC_STATIC;
         return DLGC_BUTTON | (isDefault(hwnd) ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
@@ -230,10 +225,6 @@ void paintBorBtnBackdrop(HWND hwnd, HDC hdc, int ox, int oy) {
 }  // namespace
 
 void registerBorBtnClass() {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = borBtnWindowProc;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = BUTTON_CLASS;
-    RegisterClass(&wc);
+    registerControlClass(BUTTON_CLASS, controlWindowProc<BorBtnState, handleBorBtnMessage>, IDC_ARROW);
     registerBackdropPainter(BUTTON_CLASS, paintBorBtnBackdrop);
 }

@@ -59,10 +59,6 @@ LRESULT borShadeWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 }  // namespace
 
 void registerBorShadeClass() {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = borShadeWindowProc;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = SHADE_CLASS;
-    RegisterClass(&wc);
+    registerControlClass(SHADE_CLASS, borShadeWindowProc, IDC_ARROW);
     registerBackdropPainter(SHADE_CLASS, paintShadeContent);
 }

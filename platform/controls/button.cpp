@@ -184,11 +184,7 @@ LRESULT dialogCode(HWND hwnd) {
     return DLGC_BUTTON;
 }
 
-LRESULT buttonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    ButtonState* s = controlState<ButtonState>(hwnd);
-    LRESULT result = 0;
-    if (handleFontMessage(hwnd, s, message, wParam, lParam, &result)) return result;
-    if (!s) return DefWindowProc(hwnd, message, wParam, lParam);
+LRESULT handleButtonMessage(HWND hwnd, ButtonState* s, UINT message, WPARAM wParam, LPARAM lParam) {
     if (buttonType(hwnd) == BS_GROUPBOX) {
         if (forwardMouseToParent(hwnd, message, wParam, lParam)) return 0;
     } else {
@@ -200,7 +196,6 @@ LRESULT buttonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     }
     switch (message) {
     case WM_PAINT: paintButton(hwnd); return 0;
-    case WM_ERASEBKGND: return 1;
     case WM_GETDLGCODE: return dialogCode(hwnd);
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
@@ -244,9 +239,5 @@ LRESULT buttonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 }  // namespace
 
 void registerButtonClass() {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = buttonWindowProc;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = "BUTTON";
-    RegisterClass(&wc);
+    registerControlClass("BUTTON", controlWindowProc<ButtonState, handleButtonMessage>, IDC_ARROW);
 }

@@ -7,6 +7,15 @@
 #include <cstring>
 #include <map>
 
+void registerControlClass(LPCSTR className, WNDPROC_FN procedure, LPCSTR cursor, UINT classStyle) {
+    WNDCLASS wc{};
+    wc.style = classStyle;
+    wc.lpfnWndProc = procedure;
+    wc.hCursor = LoadCursor(0, cursor);
+    wc.lpszClassName = className;
+    RegisterClass(&wc);
+}
+
 bool handleFontMessage(HWND hwnd, ControlState* state, UINT message, WPARAM wParam, LPARAM lParam,
                        LRESULT* result) {
     if (!state) return false;

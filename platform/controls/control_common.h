@@ -47,6 +47,22 @@ bool handleFontMessage(HWND hwnd, ControlState* state, UINT message, WPARAM wPar
                        LRESULT* result);
 HFONT controlFont(const ControlState* state);  // the set font, or the system font
 
+// The window procedure every control class with a state shares: the state made on first use,
+// WM_SETFONT and WM_GETFONT answered, WM_ERASEBKGND left to the paint (which covers the whole
+// control), and every other message handed to the class's `handle` with its state.
+template <typename State, LRESULT (*handle)(HWND, State*, UINT, WPARAM, LPARAM)>
+LRESULT controlWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    State* state = controlState<State>(hwnd);
+    LRESULT result = 0;
+    if (handleFontMessage(hwnd, state, message, wParam, lParam, &result)) return result;
+    if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
+    if (message == WM_ERASEBKGND) return 1;
+    return handle(hwnd, state, message, wParam, lParam);
+}
+
+// Registers a control class: its procedure, its cursor (IDC_*) and its class style.
+void registerControlClass(LPCSTR className, WNDPROC_FN procedure, LPCSTR cursor, UINT classStyle = 0);
+
 // WM_COMMAND to the parent: wParam the id, lParam MAKELONG(control, code).
 void notifyParent(HWND control, WORD code);
 // WM_HSCROLL / WM_VSCROLL to the parent: wParam the code, lParam MAKELONG(position, control).

@@ -210,11 +210,7 @@ LRESULT copyText(const std::string& text, WPARAM size, LPARAM buffer) {
     return (LRESULT)n;
 }
 
-LRESULT editWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    EditState* s = controlState<EditState>(hwnd);
-    LRESULT result = 0;
-    if (handleFontMessage(hwnd, s, message, wParam, lParam, &result)) return result;
-    if (!s) return DefWindowProc(hwnd, message, wParam, lParam);
+LRESULT handleEditMessage(HWND hwnd, EditState* s, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE: {
         const CREATESTRUCT* cs = (const CREATESTRUCT*)lParam;
@@ -222,7 +218,6 @@ LRESULT editWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_PAINT: paintEdit(hwnd, s); return 0;
-    case WM_ERASEBKGND: return 1;
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case WM_SETTEXT: setText(hwnd, s, (const char*)lParam); return TRUE;
     case WM_GETTEXT: return copyText(s->text, wParam, lParam);
@@ -279,9 +274,5 @@ LRESULT editWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void registerEditClass() {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = editWindowProc;
-    wc.hCursor = LoadCursor(0, IDC_IBEAM);
-    wc.lpszClassName = "EDIT";
-    RegisterClass(&wc);
+    registerControlClass("EDIT", controlWindowProc<EditState, handleEditMessage>, IDC_IBEAM);
 }

@@ -289,14 +289,9 @@ LRESULT listMessage(HWND hwnd, ListBoxState* s, UINT message, WPARAM wParam, LPA
     }
 }
 
-LRESULT listBoxWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    ListBoxState* s = controlState<ListBoxState>(hwnd);
-    LRESULT result = 0;
-    if (handleFontMessage(hwnd, s, message, wParam, lParam, &result)) return result;
-    if (!s) return DefWindowProc(hwnd, message, wParam, lParam);
+LRESULT handleListBoxMessage(HWND hwnd, ListBoxState* s, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: paintListBox(hwnd, s); return 0;
-    case WM_ERASEBKGND: return 1;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: mouseDown(hwnd, s, message, lParam); return 0;
@@ -333,10 +328,5 @@ LRESULT listBoxWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 }  // namespace
 
 void registerListBoxClass() {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = listBoxWindowProc;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = "LISTBOX";
-    RegisterClass(&wc);
+    registerControlClass("LISTBOX", controlWindowProc<ListBoxState, handleListBoxMessage>, IDC_ARROW, CS_DBLCLKS);
 }

@@ -253,14 +253,9 @@ bool keyScroll(HWND hwnd, ScrollBarState* s, UINT vk) {
     return true;
 }
 
-LRESULT scrollBarWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    ScrollBarState* s = controlState<ScrollBarState>(hwnd);
-    LRESULT result = 0;
-    if (handleFontMessage(hwnd, s, message, wParam, lParam, &result)) return result;
-    if (!s) return DefWindowProc(hwnd, message, wParam, lParam);
+LRESULT handleScrollBarMessage(HWND hwnd, ScrollBarState* s, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: paintScrollBar(hwnd, s); return 0;
-    case WM_ERASEBKGND: return 1;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -348,9 +343,5 @@ void GetScrollRange(HWND hwnd, int bar, int* minPos, int* maxPos) {
 }
 
 void registerScrollBarClass() {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = scrollBarWindowProc;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = "SCROLLBAR";
-    RegisterClass(&wc);
+    registerControlClass("SCROLLBAR", controlWindowProc<ScrollBarState, handleScrollBarMessage>, IDC_ARROW);
 }

@@ -87,14 +87,10 @@ bool forwardMouseToParent(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return true;
 }
 
-LRESULT staticWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    StaticState* state = controlState<StaticState>(hwnd);
-    LRESULT result = 0;
-    if (handleFontMessage(hwnd, state, message, wParam, lParam, &result)) return result;
+LRESULT handleStaticMessage(HWND hwnd, StaticState*, UINT message, WPARAM wParam, LPARAM lParam) {
     if (forwardMouseToParent(hwnd, message, wParam, lParam)) return 0;
     switch (message) {
     case WM_PAINT: paintStatic(hwnd); return 0;
-    case WM_ERASEBKGND: return 1;  // the paint covers everything
     case WM_GETDLGCODE: return DLGC_STATIC;
     case WM_SETTEXT: {
         LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
@@ -107,10 +103,6 @@ LRESULT staticWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 void registerStaticClass() {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = staticWindowProc;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = "STATIC";
-    RegisterClass(&wc);
+    registerControlClass("STATIC", controlWindowProc<StaticState, handleStaticMessage>, IDC_ARROW);
     registerBackdropPainter("STATIC", paintStaticContent);
 }

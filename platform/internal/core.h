@@ -92,9 +92,7 @@ void runModalLoop(const std::function<bool()>& done,
 bool quitPending();
 int quitExitCode();
 
-// Presents what has been drawn, then waits ms milliseconds without spinning (virtual time in the
-// headless backend). Messages are not dispatched meanwhile; input that arrives is kept.
-void platformHold(DWORD ms);
+// platformHold (platform/user.h) presents what has been drawn and waits.
 // Presents every window drawn into since it was last presented.
 void presentDirtyWindows();
 

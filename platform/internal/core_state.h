@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <deque>
 #include <memory>
 #include <string>
@@ -11,20 +12,25 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/internal/clock.h"
 #include "platform/internal/core.h"
 #include "platform/internal/draw.h"
 
-// ---- The backend interface.
-struct Backend {
-    virtual ~Backend() = default;
+struct SoundLogEntry;
+
+// ---- The backend interface. The backend is also the kernel's clock; the calendar is the real one
+// unless the backend keeps its own.
+struct Backend : KernelClock {
     virtual BackendKind kind() const = 0;
-    virtual DWORD now() = 0;
+    DWORD calendarSeconds() override { return (DWORD)std::time(nullptr); }
     // Native windows of top-level windows.
     virtual void windowCreated(Window&) {}
     virtual void windowDestroyed(Window&) {}
     virtual void windowShown(Window&) {}   // visibility changed
     virtual void windowMoved(Window&) {}   // position or outer size changed
     virtual void windowTitled(Window&) {}
+    virtual void windowOpened(HWND) {}   // a window is ready: a dialog filled, another shown
+    virtual void soundCalled(const SoundLogEntry&) {}  // a wave or voice call, for the sound log
     virtual void present(Window&) {}
     // Hands pending input to the core without waiting.
     virtual void pollInput() {}

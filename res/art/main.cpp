@@ -100,8 +100,9 @@ std::string embeddingSource(const Catalogue& cat, const std::vector<std::vector<
         out += "    {nullptr, " + std::to_string(p.id) + ", picture" + std::to_string(i) + ", sizeof picture" +
                std::to_string(i) + " - 1, " + std::to_string(p.hotX) + ", " + std::to_string(p.hotY) + "},\n";
     }
-    out += "};\n\n}  // namespace\n\nREGISTER_RESOURCES(registerBitmaps, artBitmaps);\n"
-           "REGISTER_RESOURCES(registerCursors, artCursors);\n";
+    out += "};\n\n}  // namespace\n\nvoid registerArtResources() {\n"
+           "    registerBitmaps(artBitmaps, sizeof artBitmaps / sizeof artBitmaps[0]);\n"
+           "    registerCursors(artCursors, sizeof artCursors / sizeof artCursors[0]);\n}\n";
     return out;
 }
 

@@ -1,6 +1,9 @@
 // "DIALOG_QUB_PEN", the hall of fame: the title picture over twenty rows of name and value. The
 // texts of the rows are the default table, shown before the table has ever been filled.
+#include <iterator>
+
 #include "platform/win16.h"
+#include "res/ids/dialog_hall_of_fame.h"
 
 namespace {
 
@@ -9,11 +12,11 @@ constexpr DWORD ROW_VALUE = WS_CHILD | WS_VISIBLE | SS_RIGHT;
 
 // Rows 1 and 2 stand at 23 and 30, then every 8 units from 38.
 #define HALL_ROW(r, name, value, y)                      \
-    {"STATIC", name, 100 + (r), 3, y, 74, 8, ROW_NAME}, \
-    {"STATIC", value, 200 + (r), 78, y, 57, 8, ROW_VALUE}
+    {"STATIC", name, HALL_NAME + (r), 3, y, 74, 8, ROW_NAME}, \
+    {"STATIC", value, HALL_VALUE + (r), 78, y, 57, 8, ROW_VALUE}
 
 const DialogItemTemplate hallOfFameItems[] = {
-    {"BorBtn", nullptr, 423, 16, 1, 112, 15, WS_CHILD | WS_VISIBLE | BBS_BITMAP},
+    {"BorBtn", nullptr, HALL_TITLE_PICTURE, 16, 1, 112, 15, WS_CHILD | WS_VISIBLE | BBS_BITMAP},
     HALL_ROW(1, "UnNatural Toys", "51264", 23),
     HALL_ROW(2, "Format Computers", "45721", 30),
     HALL_ROW(3, "Sketchy Motors", "43098", 38),
@@ -44,4 +47,6 @@ const DialogTemplate hallOfFameDialogs[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerDialogTemplates, hallOfFameDialogs);
+void registerDialogHallOfFame() {
+    registerDialogTemplates(hallOfFameDialogs, std::size(hallOfFameDialogs));
+}

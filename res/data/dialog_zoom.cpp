@@ -3,14 +3,15 @@
 #include <iterator>
 
 #include "platform/win16.h"
+#include "res/ids/dialog_zoom.h"
 
 namespace {
 
 constexpr DWORD CHILD = WS_CHILD | WS_VISIBLE;
 
 const DialogItemTemplate zoomItems[] = {
-    {BUTTON_CLASS, nullptr, 802, 0, 0, 214, 137, CHILD | BBS_BITMAP},
-    {"STATIC", nullptr, 2, 5, 125, 169, 8, CHILD | SS_LEFT | SS_NOPREFIX},
+    {BUTTON_CLASS, nullptr, ZOOM_PICTURE, 0, 0, 214, 137, CHILD | BBS_BITMAP},
+    {"STATIC", nullptr, ZOOM_REMARK, 5, 125, 169, 8, CHILD | SS_LEFT | SS_NOPREFIX},
 };
 
 const DialogTemplate templates[] = {
@@ -20,4 +21,6 @@ const DialogTemplate templates[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerDialogTemplates, templates);
+void registerDialogZoom() {
+    registerDialogTemplates(templates, std::size(templates));
+}

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "platform/win16.h"
+#include "res/ids/dialogs_advisors.h"
 
 namespace {
 
@@ -14,42 +15,42 @@ constexpr DWORD RIGHT = CHILD | SS_RIGHT | SS_NOPREFIX;
 constexpr DWORD CENTRE = CHILD | SS_CENTER | SS_NOPREFIX;
 
 const DialogItemTemplate accountantItems[] = {
-    {BUTTON_CLASS, nullptr, 601, 0, 0, 251, 116, PICTURE},
-    {"STATIC", nullptr, 2, 2, 84, 248, 32, LEFT},
-    {"STATIC", "5", 3, 140, 22, 16, 7, RIGHT},
-    {"STATIC", "1", 4, 167, 22, 15, 7, LEFT},
-    {"STATIC", nullptr, 5, 172, 35, 72, 8, LEFT},
-    {"STATIC", "50", 6, 224, 47, 14, 8, RIGHT},
-    {"STATIC", nullptr, 7, 151, 61, 94, 8, RIGHT},
+    {BUTTON_CLASS, nullptr, ACCOUNTANT_PICTURE, 0, 0, 251, 116, PICTURE},
+    {"STATIC", nullptr, ADVISOR_ADVICE, 2, 84, 248, 32, LEFT},
+    {"STATIC", "5", ACCOUNTANT_CURRENT_ASSETS, 140, 22, 16, 7, RIGHT},
+    {"STATIC", "1", ACCOUNTANT_CURRENT_LIABILITIES, 167, 22, 15, 7, LEFT},
+    {"STATIC", nullptr, ACCOUNTANT_CONTROLS, 172, 35, 72, 8, LEFT},
+    {"STATIC", "50", ACCOUNTANT_PRODUCTIVITY, 224, 47, 14, 8, RIGHT},
+    {"STATIC", nullptr, ACCOUNTANT_COMPANY_VALUE, 151, 61, 94, 8, RIGHT},
 };
 
 const DialogItemTemplate economistItems[] = {
-    {BUTTON_CLASS, nullptr, 602, 0, 0, 251, 117, PICTURE},
-    {"STATIC", nullptr, 2, 2, 84, 248, 32, LEFT},
-    {"STATIC", "0", 3, 92, 58, 22, 8, CENTRE},
-    {"STATIC", "0", 4, 138, 58, 22, 8, CENTRE},
-    {"STATIC", "0", 5, 179, 58, 22, 8, CENTRE},
-    {"STATIC", "0", 6, 216, 58, 22, 8, CENTRE},
+    {BUTTON_CLASS, nullptr, ECONOMIST_PICTURE, 0, 0, 251, 117, PICTURE},
+    {"STATIC", nullptr, ADVISOR_ADVICE, 2, 84, 248, 32, LEFT},
+    {"STATIC", "0", ECONOMIST_PRIME_RATE, 92, 58, 22, 8, CENTRE},
+    {"STATIC", "0", ECONOMIST_UNEMPLOYMENT, 138, 58, 22, 8, CENTRE},
+    {"STATIC", "0", ECONOMIST_INFLATION, 179, 58, 22, 8, CENTRE},
+    {"STATIC", "0", ECONOMIST_POTENTIAL_MARKET, 216, 58, 22, 8, CENTRE},
 };
 
 const DialogItemTemplate lawyerItems[] = {
-    {BUTTON_CLASS, nullptr, 603, 0, 0, 251, 116, PICTURE},
-    {"STATIC", nullptr, 2, 2, 84, 248, 32, LEFT},
-    {"STATIC", nullptr, 3, 170, 25, 72, 7, RIGHT},
-    {"STATIC", nullptr, 4, 180, 34, 62, 7, RIGHT},
-    {"STATIC", nullptr, 5, 171, 44, 71, 7, RIGHT},
-    {"STATIC", nullptr, 6, 173, 53, 69, 7, RIGHT},
-    {"STATIC", nullptr, 7, 172, 62, 70, 7, RIGHT},
+    {BUTTON_CLASS, nullptr, LAWYER_PICTURE, 0, 0, 251, 116, PICTURE},
+    {"STATIC", nullptr, ADVISOR_ADVICE, 2, 84, 248, 32, LEFT},
+    {"STATIC", nullptr, LAWYER_FIRST_EXPOSURE, 170, 25, 72, 7, RIGHT},
+    {"STATIC", nullptr, LAWYER_FIRST_EXPOSURE + 1, 180, 34, 62, 7, RIGHT},
+    {"STATIC", nullptr, LAWYER_FIRST_EXPOSURE + 2, 171, 44, 71, 7, RIGHT},
+    {"STATIC", nullptr, LAWYER_FIRST_EXPOSURE + 3, 173, 53, 69, 7, RIGHT},
+    {"STATIC", nullptr, LAWYER_FIRST_EXPOSURE + 4, 172, 62, 70, 7, RIGHT},
 };
 
 const DialogItemTemplate prAgentItems[] = {
-    {BUTTON_CLASS, nullptr, 604, 0, 0, 250, 117, PICTURE},
-    {"STATIC", nullptr, 2, 2, 84, 248, 32, LEFT},
-    {"STATIC", nullptr, 3, 157, 12, 61, 8, RIGHT},
-    {"STATIC", nullptr, 4, 229, 24, 8, 8, RIGHT},
-    {"STATIC", nullptr, 5, 229, 37, 8, 8, RIGHT},
-    {"STATIC", nullptr, 6, 229, 50, 8, 8, RIGHT},
-    {"STATIC", nullptr, 7, 230, 63, 13, 8, RIGHT},
+    {BUTTON_CLASS, nullptr, PR_AGENT_PICTURE, 0, 0, 250, 117, PICTURE},
+    {"STATIC", nullptr, ADVISOR_ADVICE, 2, 84, 248, 32, LEFT},
+    {"STATIC", nullptr, PR_AGENT_POTENTIAL_MARKET, 157, 12, 61, 8, RIGHT},
+    {"STATIC", nullptr, PR_AGENT_PENETRATION, 229, 24, 8, 8, RIGHT},
+    {"STATIC", nullptr, PR_AGENT_OPEN_MARKET, 229, 37, 8, 8, RIGHT},
+    {"STATIC", nullptr, PR_AGENT_COMPETITION, 229, 50, 8, 8, RIGHT},
+    {"STATIC", nullptr, PR_AGENT_IMAGE, 230, 63, 13, 8, RIGHT},
 };
 
 const DialogTemplate templates[] = {
@@ -65,4 +66,6 @@ const DialogTemplate templates[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerDialogTemplates, templates);
+void registerDialogsAdvisors() {
+    registerDialogTemplates(templates, std::size(templates));
+}

@@ -1,6 +1,9 @@
 // The two file dialogs: "FILEOPEN" (name box, directory, list of files and directories) and
 // "FILESAVE" (name box and directory). Both are placed over the middle of the main window.
+#include <iterator>
+
 #include "platform/win16.h"
+#include "res/ids/dialogs_files.h"
 
 namespace {
 
@@ -14,22 +17,22 @@ constexpr DWORD DEFAULT_BUTTON = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSH
 
 const DialogItemTemplate fileOpenItems[] = {
     {"STATIC", "Open File &Name:", -1, 6, 6, 80, 10, LABEL},
-    {"EDIT", nullptr, 16, 6, 17, 136, 12, NAME_BOX},
+    {"EDIT", nullptr, FILE_NAME_BOX, 6, 17, 136, 12, NAME_BOX},
     {"STATIC", "&Files in", -1, 6, 33, 32, 10, LABEL},
-    {"STATIC", nullptr, 17, 38, 33, 104, 10, DIRECTORY},
-    {"LISTBOX", nullptr, 18, 6, 45, 88, 66,
+    {"STATIC", nullptr, FILE_DIRECTORY_TEXT, 38, 33, 104, 10, DIRECTORY},
+    {"LISTBOX", nullptr, FILE_LIST, 6, 45, 88, 66,
      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY},
-    {"BUTTON", "&Open", 1, 102, 50, 40, 14, DEFAULT_BUTTON},
-    {"BUTTON", "Cancel", 2, 102, 72, 40, 14, BUTTON},
+    {"BUTTON", "&Open", IDOK, 102, 50, 40, 14, DEFAULT_BUTTON},
+    {"BUTTON", "Cancel", IDCANCEL, 102, 72, 40, 14, BUTTON},
 };
 
 // The save dialog has no default button; Enter in the name box still answers as "OK".
 const DialogItemTemplate fileSaveItems[] = {
     {"STATIC", "Save File &Name As:", -1, 6, 6, 72, 10, LABEL},
-    {"STATIC", nullptr, 17, 78, 6, 96, 10, DIRECTORY},
-    {"EDIT", nullptr, 16, 6, 18, 168, 12, NAME_BOX},
-    {"BUTTON", "OK", 1, 36, 36, 40, 14, BUTTON},
-    {"BUTTON", "Cancel", 2, 104, 36, 40, 14, BUTTON},
+    {"STATIC", nullptr, FILE_DIRECTORY_TEXT, 78, 6, 96, 10, DIRECTORY},
+    {"EDIT", nullptr, FILE_NAME_BOX, 6, 18, 168, 12, NAME_BOX},
+    {"BUTTON", "OK", IDOK, 36, 36, 40, 14, BUTTON},
+    {"BUTTON", "Cancel", IDCANCEL, 104, 36, 40, 14, BUTTON},
 };
 
 const DialogTemplate fileDialogs[] = {
@@ -41,4 +44,6 @@ const DialogTemplate fileDialogs[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerDialogTemplates, fileDialogs);
+void registerDialogsFiles() {
+    registerDialogTemplates(fileDialogs, std::size(fileDialogs));
+}

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "platform/win16.h"
+#include "res/ids/dialogs_notices.h"
 
 namespace {
 
@@ -11,28 +12,28 @@ constexpr DWORD DISPLAY_DIALOG = WS_POPUP | WS_DLGFRAME | DS_NOIDLEMSG;
 constexpr DWORD PICTURE = CHILD | BBS_BITMAP;
 
 const DialogItemTemplate memoItems[] = {
-    {BUTTON_CLASS, nullptr, 606, 0, 0, 144, 110, PICTURE},
-    {"STATIC", nullptr, 2, 33, 16, 103, 10, CHILD | SS_LEFT | SS_NOPREFIX},
-    {"STATIC", nullptr, 3, 7, 42, 132, 55, CHILD | SS_LEFT | SS_NOPREFIX},
+    {BUTTON_CLASS, nullptr, MEMO_PICTURE, 0, 0, 144, 110, PICTURE},
+    {"STATIC", nullptr, MEMO_SENDER, 33, 16, 103, 10, CHILD | SS_LEFT | SS_NOPREFIX},
+    {"STATIC", nullptr, MEMO_MESSAGE, 7, 42, 132, 55, CHILD | SS_LEFT | SS_NOPREFIX},
 };
 
 const DialogItemTemplate headlineItems[] = {
-    {BUTTON_CLASS, nullptr, 200, 1, 1, 114, 128, PICTURE},
-    {"STATIC", nullptr, 2, 8, 19, 102, 38, CHILD | SS_CENTER | SS_NOPREFIX},
+    {BUTTON_CLASS, nullptr, HEADLINE_PICTURE, 1, 1, 114, 128, PICTURE},
+    {"STATIC", nullptr, HEADLINE_TEXT, 8, 19, 102, 38, CHILD | SS_CENTER | SS_NOPREFIX},
 };
 
 const DialogItemTemplate strikeItems[] = {
-    {BUTTON_CLASS, nullptr, 605, 0, 0, 102, 103, PICTURE},
+    {BUTTON_CLASS, nullptr, STRIKE_PICTURE, 0, 0, 102, 103, PICTURE},
 };
 
 const DialogItemTemplate bankruptItems[] = {
-    {BUTTON_CLASS, nullptr, 610, 0, 0, 149, 93, PICTURE},
+    {BUTTON_CLASS, nullptr, BANKRUPT_PICTURE, 0, 0, 149, 93, PICTURE},
 };
 
 const DialogItemTemplate auditItems[] = {
-    {BUTTON_CLASS, nullptr, 611, 0, 0, 149, 92, PICTURE},
+    {BUTTON_CLASS, nullptr, AUDIT_PICTURE, 0, 0, 149, 92, PICTURE},
     {"STATIC", nullptr, -1, -2, 93, 153, 26, CHILD | SS_GRAYRECT},
-    {"BUTTON", "Continue", 2, 52, 99, 43, 16, CHILD | WS_TABSTOP | BS_DEFPUSHBUTTON},
+    {"BUTTON", "Continue", IDCANCEL, 52, 99, 43, 16, CHILD | WS_TABSTOP | BS_DEFPUSHBUTTON},
 };
 
 const DialogTemplate templates[] = {
@@ -50,4 +51,6 @@ const DialogTemplate templates[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerDialogTemplates, templates);
+void registerDialogsNotices() {
+    registerDialogTemplates(templates, std::size(templates));
+}

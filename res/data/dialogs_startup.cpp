@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "platform/win16.h"
+#include "res/ids/dialogs_startup.h"
 
 namespace {
 
@@ -11,25 +12,25 @@ constexpr DWORD EDIT_BOX = CHILD | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSC
 constexpr DWORD PUSH = CHILD | WS_TABSTOP | BS_PUSHBUTTON;
 
 const DialogItemTemplate startupItems[] = {
-    {BUTTON_CLASS, nullptr, 501, 2, 2, 212, 134, CHILD | BBS_BITMAP},
+    {BUTTON_CLASS, nullptr, STARTUP_PICTURE, 2, 2, 212, 134, CHILD | BBS_BITMAP},
     {"STATIC", "Version 1.0.3", -1, 152, 117, 50, 8, CHILD | SS_CENTER},
 };
 
 const DialogItemTemplate setupItems[] = {
     {"STATIC", "Company Name", -1, 9, 19, 91, 9, CHILD | SS_LEFT},
-    {"EDIT", nullptr, 5, 8, 28, 100, 12, EDIT_BOX},
+    {"EDIT", nullptr, SETUP_COMPANY, 8, 28, 100, 12, EDIT_BOX},
     {"STATIC", "Symbol", -1, 119, 19, 36, 8, CHILD | SS_LEFT},
-    {"EDIT", nullptr, 6, 118, 28, 46, 12, EDIT_BOX | ES_UPPERCASE},
-    {"STATIC", "Product Name", 12, 9, 43, 91, 7, CHILD | SS_LEFT},
-    {"EDIT", nullptr, 7, 8, 51, 100, 12, EDIT_BOX},
+    {"EDIT", nullptr, SETUP_SYMBOL, 118, 28, 46, 12, EDIT_BOX | ES_UPPERCASE},
+    {"STATIC", "Product Name", SETUP_PRODUCT_LABEL, 9, 43, 91, 7, CHILD | SS_LEFT},
+    {"EDIT", nullptr, SETUP_PRODUCT, 8, 51, 100, 12, EDIT_BOX},
     {"STATIC", "Year", -1, 119, 43, 21, 8, CHILD | SS_LEFT},
-    {"EDIT", "1901", 8, 118, 51, 46, 12, EDIT_BOX | ES_UPPERCASE},
-    {"BUTTON", "Start Simulation", 1, 93, 5, 72, 13, PUSH},
-    {"BUTTON", "Business Plan", 2, 93, 70, 71, 12, PUSH},
-    {"BUTTON", "Marketing Plan", 3, 93, 84, 71, 12, PUSH},
-    {"BUTTON", "Financial Plan", 4, 93, 99, 71, 12, PUSH},
-    {BUTTON_CLASS, nullptr, 9, 11, 70, 39, 39, CHILD | WS_TABSTOP},
-    {BUTTON_CLASS, nullptr, 10, 51, 70, 39, 39, CHILD | WS_TABSTOP},
+    {"EDIT", "1901", SETUP_YEAR, 118, 51, 46, 12, EDIT_BOX | ES_UPPERCASE},
+    {"BUTTON", "Start Simulation", IDOK, 93, 5, 72, 13, PUSH},
+    {"BUTTON", "Business Plan", SETUP_BUSINESS_PLAN, 93, 70, 71, 12, PUSH},
+    {"BUTTON", "Marketing Plan", SETUP_MARKETING_PLAN, 93, 84, 71, 12, PUSH},
+    {"BUTTON", "Financial Plan", SETUP_FINANCIAL_PLAN, 93, 99, 71, 12, PUSH},
+    {BUTTON_CLASS, nullptr, SETUP_HOUSE, 11, 70, 39, 39, CHILD | WS_TABSTOP},
+    {BUTTON_CLASS, nullptr, SETUP_STOCK, 51, 70, 39, 39, CHILD | WS_TABSTOP},
 };
 
 const DialogTemplate templates[] = {
@@ -41,4 +42,6 @@ const DialogTemplate templates[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerDialogTemplates, templates);
+void registerDialogsStartup() {
+    registerDialogTemplates(templates, std::size(templates));
+}

@@ -1,52 +1,55 @@
 // The main window's menu "MENU_MAIN": its popups, command numbers, separators and the item states
 // at start ("Public Offering" grey, "Fast" checked).
+#include <iterator>
+
 #include "platform/win16.h"
+#include "res/ids/menu_main.h"
 
 namespace {
 
 const MenuItemTemplate mainMenuItems[] = {
     {"&File", 0, MENU_POPUP},
-    {"About Quberon...", 100, 0},
+    {"About Quberon...", CMD_ABOUT, 0},
     {nullptr, 0, MENU_SEPARATOR},
-    {"&New", 101, 0},
-    {"&Open ...", 102, 0},
+    {"&New", CMD_NEW, 0},
+    {"&Open ...", CMD_OPEN, 0},
     {nullptr, 0, MENU_SEPARATOR},
-    {"Close", 103, 0},
-    {"&Save", 104, 0},
-    {"Save As ...", 105, 0},
+    {"Close", CMD_CLOSE, 0},
+    {"&Save", CMD_SAVE, 0},
+    {"Save As ...", CMD_SAVE_AS, 0},
     {nullptr, 0, MENU_SEPARATOR},
-    {"Setup ...", 106, 0},
+    {"Setup ...", CMD_SETUP, 0},
     {nullptr, 0, MENU_SEPARATOR},
-    {"&Quit", 107, 0},
+    {"&Quit", CMD_QUIT, 0},
 
     {"&Plans", 0, MENU_POPUP},
-    {"&Business", 201, 0},
-    {"&Financial", 202, 0},
-    {"&Marketing", 203, 0},
+    {"&Business", CMD_PLAN_BUSINESS, 0},
+    {"&Financial", CMD_PLAN_FINANCIAL, 0},
+    {"&Marketing", CMD_PLAN_MARKETING, 0},
 
     {"&Advisors", 0, MENU_POPUP},
-    {"&Accountant", 301, 0},
-    {"&Economist", 302, 0},
-    {"&Lawyer", 303, 0},
-    {"&Pr Agent", 304, 0},
+    {"&Accountant", CMD_ADVISOR_ACCOUNTANT, 0},
+    {"&Economist", CMD_ADVISOR_ECONOMIST, 0},
+    {"&Lawyer", CMD_ADVISOR_LAWYER, 0},
+    {"&Pr Agent", CMD_ADVISOR_PR_AGENT, 0},
 
     {"&Events", 0, MENU_POPUP},
-    {"Expand Office", 401, 0},
-    {"Public Offering", 402, MF_GRAYED},
-    {"Fire", 403, 0},
-    {"Embezzlement", 404, 0},
-    {"Terrorist", 405, 0},
-    {"Scandal", 406, 0},
-    {"Tax Audit", 407, 0},
+    {"Expand Office", CMD_EXPAND_OFFICE, 0},
+    {"Public Offering", CMD_EVENT_PUBLIC_OFFERING, MF_GRAYED},
+    {"Fire", CMD_EVENT_FIRE, 0},
+    {"Embezzlement", CMD_EVENT_EMBEZZLEMENT, 0},
+    {"Terrorist", CMD_EVENT_TERRORIST, 0},
+    {"Scandal", CMD_EVENT_SCANDAL, 0},
+    {"Tax Audit", CMD_EVENT_TAX_AUDIT, 0},
     {nullptr, 0, MENU_SEPARATOR},
-    {"No Events", 408, 0},
+    {"No Events", CMD_EVENT_NO_EVENTS, 0},
 
     {"&Speed", 0, MENU_POPUP},
-    {"Pause", 501, 0},
+    {"Pause", CMD_SPEED_PAUSE, 0},
     {nullptr, 0, MENU_SEPARATOR},
-    {"Slow", 502, 0},
-    {"Medium", 503, 0},
-    {"Fast", 504, MF_CHECKED},
+    {"Slow", CMD_SPEED_SLOW, 0},
+    {"Medium", CMD_SPEED_MEDIUM, 0},
+    {"Fast", CMD_SPEED_FAST, MF_CHECKED},
 };
 
 const MenuTemplate menus[] = {
@@ -55,4 +58,6 @@ const MenuTemplate menus[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerMenuTemplates, menus);
+void registerMenuMain() {
+    registerMenuTemplates(menus, std::size(menus));
+}

@@ -1,6 +1,8 @@
 // The advisors' sentences: the economist (128xx), the public-relations agent (129xx), the
 // accountant (130xx) and the lawyer (131xx). The texts stand as the advisors have always said
 // them, spelling included; nearly all end with a blank so that they join into one paragraph.
+#include <iterator>
+
 #include "platform/resource.h"
 
 namespace {
@@ -56,4 +58,6 @@ const StringResource adviceStrings[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerStrings, adviceStrings);
+void registerStringsAdvice() {
+    registerStrings(adviceStrings, std::size(adviceStrings));
+}

@@ -1,6 +1,8 @@
 // The economic history the company works against: for each year from 1901 to 1991 the inflation,
 // unemployment, prime rate, market size, Dow Jones average, war index, price index, a spare column,
 // whether the year has a headline, and the headline. String id = year * 10 + column.
+#include <iterator>
+
 #include "platform/resource.h"
 
 namespace {
@@ -134,4 +136,6 @@ const StringResource economyStrings[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerStrings, economyStrings);
+void registerStringsEconomy() {
+    registerStrings(economyStrings, std::size(economyStrings));
+}

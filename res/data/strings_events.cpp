@@ -1,6 +1,8 @@
 // The corporate events: for event e, string e * 10 holds the reputation change, + 1 the fixed charge
 // in thousands of dollars, + 2 the charge as a percentage of the book equity, + 3 the insurance
 // bits (4 interruption, 2 property, 1 liability) and + 4 the headline after the company name.
+#include <iterator>
+
 #include "platform/resource.h"
 
 namespace {
@@ -32,4 +34,6 @@ const StringResource eventStrings[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerStrings, eventStrings);
+void registerStringsEvents() {
+    registerStrings(eventStrings, std::size(eventStrings));
+}

@@ -1,4 +1,6 @@
 // The senders and messages of the department memos.
+#include <iterator>
+
 #include "platform/resource.h"
 
 namespace {
@@ -22,4 +24,6 @@ const StringResource memoStrings[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerStrings, memoStrings);
+void registerStringsMemos() {
+    registerStrings(memoStrings, std::size(memoStrings));
+}

@@ -1,4 +1,6 @@
 // What the occupant of an office says in the zoom view, by how the workload sits with them.
+#include <iterator>
+
 #include "platform/resource.h"
 
 namespace {
@@ -14,4 +16,6 @@ const StringResource remarkStrings[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerStrings, remarkStrings);
+void registerStringsRemarks() {
+    registerStrings(remarkStrings, std::size(remarkStrings));
+}

@@ -1,4 +1,6 @@
 // The symbols of the invented companies quoted on the stock ticker.
+#include <iterator>
+
 #include "platform/resource.h"
 
 namespace {
@@ -12,4 +14,6 @@ const StringResource tickerStrings[] = {
 
 }  // namespace
 
-REGISTER_RESOURCES(registerStrings, tickerStrings);
+void registerStringsTicker() {
+    registerStrings(tickerStrings, std::size(tickerStrings));
+}

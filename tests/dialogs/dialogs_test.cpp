@@ -7,6 +7,7 @@
 
 #include "dialogs/advisors.h"
 #include "dialogs/memos.h"
+#include "dialogs/notices.h"
 #include "tests/view/view_fixture.h"
 
 namespace {

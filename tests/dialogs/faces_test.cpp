@@ -5,6 +5,7 @@
 
 #include "dialogs/advisors.h"
 #include "dialogs/memos.h"
+#include "dialogs/notices.h"
 #include "tests/support/expected_image.h"
 #include "tests/view/view_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/files.h"
+#include "platform/file_io.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "dialogs/memos.h"
+#include "dialogs/notices.h"
 #include "tests/view/scenes_fixture.h"
 #include "shell/wndproc.h"
 #include "sim/fire.h"

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/files.h"
+#include "platform/file_io.h"
 
 class ScratchDir : public ::testing::Test {
 protected:

@@ -1,6 +1,6 @@
 // OpenFile and the low-level reads and writes of the layer over POSIX files, and the safe write
 // that replaces a file only once its new contents are whole on disk.
-#include "platform/files.h"
+#include "platform/file_io.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/files_internal.h"
+#include "platform/file_io_internal.h"
 
 namespace {
 

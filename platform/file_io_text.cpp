@@ -2,7 +2,7 @@
 // and the stepping routines move by whole UTF-8 characters.
 #include <cstring>
 
-#include "platform/files.h"
+#include "platform/file_io.h"
 
 namespace {
 

@@ -1,0 +1,30 @@
+// Control ids of the advisors' dialogs "DIALOG_ACCT", "DIALOG_ECON", "DIALOG_LAWYER" and
+// "DIALOG_PR_AGENT": each a portrait picture, the advice text and five figures.
+#pragma once
+
+enum : int {
+    ADVISOR_ADVICE = 2,  // the advice text of every advisor
+
+    ACCOUNTANT_PICTURE = 601,
+    ACCOUNTANT_CURRENT_ASSETS = 3,
+    ACCOUNTANT_CURRENT_LIABILITIES = 4,
+    ACCOUNTANT_CONTROLS = 5,
+    ACCOUNTANT_PRODUCTIVITY = 6,
+    ACCOUNTANT_COMPANY_VALUE = 7,
+
+    ECONOMIST_PICTURE = 602,
+    ECONOMIST_PRIME_RATE = 3,
+    ECONOMIST_UNEMPLOYMENT = 4,
+    ECONOMIST_INFLATION = 5,
+    ECONOMIST_POTENTIAL_MARKET = 6,
+
+    LAWYER_PICTURE = 603,
+    LAWYER_FIRST_EXPOSURE = 3,  // the five charge categories, 3 to 7
+
+    PR_AGENT_PICTURE = 604,
+    PR_AGENT_POTENTIAL_MARKET = 3,
+    PR_AGENT_PENETRATION = 4,
+    PR_AGENT_OPEN_MARKET = 5,
+    PR_AGENT_COMPETITION = 6,
+    PR_AGENT_IMAGE = 7,
+};

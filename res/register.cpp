@@ -1,0 +1,42 @@
+// The one registration of every resource table, in the order the tables were written.
+#include "res/register.h"
+
+// One function per source of res/data, and the generated catalogue of pictures and cursors.
+void registerDialogFinance();
+void registerDialogHallOfFame();
+void registerDialogZoom();
+void registerDialogsAdvisors();
+void registerDialogsFiles();
+void registerDialogsNotices();
+void registerDialogsPlans();
+void registerDialogsStartup();
+void registerMenuMain();
+void registerStringsAdvice();
+void registerStringsEconomy();
+void registerStringsEvents();
+void registerStringsMemos();
+void registerStringsRemarks();
+void registerStringsTicker();
+void registerArtResources();
+
+void registerGameResources() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    registerDialogFinance();
+    registerDialogHallOfFame();
+    registerDialogZoom();
+    registerDialogsAdvisors();
+    registerDialogsFiles();
+    registerDialogsNotices();
+    registerDialogsPlans();
+    registerDialogsStartup();
+    registerMenuMain();
+    registerStringsAdvice();
+    registerStringsEconomy();
+    registerStringsEvents();
+    registerStringsMemos();
+    registerStringsRemarks();
+    registerStringsTicker();
+    registerArtResources();
+}
