@@ -5,8 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "dialogs/finance.h"  // refreshBalanceSheet, what the year-end display reads
-#include "platform/headless_sound.h"
 #include "platform/win16.h"
 #include "sim/accounts.h"
 #include "sim/clock.h"
@@ -102,13 +100,11 @@ TEST_F(SimTest, SoakOfAThousandYearsKeepsEveryFigureFinite) {
     seedRandom(20260101);
     // The statements dialog is played in the ten-year games; here the year end only refreshes the
     // balance sheet it would show.
-    // The sounds are the sound tests' concern; without wave files they cost next to nothing.
-    setWaveDirectory("/nonexistent-quberon-waves");
     void (*connectedStatements)(HWND) = showYearEndStatements;
     static int yearEnds;
     yearEnds = 0;
     showYearEndStatements = [](HWND) {
-        refreshBalanceSheet();
+        storeBalanceSheet();
         ++yearEnds;
     };
     uint32_t clock = 1000;
@@ -122,16 +118,15 @@ TEST_F(SimTest, SoakOfAThousandYearsKeepsEveryFigureFinite) {
             checkStrike(0);
         }
         ASSERT_NO_FATAL_FAILURE(expectSoundRecord(game.year));
-        if (randomBelow(50) == 0) refreshBalanceSheet();
+        if (randomBelow(50) == 0) storeBalanceSheet();
         headlinesPending = strikePending = auditPending = terroristPending = bankruptPending = 0;
         // The statements at the year end close on their timer; the clock only moves forward.
         clock = lastQuarterTick + 900 * uint32_t(game.speedLevel);
-        headlessSetClock(DWORD(clock * JIFFY_MS) + 17);
+        setTestClock(DWORD(clock * JIFFY_MS) + 17);
         quarterTick(0, 0);
         ASSERT_NO_FATAL_FAILURE(expectSoundRecord(game.year));
     }
     showYearEndStatements = connectedStatements;
-    setWaveDirectory("");
     EXPECT_EQ(+game.year, 2901);
     EXPECT_EQ(yearEnds, 1000);
 }
