@@ -64,10 +64,7 @@ protected:
     static constexpr int MARK_INDEX = 13;
 
     void SetUp() override {
-        headlessReset();
-        game = GameState{};  // zero, as a new process holds it: nothing carries over from another test
-        initGameState();
-        seedRandom(4242);
+        testsupport::newGame(4242);
         testsupport::clearShellState();
         testsupport::resetLifeState();
         window = testsupport::openMainWindow("LIFETEST", lifeTestWindowProc, 365, true);

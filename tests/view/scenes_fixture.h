@@ -33,10 +33,7 @@ protected:
     HWND window = 0;
 
     void SetUp() override {
-        headlessReset();
-        game = GameState{};  // zero, as a new process holds it: nothing carries over from another test
-        initGameState();
-        seedRandom(4242);
+        testsupport::newGame(4242);
         selectedTool = TOOL_MANAGER;
         testsupport::clearShellState();
         noEvents = 0;

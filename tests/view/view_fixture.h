@@ -35,10 +35,7 @@ protected:
     HWND window = 0;
 
     void SetUp() override {
-        headlessReset();
-        game = GameState{};  // zero, as a new process holds it: nothing carries over from another test
-        initGameState();
-        seedRandom(12345);
+        testsupport::newGame(12345);
         selectedTool = TOOL_MANAGER;
         selectedToolRect = TOOL_BUTTONS[TOOL_MANAGER - 1];
         testsupport::clearShellState();
