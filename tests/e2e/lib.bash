@@ -159,15 +159,16 @@ wait_title() {
     return 1
 }
 
-# A digest of what window $1 shows now ("" while it cannot be read).
+# A digest of what window $1 shows now (that of nothing while it cannot be read). `import` is
+# given 10 seconds: it can block on a window that goes away while it reads.
 window_picture() {
-    import -window "$1" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+    timeout 10 import -window "$1" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
 }
 
 # Whether window $1 shows more than one colour: it has been painted.
 window_painted() {
     local colours
-    colours=$(import -window "$1" -format '%k' info:- 2>/dev/null || echo 0)
+    colours=$(timeout 10 import -window "$1" -format '%k' info:- 2>/dev/null || echo 0)
     [ "${colours:-0}" -gt 1 ]
 }
 
