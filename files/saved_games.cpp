@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/autosave.h"
+#include "files/history_file.h"
 #include "files/save_check.h"
 #include "platform/win16.h"
 #include "sim/economy.h"
@@ -130,6 +132,11 @@ void setFileTitle(HWND window, const char* name) {
     SetWindowText(window, title);
 }
 
+void showLoadedGame(HWND window) {
+    setPublicOfferingItem(window);
+    InvalidateRect(window, nullptr, TRUE);
+}
+
 int askSaveChanges(HINSTANCE instance, HWND window, const char* name) {
     char text[CURRENT_FILE_NAME_SIZE + 32];
     std::snprintf(text, sizeof text, "Save current changes: %s", shownName(name));
@@ -190,31 +197,44 @@ int16_t loadGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, 
         return 0;
     }
     game = loaded;
-    setPublicOfferingItem(window);
-    InvalidateRect(window, nullptr, TRUE);
+    loadHistoryBeside(window, record->szPathName, bytes);
+    showLoadedGame(window);
     return 1;
+}
+
+int16_t chooseFileToWrite(HINSTANCE instance, HWND window, const char* pattern,
+                          const char* extension, OFSTRUCT* record, char* name, int16_t* existed) {
+    if (!runSaveDialog(instance, window, pattern, extension, record, name, existed)) return 0;
+    if (!*existed) return 1;
+    char question[DIALOG_FILE_NAME_SIZE + 32];
+    std::snprintf(question, sizeof question, "Replace Existing %s", name);
+    return MessageBox(window, question, PRODUCT, MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
+}
+
+bool writeChosenFile(HWND window, OFSTRUCT* record, const char* name, int16_t existed,
+                     const void* data, size_t size) {
+    if (writeFileReplacing(record->szPathName, data, size)) return true;
+    if (!existed) removeEmptyPlaceholder(record);
+    showFileError(window, "Cannot Create File %s", name);
+    return false;
 }
 
 int16_t saveGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, int16_t withDialog) {
     int16_t existed = 1;
     if (withDialog) {
-        if (!runSaveDialog(instance, window, "*.QUB", ".QUB", record, name, &existed)) return 0;
+        int16_t chosen = chooseFileToWrite(instance, window, "*.QUB", ".QUB", record, name, &existed);
         fileExisted = existed;
-        if (existed) {
-            char question[DIALOG_FILE_NAME_SIZE + 32];
-            std::snprintf(question, sizeof question, "Replace Existing %s", name);
-            if (MessageBox(window, question, PRODUCT, MB_YESNO | MB_ICONQUESTION) != IDYES) return 0;
-        }
+        if (!chosen) return 0;
     } else if (OpenFile(savedPath(name), record, OF_PARSE) == HFILE_ERROR) {
         showFileError(window, "Cannot Create File %s", name);
         return 0;
     }
     uint8_t bytes[SAVE_FILE_SIZE];
     encodeGameState(game, bytes);
-    if (!writeFileReplacing(record->szPathName, bytes, sizeof bytes)) {
-        if (!existed) removeEmptyPlaceholder(record);
-        showFileError(window, "Cannot Create File %s", name);
-        return 0;
-    }
+    if (!writeChosenFile(window, record, name, existed, bytes, sizeof bytes)) return 0;
+    // The history goes beside the save only once the save is whole; its failure is told but
+    // leaves the save as written.
+    saveHistoryBeside(window, record->szPathName, bytes);
+    clearResumeMark();  // the player's own save holds the company now
     return 1;
 }

@@ -41,6 +41,9 @@ extern int16_t fileExisted;                           // the save dialog found t
 int16_t fileCommand(int16_t code, HINSTANCE instance, HWND window);
 // "Quberon - <name>", or "Quberon - (Untitled)" for an empty name.
 void setFileTitle(HWND window, const char* name);
+// A company that came from a file or an autosave is shown: the "Public Offering" item as its
+// years allow, the whole window repainted.
+void showLoadedGame(HWND window);
 // "Save current changes: <name>"; Yes saves (command 104) first. Returns IDYES, IDNO or IDCANCEL.
 int askSaveChanges(HINSTANCE instance, HWND window, const char* name);
 
@@ -48,6 +51,15 @@ int askSaveChanges(HINSTANCE instance, HWND window, const char* name);
 // DIALOG_FILE_NAME_SIZE bytes). Each returns 1 on success, 0 otherwise.
 int16_t loadGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, int16_t withDialog);
 int16_t saveGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, int16_t withDialog);
+
+// The save dialog for a file of `pattern`, then "Replace Existing <name>" when the chosen file is
+// there already (`existed` says whether it was). 1 when the player chose a file to write.
+int16_t chooseFileToWrite(HINSTANCE instance, HWND window, const char* pattern,
+                          const char* extension, OFSTRUCT* record, char* name, int16_t* existed);
+// Writes `size` bytes over the chosen file the safe way. On failure the placeholder a new name
+// left goes again, the player is told "Cannot Create File <name>", and false is returned.
+bool writeChosenFile(HWND window, OFSTRUCT* record, const char* name, int16_t existed,
+                     const void* data, size_t size);
 
 // The two dialogs: 1 for a chosen file (its bare name copied into `name`, its full path in the
 // record), 0 for Cancel.

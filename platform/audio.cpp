@@ -74,8 +74,9 @@ void audioHold(DWORD ms, bool (*done)()) {
     }
 }
 
+// Every backend is told, so a run reads the clock here the same way whichever backend it runs on
+// (a recording made on one replays on another); only the headless one keeps a log.
 void soundLogAdd(int call, const char* name, UINT flags, int a, int b, int c, int d, int result) {
-    if (currentBackendKind() != BackendKind::HEADLESS) return;
     SoundLogEntry e;
     e.call = (SoundCall)call;
     e.name = name ? name : "";

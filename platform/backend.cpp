@@ -31,4 +31,10 @@ void setBackend(std::unique_ptr<Backend> b) {
     installMenuBar();
 }
 
+// The chosen backend, leaving none (a recording or a replay wraps it).
+std::unique_ptr<Backend> takeBackend() {
+    setKernelClock(nullptr);
+    return std::move(slot());
+}
+
 BackendKind currentBackendKind() { return slot() ? slot()->kind() : BackendKind::NONE; }

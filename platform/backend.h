@@ -8,5 +8,6 @@ bool selectSdlBackend();
 // The test backend: virtual clock, scripted input, no screen (see platform/headless.h).
 void selectHeadlessBackend();
 
-enum class BackendKind { NONE, SDL, HEADLESS };
+// REPLAY: a recorded run played back (the recording's clock and input; see platform/recording.h).
+enum class BackendKind { NONE, SDL, HEADLESS, REPLAY };
 BackendKind currentBackendKind();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/internal/core_state.h"
+#include "platform/internal/input_hook.h"
 
 Window* deepestWindowAt(Window* top, int clientX, int clientY);
 
@@ -146,7 +147,7 @@ HWND keyTarget(Window* top) {
 }  // namespace
 
 void inputMouseMove(Window* top, int x, int y) {
-    if (top == nullptr) return;
+    if (top == nullptr || !acceptInput(InputKind::MOVE, top, x, y)) return;
     trackPointer(top, &x, &y);
     MouseTarget t = routeMouse(top, x, y);
     if (t.hwnd == 0) return;
@@ -155,7 +156,7 @@ void inputMouseMove(Window* top, int x, int y) {
 }
 
 void inputMouseButton(Window* top, int x, int y, int button, bool down) {
-    if (top == nullptr) return;
+    if (top == nullptr || !acceptInput(InputKind::BUTTON, top, x, y, button, down)) return;
     CoreState& c = core();
     trackPointer(top, &x, &y);
     c.keyDown[button == 0 ? VK_LBUTTON : VK_RBUTTON] = down ? 1 : 0;
@@ -178,6 +179,7 @@ void inputMouseButton(Window* top, int x, int y, int button, bool down) {
 }
 
 void inputKey(Window* top, UINT vk, bool down) {
+    if (!acceptInput(InputKind::KEY, top, int(vk), down)) return;
     CoreState& c = core();
     vk &= 0xFF;
     bool wasDown = c.keyDown[vk] != 0;
@@ -191,9 +193,13 @@ void inputKey(Window* top, UINT vk, bool down) {
     postInput(target, message, vk, keyLParam(down, wasDown));
 }
 
-void inputKeyStateOnly(UINT vk, bool down) { core().keyDown[vk & 0xFF] = down ? 1 : 0; }
+void inputKeyStateOnly(UINT vk, bool down) {
+    if (!acceptInput(InputKind::KEY_STATE, nullptr, int(vk), down)) return;
+    core().keyDown[vk & 0xFF] = down ? 1 : 0;
+}
 
 void inputChar(Window* top, unsigned ch) {
+    if (!acceptInput(InputKind::CHAR, top, int(ch))) return;
     if (ch == 0 || ch > 0xFF) return;
     CoreState& c = core();
     if (c.keyDown[VK_MENU] && !c.keyDown[VK_CONTROL]) return;  // Alt+letter is a menu key
@@ -203,6 +209,7 @@ void inputChar(Window* top, unsigned ch) {
 }
 
 void inputClose(Window* top) {
+    if (!acceptInput(InputKind::CLOSE, top)) return;
     if (top == nullptr || !top->enabled) return;
     postInput(top->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
 }

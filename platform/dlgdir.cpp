@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_io.h"
 #include "platform/file_io_internal.h"
+#include "platform/internal/outside.h"
 
 namespace {
 
@@ -66,6 +67,44 @@ bool readListing(const std::string& directory, const char* pattern, UINT fileTyp
     return true;
 }
 
+// The listing and the change of directory are answers of the outside world: a recorded run gets
+// the same ones back. Names travel as "f" or "d", the name and a terminator.
+bool readListingOutside(const std::string& directory, const char* pattern, UINT fileType,
+                        Listing& listing) {
+    OutsideAnswer a = askOutside(OutsideCall::LISTING, [&] {
+        OutsideAnswer found;
+        Listing read;
+        found.value = readListing(directory, pattern, fileType, read) ? 1 : 0;
+        for (const std::string& f : read.files) {
+            found.bytes.push_back('f');
+            found.bytes.insert(found.bytes.end(), f.begin(), f.end());
+            found.bytes.push_back(0);
+        }
+        for (const std::string& d : read.directories) {
+            found.bytes.push_back('d');
+            found.bytes.insert(found.bytes.end(), d.begin(), d.end());
+            found.bytes.push_back(0);
+        }
+        return found;
+    });
+    for (size_t i = 0; i + 1 < a.bytes.size();) {
+        size_t end = i + 1;
+        while (end < a.bytes.size() && a.bytes[end] != 0) ++end;
+        std::string name(a.bytes.begin() + long(i) + 1, a.bytes.begin() + long(end));
+        (a.bytes[i] == 'f' ? listing.files : listing.directories).push_back(name);
+        i = end + 1;
+    }
+    return a.value != 0;
+}
+
+bool changeDirectory(const std::string& directory) {
+    return askOutside(OutsideCall::CHANGE_DIR, [&] {
+               OutsideAnswer changed;
+               changed.value = chdir(directory.c_str()) == 0 ? 1 : 0;
+               return changed;
+           }).value != 0;
+}
+
 void fillListBox(HWND dialog, int listBoxId, const Listing& listing) {
     SendDlgItemMessage(dialog, listBoxId, LB_RESETCONTENT, 0, 0);
     for (const std::string& file : listing.files)
@@ -92,8 +131,8 @@ int DlgDirList(HWND dialog, LPSTR pathSpec, int listBoxId, int staticId, UINT fi
     if (!*pattern) pattern = "*.*";
 
     Listing listing;
-    if (!readListing(directory, pattern, fileType, listing)) return 0;
-    if (slash && chdir(directory.c_str()) != 0) return 0;
+    if (!readListingOutside(directory, pattern, fileType, listing)) return 0;
+    if (slash && !changeDirectory(directory)) return 0;
 
     if (listBoxId) fillListBox(dialog, listBoxId, listing);
     if (staticId) SetDlgItemText(dialog, staticId, directory.c_str());

@@ -2,7 +2,9 @@
 // that replaces a file only once its new contents are whole on disk.
 #include "platform/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "platform/file_io_internal.h"
+#include "platform/internal/outside.h"
 
 namespace {
 
@@ -124,6 +127,15 @@ std::string directoryOf(const std::string& path) {
 
 }  // namespace
 
+// The system calls behind the file services; the services themselves route them through the
+// outside world, so a recorded run gets the same answers back.
+static std::string currentDirectoryOnDisk();
+static HFILE openOnDisk(LPCSTR fileName, OFSTRUCT* record, UINT mode);
+static UINT readOnDisk(HFILE file, void* buffer, UINT count);
+static UINT writeOnDisk(HFILE file, const void* buffer, UINT count);
+static HFILE closeOnDisk(HFILE file);
+static bool replaceOnDisk(const char* path, const void* data, size_t size);
+
 bool resolveFilePath(const char* name, std::string& out) {
     if (!name || !*name) return false;
     std::string path;
@@ -140,6 +152,16 @@ bool resolveFilePath(const char* name, std::string& out) {
 }
 
 std::string currentDirectoryPath() {
+    OutsideAnswer a = askOutside(OutsideCall::DIRECTORY, [] {
+        OutsideAnswer found;
+        std::string path = currentDirectoryOnDisk();
+        found.bytes.assign(path.begin(), path.end());
+        return found;
+    });
+    return std::string(a.bytes.begin(), a.bytes.end());
+}
+
+static std::string currentDirectoryOnDisk() {
     std::vector<char> buffer(4096);
     while (!getcwd(buffer.data(), buffer.size())) {
         if (errno != ERANGE || buffer.size() > (1u << 20)) return std::string();
@@ -170,6 +192,20 @@ std::string normalizePath(const std::string& path) {
 
 HFILE OpenFile(LPCSTR fileName, OFSTRUCT* record, UINT mode) {
     if (!record) return HFILE_ERROR;
+    OutsideAnswer a = askOutside(OutsideCall::OPEN, [&] {
+        OutsideAnswer opened;
+        opened.value = openOnDisk(fileName, record, mode);
+        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(record);
+        opened.bytes.assign(bytes, bytes + offsetof(OFSTRUCT, szPathName) +
+                                       strnlen(record->szPathName, sizeof record->szPathName));
+        return opened;
+    });
+    std::memset(record, 0, sizeof *record);
+    std::memcpy(record, a.bytes.data(), std::min(a.bytes.size(), sizeof *record - 1));
+    return HFILE(a.value);
+}
+
+static HFILE openOnDisk(LPCSTR fileName, OFSTRUCT* record, UINT mode) {
     record->cBytes = (BYTE)sizeof(OFSTRUCT);
     record->fFixedDisk = 1;
     record->nErrCode = 0;
@@ -198,6 +234,17 @@ HFILE OpenFile(LPCSTR fileName, OFSTRUCT* record, UINT mode) {
 }
 
 UINT _lread(HFILE file, void* buffer, UINT count) {
+    OutsideAnswer a = askOutside(OutsideCall::READ, [&] {
+        OutsideAnswer got;
+        got.value = readOnDisk(file, buffer, count);
+        if (got.value > 0) got.bytes.assign((uint8_t*)buffer, (uint8_t*)buffer + got.value);
+        return got;
+    });
+    if (a.value > 0) std::memcpy(buffer, a.bytes.data(), std::min<size_t>(a.bytes.size(), count));
+    return UINT(a.value);
+}
+
+static UINT readOnDisk(HFILE file, void* buffer, UINT count) {
     int fd = descriptorOf(file);
     if (fd < 0 || !buffer) return (UINT)HFILE_ERROR;
     size_t done = 0;
@@ -215,6 +262,14 @@ UINT _lread(HFILE file, void* buffer, UINT count) {
 }
 
 UINT _lwrite(HFILE file, const void* buffer, UINT count) {
+    return UINT(askOutside(OutsideCall::WRITE, [&] {
+                    OutsideAnswer wrote;
+                    wrote.value = writeOnDisk(file, buffer, count);
+                    return wrote;
+                }).value);
+}
+
+static UINT writeOnDisk(HFILE file, const void* buffer, UINT count) {
     int fd = descriptorOf(file);
     if (fd < 0 || (!buffer && count)) return (UINT)HFILE_ERROR;
     size_t written = 0;
@@ -223,6 +278,14 @@ UINT _lwrite(HFILE file, const void* buffer, UINT count) {
 }
 
 HFILE _lclose(HFILE file) {
+    return HFILE(askOutside(OutsideCall::CLOSE, [&] {
+                     OutsideAnswer closed;
+                     closed.value = closeOnDisk(file);
+                     return closed;
+                 }).value);
+}
+
+static HFILE closeOnDisk(HFILE file) {
     int fd = descriptorOf(file);
     if (fd < 0) return HFILE_ERROR;
     openFiles[(size_t)file - 1] = -1;
@@ -230,6 +293,14 @@ HFILE _lclose(HFILE file) {
 }
 
 bool writeFileReplacing(const char* path, const void* data, size_t size) {
+    return askOutside(OutsideCall::REPLACE, [&] {
+               OutsideAnswer replaced;
+               replaced.value = replaceOnDisk(path, data, size) ? 1 : 0;
+               return replaced;
+           }).value != 0;
+}
+
+static bool replaceOnDisk(const char* path, const void* data, size_t size) {
     std::string target;
     if (!path || !resolveFilePath(path, target)) return false;
     struct stat info;

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <strings.h>
 
+#include "platform/checksum.h"
 #include "platform/headless_sound.h"
 #include "platform/internal/gdi_state.h"
 
@@ -46,6 +47,7 @@ struct HeadlessState {
     DWORD timeLimit = 48u * 3600u * 1000u;
     DWORD calendar = 631152000u;  // 1 January 1990
     DWORD heldMs = 0;
+    std::string dataDirectory;  // none unless a test gives one
     std::deque<Action> script;
     std::vector<Reaction> reactions;
 };
@@ -205,6 +207,7 @@ struct HeadlessBackend : Backend {
     BackendKind kind() const override { return BackendKind::HEADLESS; }
     DWORD now() override { return hs().now; }
     DWORD calendarSeconds() override { return hs().calendar; }
+    std::string dataDirectory() override { return hs().dataDirectory; }
     void windowOpened(HWND hwnd) override { headlessWindowOpened(hwnd); }
     void soundCalled(const SoundLogEntry& entry) override { soundLogEntries().push_back(entry); }
 
@@ -294,12 +297,14 @@ void headlessReset() {
     s.heldMs = 0;
     s.timeLimit = 48u * 3600u * 1000u;
     s.calendar = 631152000u;
+    s.dataDirectory.clear();
 }
 
 DWORD headlessNow() { return hs().now; }
 void headlessSetClock(DWORD ms) { hs().now = ms; }
 void headlessAdvance(DWORD ms) { hs().now += ms; }
 void headlessSetCalendar(DWORD seconds) { hs().calendar = seconds; }
+void headlessSetDataDirectory(const std::string& path) { hs().dataDirectory = path; }
 
 void headlessSetFreeMemory(DWORD bytes) {
     core().freeMemorySet = true;
@@ -491,14 +496,6 @@ namespace {
 void put16(std::vector<uint8_t>& b, unsigned v) { b.push_back(v & 255); b.push_back((v >> 8) & 255); }
 void put32(std::vector<uint8_t>& b, unsigned v) { put16(b, v & 0xFFFF); put16(b, v >> 16); }
 
-uint32_t crc32Of(const uint8_t* data, size_t n, uint32_t crc = 0xFFFFFFFFu) {
-    for (size_t i = 0; i < n; ++i) {
-        crc ^= data[i];
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return crc;
-}
-
 void putBig32(std::vector<uint8_t>& b, uint32_t v) {
     for (int s = 24; s >= 0; s -= 8) b.push_back((uint8_t)(v >> s));
 }
@@ -508,7 +505,7 @@ void pngChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uin
     size_t start = out.size();
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), data.begin(), data.end());
-    putBig32(out, crc32Of(out.data() + start, out.size() - start) ^ 0xFFFFFFFFu);
+    putBig32(out, crc32Of(out.data() + start, out.size() - start));
 }
 
 // A paletted PNG whose image data is stored uncompressed (deflate's stored blocks): no library is

@@ -33,6 +33,10 @@ void headlessAdvance(DWORD ms);  // moves the clock on without running anything
 // ---- The calendar time calendarSeconds reports (default: 1 January 1990, 00:00 UTC).
 void headlessSetCalendar(DWORD secondsSince1970);
 
+// ---- The user's data directory userDataDirectory reports (default: none, so no test touches the
+// user's own files).
+void headlessSetDataDirectory(const std::string& path);
+
 // ---- The free-memory figure GetFreeSpace reports (default: 8 MB).
 void headlessSetFreeMemory(DWORD bytes);
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/internal/core_state.h"
+#include "platform/internal/outside.h"
 #include "platform/kernel.h"
 
 namespace {
@@ -29,9 +30,12 @@ DWORD machineFreeMemory() {
 }  // namespace
 
 DWORD GetFreeSpace(UINT) {
-    CoreState& c = core();
-    if (c.freeMemorySet) return c.freeMemoryOverride;
-    return machineFreeMemory();
+    return DWORD(askOutside(OutsideCall::FREE_MEMORY, [] {
+                     OutsideAnswer a;
+                     CoreState& c = core();
+                     a.value = c.freeMemorySet ? c.freeMemoryOverride : machineFreeMemory();
+                     return a;
+                 }).value);
 }
 
 DWORD GlobalCompact(DWORD) { return GetFreeSpace(0); }

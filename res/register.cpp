@@ -4,6 +4,7 @@
 // One function per source of res/data, and the generated catalogue of pictures and cursors.
 void registerDialogFinance();
 void registerDialogHallOfFame();
+void registerDialogHistory();
 void registerDialogZoom();
 void registerDialogsAdvisors();
 void registerDialogsFiles();
@@ -25,6 +26,7 @@ void registerGameResources() {
     registered = true;
     registerDialogFinance();
     registerDialogHallOfFame();
+    registerDialogHistory();
     registerDialogZoom();
     registerDialogsAdvisors();
     registerDialogsFiles();

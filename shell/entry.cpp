@@ -6,7 +6,9 @@
 #include "dialogs/plans.h"
 #include "dialogs/plans_setup.h"
 #include "dialogs/run_dialog.h"
+#include "files/autosave.h"
 #include "files/hall_of_fame.h"
+#include "files/saved_games.h"
 #include "platform/win16.h"
 #include "shell/globals.h"
 #include "shell/startup.h"
@@ -88,13 +90,20 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showCode)
     OpenSound();
     hallOfFame.filled = 0;
     setupChoice = 1;
+    startAutosaveRun();
     showStartupPicture();
-    runSetupLoop(0);
+    // A run that ended out of order left its mark: Yes takes the newest autosave straight to the
+    // main window, No goes on to setup.
+    const bool resumed = offerResume();
+    if (!resumed) runSetupLoop(0);
     HWND window = CreateWindow("QUBERON", "Quberon", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0,
                                MAIN_WIDTH, MAIN_HEIGHT, 0, 0, instance, nullptr);
+    if (resumed) showLoadedGame(window);
     judgeMemory();
     loadPictures(instance);
     ShowWindow(window, showCode);
     UpdateWindow(window);
-    return runMessageLoop();
+    const int result = runMessageLoop();
+    clearResumeMark();  // the run ended in order
+    return result;
 }

@@ -11,6 +11,7 @@
 #include "platform/win16.h"
 #include "shell/globals.h"
 #include "shell/mouse.h"
+#include "sim/clock.h"
 #include "sim/game_state.h"
 #include "sim/runtime.h"
 #include "sound/effects.h"
@@ -51,6 +52,17 @@ int32_t wholeDollars(float value) {
     return int32_t(value);
 }
 
+// "»" in the gap between the quarter and the picture's "QTR" while the fast-forward key is held:
+// two small chevrons drawn with the pen, so it reads the same in any face.
+void drawFastForwardMark(HDC dc) {
+    for (int x : {105, 108}) {
+        MoveTo(dc, x, 28);
+        LineTo(dc, x + 2, 30);
+        LineTo(dc, x + 2, 31);
+        LineTo(dc, x - 1, 34);
+    }
+}
+
 void drawDateStrip(HDC dc) {
     TextOut(dc, 158, 297, game.floorLabel, 2);
     char text[PADDED_INTEGER_SIZE];
@@ -60,6 +72,7 @@ void drawDateStrip(HDC dc) {
     TextOut(dc, 83, 23, text, 1);
     static const char* const SUFFIXES[4] = {"st", "nd", "rd", "th"};
     if (game.quarter >= 1 && game.quarter <= 4) TextOut(dc, 91, 23, SUFFIXES[game.quarter - 1], 2);
+    if (fastForwardHeld) drawFastForwardMark(dc);
 }
 
 void drawValue(HDC dc) {

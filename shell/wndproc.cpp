@@ -5,11 +5,14 @@
 #include <cstring>
 
 #include "dialogs/advisors.h"
+#include "dialogs/history.h"
 #include "dialogs/memos.h"
 #include "dialogs/notices.h"
 #include "dialogs/plans.h"
 #include "dialogs/plans_setup.h"
 #include "dialogs/run_dialog.h"
+#include "files/autosave.h"
+#include "files/history_file.h"
 #include "files/saved_games.h"
 #include "platform/win16.h"
 #include "res/ids/menu_main.h"
@@ -17,6 +20,7 @@
 #include "shell/globals.h"
 #include "shell/mouse.h"
 #include "shell/paint.h"
+#include "shell/run_recording.h"
 #include "sim/clock.h"
 #include "sim/economy.h"
 #include "sim/events.h"
@@ -38,6 +42,7 @@ namespace {
 constexpr int PROGRAM_CURSOR_PLACE = 3;
 
 bool resourcesReleased = false;
+uint32_t quartersAutosaved = 0;  // quartersClosed when the last autosave was written
 
 void createNameFont() {
     LOGFONT font = {};
@@ -58,11 +63,15 @@ void createNameFont() {
     nameFont = CreateFontIndirect(&font);
 }
 
+void exportHistoryOwnedBy(HWND owner) { exportHistory(appInstance, owner); }
+
 void onCreate(HWND window) {
+    exportHistoryFrom = exportHistoryOwnedBy;
     appInstance = static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE));
     mainWindow = window;
     resourcesReleased = false;
     heartbeatTicksRun = 0;
+    quartersAutosaved = quartersClosed;
     setOfficeSlotRects();
     setFloorRects();
     EnableMenuItem(GetMenu(window), CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND | MF_GRAYED);
@@ -123,6 +132,12 @@ void planCommand(HWND window, const char* templateName, DLGPROC_FN procedure) {
     startHeartbeat();
 }
 
+void exportHistoryCommand(HWND window) {
+    stopHeartbeat();
+    exportHistory(appInstance, window);
+    startHeartbeat();
+}
+
 // Returns false for a command that is not in the menu.
 bool menuCommand(HWND window, int id) {
     HMENU menu = GetMenu(window);
@@ -154,8 +169,26 @@ bool menuCommand(HWND window, int id) {
         case CMD_SPEED_SLOW: setSpeed(CMD_SPEED_SLOW, 1, menu); return true;
         case CMD_SPEED_MEDIUM: setSpeed(CMD_SPEED_MEDIUM, 2, menu); return true;
         case CMD_SPEED_FAST: setSpeed(CMD_SPEED_FAST, 3, menu); return true;
+        case CMD_EXTRAS_HISTORY: planCommand(window, "DIALOG_HISTORY", HISTORYPROC); return true;
+        case CMD_EXTRAS_EXPORT_HISTORY: exportHistoryCommand(window); return true;
         default: return false;
     }
+}
+
+// Tab held in the main window runs the quarter clock fast; losing the focus lets go of it.
+void fastForwardKey(HWND window, int16_t held) {
+    if (held == fastForwardHeld) return;
+    holdFastForward(held);
+    InvalidateRect(window, &dateArea, FALSE);
+}
+
+// A quarter that closed in this tick is checked against a replayed run and goes into the
+// autosave ring once its notices are shown.
+void afterClosedQuarter(HWND window) {
+    if (quartersAutosaved == quartersClosed) return;
+    quartersAutosaved = quartersClosed;
+    checkClosedQuarter();
+    autosaveNow(window);
 }
 
 void simulationSteps(HWND window) {
@@ -165,6 +198,7 @@ void simulationSteps(HWND window) {
     if (game.fireFloor >= 0) fireStep();
     recomputeModel(window);
     checkStrike(window);
+    runFastForward();
     quarterTick(window, appInstance);
 }
 
@@ -196,6 +230,7 @@ void heartbeatTick(HWND window) {
     // The notices in their fixed order: headline, strike, bankruptcy (which releases everything and
     // posts WM_QUIT; the tick still goes on), tax audit, terrorist.
     showPendingNotices(window);
+    afterClosedQuarter(window);
     SetTimer(window, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
 }
 
@@ -221,6 +256,14 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSEMOVE:
             mainWindowMouseMove(window, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam));
             return 0;
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+            if (wParam != VK_TAB) break;
+            fastForwardKey(window, message == WM_KEYDOWN);
+            return 0;
+        case WM_KILLFOCUS:
+            fastForwardKey(window, 0);
+            break;
         case WM_LBUTTONDOWN:
             mainWindowClick(window, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam));
             return 0;

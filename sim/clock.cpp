@@ -10,6 +10,7 @@
 #include "sim/events.h"
 #include "sim/fire.h"
 #include "sim/game_state.h"
+#include "sim/history.h"
 #include "sim/model.h"
 #include "sim/notify.h"
 #include "sim/random.h"
@@ -78,6 +79,28 @@ void yearEnd(HWND window) {
 
 uint32_t clockJiffies() { return uint32_t(double(GetTickCount()) / JIFFY_MS); }
 
+uint32_t quartersClosed = 0;
+int16_t fastForwardHeld = 0;
+uint32_t lastFastForwardCheck = 0;
+
+void holdFastForward(int16_t held) {
+    if (held && !fastForwardHeld) lastFastForwardCheck = clockJiffies();
+    fastForwardHeld = held;
+}
+
+// The quarter's start moves back by the extra time, so the clock the quarter is measured on runs
+// FAST_FORWARD_FACTOR times as fast while nothing else about the clock changes. A gap longer than
+// a few heartbeats (the heartbeat stopped for a dialog, or paused) is not sped up.
+void runFastForward() {
+    constexpr uint32_t LONGEST_STEP = 30;
+    uint32_t now = clockJiffies();
+    uint32_t passed = now - lastFastForwardCheck;
+    lastFastForwardCheck = now;
+    if (passed > LONGEST_STEP) passed = LONGEST_STEP;
+    if (!fastForwardHeld || game.speedLevel == 0) return;
+    lastQuarterTick -= passed * (FAST_FORWARD_FACTOR - 1);
+}
+
 void quarterTick(HWND window, HINSTANCE instance) {
     if (!quarterOver()) return;
     game.quarter = int16_t(game.quarter + 1);
@@ -86,6 +109,8 @@ void quarterTick(HWND window, HINSTANCE instance) {
     runQuarterOperations(window);
     updateServiceScore();
     if (game.isPublic) checkStockSplit();
+    recordQuarterHistory(game.year, game.quarter - 1);
+    ++quartersClosed;
     randomEvents(window, instance);
     if (game.quarter > 4) yearEnd(window);
     if (!game.isPublic && game.profitableYears == 3 && game.quarter == 1)

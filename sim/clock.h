@@ -15,10 +15,23 @@ constexpr RECT dateArea = {40, 20, 200, 40};
 // lighter display here.
 extern void (*showYearEndStatements)(HWND owner);
 
+// How many quarters have closed in this run (not saved): what follows a quarter's end, such as
+// the autosave, watches it change.
+extern uint32_t quartersClosed;
+
 // The clock in sixtieths of a second, from the platform's tick count.
 uint32_t clockJiffies();
 // Closes the quarter when it has run its length: economy, accounts, service, shares, random
 // events and, after the fourth quarter, the year-end statements and close.
 void quarterTick(HWND window, HINSTANCE instance);
+// While the player holds the fast-forward key the quarter clock runs this many times as fast; the
+// heartbeat, the animations and the stored speed stay as they are.
+constexpr uint32_t FAST_FORWARD_FACTOR = 8;
+extern int16_t fastForwardHeld;  // 1 while the key is held (run-time only, never saved)
+// Presses (1) or releases (0) the fast-forward key.
+void holdFastForward(int16_t held);
+// Called once a heartbeat before quarterTick: adds the extra clock time of a held key; nothing
+// while paused.
+void runFastForward();
 // The year-end close: the year's profit into retained earnings, the year-to-date totals to zero.
 void closeYear();

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "sim/history.h"
+
 alignas(4) GameState game;
 
 namespace {
@@ -415,6 +417,7 @@ void clearFinances() {
 }  // namespace
 
 void initGameState() {
+    clearHistory();
     game.companyName[0] = 0;
     game.productName[0] = 0;
     game.stockSymbol[0] = 0;

@@ -43,9 +43,12 @@ struct Backend : KernelClock {
     virtual void cursorClipped() {}
     virtual int screenWidth() { return 640; }
     virtual int screenHeight() { return 480; }
+    // The user's data directory (platform/user_dirs.h); by default the XDG one.
+    virtual std::string dataDirectory();
 };
 Backend* backend();  // never null: a backend is chosen on first use if none was
 void setBackend(std::unique_ptr<Backend> b);
+std::unique_ptr<Backend> takeBackend();  // the current one, leaving none
 
 // ---- Input from a backend, at framebuffer pixels of a top-level window.
 void inputMouseMove(Window* top, int x, int y);

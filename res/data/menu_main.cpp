@@ -50,6 +50,10 @@ const MenuItemTemplate mainMenuItems[] = {
     {"Slow", CMD_SPEED_SLOW, 0},
     {"Medium", CMD_SPEED_MEDIUM, 0},
     {"Fast", CMD_SPEED_FAST, MF_CHECKED},
+
+    {"E&xtras", 0, MENU_POPUP},
+    {"&History...", CMD_EXTRAS_HISTORY, 0},
+    {"E&xport History...", CMD_EXTRAS_EXPORT_HISTORY, 0},
 };
 
 const MenuTemplate menus[] = {

@@ -35,4 +35,7 @@ enum : int {
     CMD_SPEED_SLOW = 502,
     CMD_SPEED_MEDIUM = 503,
     CMD_SPEED_FAST = 504,
+    // Extras
+    CMD_EXTRAS_HISTORY = 601,
+    CMD_EXTRAS_EXPORT_HISTORY = 602,
 };

@@ -222,7 +222,7 @@ TEST_F(SavedGames, TheSaveDialogAddsTheExtensionOnlyToANameWithoutAPeriod) {
     chooseName("FILESAVE", "game.sav");
     fileCommand(FILE_SAVE_AS, 0, window);
     EXPECT_EQ(title(), "Quberon - game.sav");
-    EXPECT_EQ(entries(), (std::vector<std::string>{"game.sav", "plain.QUB"}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"game.sav", "game.sav.QUH", "plain.QUB", "plain.QUH"}));
 }
 
 TEST_F(SavedGames, ReplacingAnExistingFileAsksAndNoWritesNothing) {
@@ -493,7 +493,8 @@ TEST_F(SavedGames, TheSaveDialogRefusesPatternsAndDirectories) {
     });
     fileCommand(FILE_SAVE_AS, 0, window);  // answered by the first step
     fileCommand(FILE_SAVE_AS, 0, window);
-    EXPECT_EQ(entries(), (std::vector<std::string>{"folder.QUB", "good.QUB", "x.QUB"}));
+    EXPECT_EQ(entries(),
+              (std::vector<std::string>{"folder.QUB", "good.QUB", "good.QUH", "x.QUB", "x.QUH"}));
 }
 
 // ---- Failures that must lose nothing.
@@ -517,7 +518,7 @@ protected:
         fileCommand(FILE_SAVE, 0, window);
         EXPECT_EQ(seen, (std::vector<std::string>{"Cannot Create File keep.QUB", "FILESAVE"}));
         EXPECT_EQ(readBytes("keep.QUB"), old);
-        EXPECT_EQ(entries(), std::vector<std::string>{"keep.QUB"});
+        EXPECT_EQ(entries(), (std::vector<std::string>{"keep.QUB", "keep.QUH"}));
         EXPECT_EQ(title(), "Quberon - keep.QUB");
     }
     std::vector<uint8_t> old;
@@ -551,7 +552,7 @@ TEST_F(SaveFailures, SaveAsOntoANewNameThatFailsLeavesNoEmptyFile) {
     answer(IDOK);
     fileCommand(FILE_SAVE_AS, 0, window);
     EXPECT_EQ(seen, (std::vector<std::string>{"FILESAVE", "Cannot Create File brandnew.QUB"}));
-    EXPECT_EQ(entries(), std::vector<std::string>{"keep.QUB"});
+    EXPECT_EQ(entries(), (std::vector<std::string>{"keep.QUB", "keep.QUH"}));
     EXPECT_STREQ(currentFileName, "keep.QUB");
 }
 

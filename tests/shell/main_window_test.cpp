@@ -65,7 +65,7 @@ TEST_F(MainWindow, CreationSetsUpTheWindow) {
     EXPECT_EQ(appInstance, 1u);  // the instance WinMain was given
 }
 
-// The bar as the player meets it: five popups, their commands in order, separators (0) between.
+// The bar as the player meets it: six popups, their commands in order, separators (0) between.
 TEST_F(MainWindow, MenuLayout) {
     const std::vector<std::vector<UINT>> expected = {
         {100, 0, 101, 102, 0, 103, 104, 105, 0, 106, 0, 107},
@@ -73,6 +73,7 @@ TEST_F(MainWindow, MenuLayout) {
         {301, 302, 303, 304},
         {401, 402, 403, 404, 405, 406, 407, 0, 408},
         {501, 0, 502, 503, 504},
+        {601, 602},
     };
     std::vector<std::vector<UINT>> found;
     std::vector<std::string> titles;
@@ -92,7 +93,7 @@ TEST_F(MainWindow, MenuLayout) {
         }
     }), 0);
     const std::vector<std::string> expectedTitles = {"&File", "&Plans", "&Advisors", "&Events",
-                                                     "&Speed"};
+                                                     "&Speed", "E&xtras"};
     EXPECT_EQ(titles, expectedTitles);
     EXPECT_EQ(found, expected);
 }
@@ -159,6 +160,7 @@ TEST_F(MainWindow, NoTickRunsUnderADialog) {
         {302, "DIALOG_ECON", [] { headlessClick("DIALOG_ECON", 20, 20); }},
         {303, "DIALOG_LAWYER", [] { headlessClick("DIALOG_LAWYER", 20, 20); }},
         {304, "DIALOG_PR_AGENT", [] { headlessClick("DIALOG_PR_AGENT", 20, 20); }},
+        {601, "DIALOG_HISTORY", [] { headlessKey("DIALOG_HISTORY", VK_ESCAPE); }},
     };
     struct Seen {
         uint32_t atOpen = 0, beforeClose = 0, after = 0;

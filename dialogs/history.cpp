@@ -1,0 +1,370 @@
+// The History window and its charts. A chart is a few coloured lines over a white plot with a
+// light grey grid: money in thousands as the statements show it, staff as whole numbers, the
+// economy in percent; the Dow Jones runs behind every company chart in grey, scaled to the plot,
+// so the player sees the company against the century.
+#include "dialogs/history.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "dialogs/format.h"
+#include "platform/win16.h"
+#include "res/ids/dialog_history.h"
+
+namespace {
+
+enum class ValueStyle { THOUSANDS, DOLLARS, WHOLE, PERCENT };
+
+struct Series {
+    int column;
+    const char* label;
+    COLORREF colour;
+};
+
+struct ChartLayout {
+    const char* title;
+    ValueStyle style;
+    Series series[4];
+    int seriesCount;
+    bool withDjia;  // the Dow Jones behind the company's lines, scaled to the plot
+};
+
+constexpr COLORREF BLUE = RGB(0, 0, 255);
+constexpr COLORREF RED = RGB(255, 0, 0);
+constexpr COLORREF GREEN = RGB(0, 128, 0);
+constexpr COLORREF MAGENTA = RGB(128, 0, 128);
+constexpr COLORREF GREY = RGB(128, 128, 128);
+constexpr COLORREF LIGHT_GREY = RGB(192, 192, 192);
+constexpr COLORREF BLACK = RGB(0, 0, 0);
+constexpr COLORREF WHITE = RGB(255, 255, 255);
+
+const ChartLayout CHARTS[] = {
+    {"Company value and cash, $ thousands", ValueStyle::THOUSANDS,
+     {{HISTORY_COMPANY_VALUE, "Value", BLUE}, {HISTORY_CASH, "Cash", GREEN}}, 2, true},
+    {"Sales and profit this year, $ thousands", ValueStyle::THOUSANDS,
+     {{HISTORY_SALES, "Sales", BLUE},
+      {HISTORY_GROSS_PROFIT, "Gross", GREEN},
+      {HISTORY_NET_PROFIT, "Net", RED}},
+     3, true},
+    {"Staff", ValueStyle::WHOLE,
+     {{HISTORY_MANAGERS, "Managers", BLUE},
+      {HISTORY_SELLERS, "Sellers", GREEN},
+      {HISTORY_ASSEMBLERS, "Assemblers", RED},
+      {HISTORY_SHIPPERS, "Shippers", MAGENTA}},
+     4, true},
+    {"Share price, $", ValueStyle::DOLLARS, {{HISTORY_SHARE_PRICE, "Price", BLUE}}, 1, true},
+    {"The economy, percent", ValueStyle::PERCENT,
+     {{HISTORY_INFLATION, "Inflation", RED},
+      {HISTORY_UNEMPLOYMENT, "Unemployment", BLUE},
+      {HISTORY_PRIME_RATE, "Prime rate", GREEN}},
+     3, false},
+};
+
+constexpr int LEGEND_HEIGHT = 14;
+constexpr int TITLE_HEIGHT = 14;
+constexpr int YEAR_LABEL_HEIGHT = 12;
+
+RECT rectOf(int left, int top, int right, int bottom) {
+    return {int16_t(left), int16_t(top), int16_t(right), int16_t(bottom)};
+}
+
+// The quarters the span shows: the last 40 or 12 rows, or all of them.
+size_t firstShownRow(size_t count, HistorySpan span) {
+    size_t shown = span == HistorySpan::TEN_YEARS ? 40 : span == HistorySpan::THREE_YEARS ? 12 : count;
+    return count > shown ? count - shown : 0;
+}
+
+// A step of 1, 2 or 5 times a power of ten that cuts the range into at most `most` parts.
+double niceStep(double range, int most) {
+    if (!(range > 0)) return 1;
+    double rough = range / most;
+    double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * power >= rough) return m * power;
+    return 10 * power;
+}
+
+void valueText(double value, ValueStyle style, char* out, size_t size) {
+    char text[THOUSANDS_TEXT_SIZE];
+    switch (style) {
+    case ValueStyle::THOUSANDS: thousandsText(float(value), 0, text); break;
+    case ValueStyle::DOLLARS: formatDollars(int32_t(std::lround(value)), text); break;
+    case ValueStyle::WHOLE: wholeText(float(value), text); break;
+    case ValueStyle::PERCENT:
+        wholeText(float(value), text);
+        std::strcat(text, "%");
+        break;
+    }
+    std::snprintf(out, size, "%s", text);
+}
+
+void fill(HDC dc, const RECT& r, COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+}
+
+void line(HDC dc, int x0, int y0, int x1, int y1) {
+    MoveTo(dc, x0, y0);
+    LineTo(dc, x1, y1);
+}
+
+void text(HDC dc, int x, int y, const char* s, UINT align) {
+    SetTextAlign(dc, align);
+    TextOut(dc, x, y, s, int(std::strlen(s)));
+}
+
+struct Plot {
+    RECT box;  // the white plot inside the axes
+    size_t first, last;  // rows shown, last exclusive
+    double low, high;
+
+    int x(size_t row) const {
+        size_t span = last - first;
+        if (span <= 1) return (box.left + box.right) / 2;
+        return box.left + int(double(row - first) * (box.right - box.left - 1) / double(span - 1));
+    }
+    int y(double value) const {
+        double t = (value - low) / (high - low);
+        t = std::clamp(t, 0.0, 1.0);
+        return box.bottom - 1 - int(std::lround(t * (box.bottom - box.top - 1)));
+    }
+};
+
+void drawValueAxis(HDC dc, const Plot& plot, ValueStyle style, double step) {
+    HPEN grid = CreatePen(PS_SOLID, 1, LIGHT_GREY);
+    HGDIOBJ old = SelectObject(dc, grid);
+    char label[THOUSANDS_TEXT_SIZE];
+    for (double v = std::ceil(plot.low / step) * step; v <= plot.high + step / 1000; v += step) {
+        int y = plot.y(v);
+        line(dc, plot.box.left, y, plot.box.right, y);
+        valueText(std::fabs(v) < step / 1000 ? 0 : v, style, label, sizeof label);
+        // Beside its grid line, but never down into the years under the plot.
+        int top = std::min(y - 6, plot.box.bottom - 12);
+        text(dc, plot.box.left - 3, top, label, TA_RIGHT | TA_TOP);
+    }
+    SelectObject(dc, old);
+    DeleteObject(grid);
+}
+
+// Years under the axis at a step that keeps the labels apart.
+void drawYearAxis(HDC dc, const Plot& plot, const std::vector<HistoryRow>& rows) {
+    size_t years = (plot.last - plot.first + 3) / 4;
+    int width = plot.box.right - plot.box.left;
+    int step = 100;
+    for (int candidate : {1, 2, 5, 10, 20, 25, 50, 100}) {
+        size_t labels = years / size_t(candidate) + 1;
+        if (size_t(width) / labels >= 34) {
+            step = candidate;
+            break;
+        }
+    }
+    char label[16];
+    for (size_t row = plot.first; row < plot.last; ++row) {
+        int year = int(rows[row][HISTORY_YEAR]);
+        bool firstOfYear = rows[row][HISTORY_QUARTER] == 1 || row == plot.first;
+        if (!firstOfYear || year % step != 0) continue;
+        if (row == plot.first && rows[row][HISTORY_QUARTER] != 1 && plot.last - plot.first > 8) continue;
+        int x = plot.x(row);
+        line(dc, x, plot.box.bottom, x, plot.box.bottom + 3);
+        std::snprintf(label, sizeof label, "%d", year);
+        text(dc, x, plot.box.bottom + 1, label, TA_CENTER | TA_TOP);
+    }
+}
+
+void drawLine(HDC dc, const Plot& plot, const std::vector<HistoryRow>& rows, int column,
+              COLORREF colour, double scale, double offset, int style) {
+    HPEN pen = CreatePen(style, 1, colour);
+    HGDIOBJ old = SelectObject(dc, pen);
+    for (size_t row = plot.first; row < plot.last; ++row) {
+        int x = plot.x(row), y = plot.y(rows[row][column] * scale + offset);
+        if (row == plot.first) {
+            MoveTo(dc, x, y);
+            SetPixel(dc, x, y, colour);
+        } else {
+            LineTo(dc, x, y);
+            SetPixel(dc, x, y, colour);
+        }
+    }
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+void drawLegendEntry(HDC dc, int& x, int y, const char* label, COLORREF colour) {
+    RECT swatch = rectOf(x, y + 5, x + 10, y + 7);
+    fill(dc, swatch, colour);
+    text(dc, x + 13, y, label, TA_LEFT | TA_TOP);
+    x += 13 + LOWORD(GetTextExtent(dc, label, int(std::strlen(label)))) + 8;
+}
+
+void drawMessage(HDC dc, const RECT& box, const char* message) {
+    text(dc, (box.left + box.right) / 2, (box.top + box.bottom) / 2 - 6, message, TA_CENTER | TA_TOP);
+}
+
+// The value range of the shown rows, widened to whole steps, with zero always on the axis.
+double fitValues(Plot& plot, const ChartLayout& layout, const std::vector<HistoryRow>& rows) {
+    plot.low = 0;
+    plot.high = 0;
+    for (size_t row = plot.first; row < plot.last; ++row)
+        for (int s = 0; s < layout.seriesCount; ++s) {
+            double v = rows[row][layout.series[s].column];
+            plot.low = std::min(plot.low, v);
+            plot.high = std::max(plot.high, v);
+        }
+    double step = niceStep(plot.high - plot.low, 5);
+    plot.low = std::floor(plot.low / step) * step;
+    plot.high = std::max(std::ceil(plot.high / step) * step, plot.low + step);
+    return step;
+}
+
+// Room left of the plot for the widest value label.
+int valueLabelWidth(HDC dc, const Plot& plot, ValueStyle style, double step) {
+    int widest = 0;
+    char label[THOUSANDS_TEXT_SIZE];
+    for (double v : {plot.low, plot.high, plot.low + step}) {
+        valueText(v, style, label, sizeof label);
+        widest = std::max(widest, int(LOWORD(GetTextExtent(dc, label, int(std::strlen(label))))));
+    }
+    return widest + 5;
+}
+
+void drawPlotFrame(HDC dc, const RECT& box) {
+    fill(dc, box, WHITE);
+    HBRUSH frame = CreateSolidBrush(BLACK);
+    RECT outline = rectOf(box.left - 1, box.top - 1, box.right + 1, box.bottom + 1);
+    FrameRect(dc, &outline, frame);
+    DeleteObject(frame);
+}
+
+bool everPublic(const Plot& plot, const std::vector<HistoryRow>& rows) {
+    for (size_t row = plot.first; row < plot.last; ++row)
+        if (rows[row][HISTORY_PUBLIC] != 0) return true;
+    return false;
+}
+
+void drawDjiaBehind(HDC dc, const Plot& plot, const std::vector<HistoryRow>& rows, int& legendX,
+                    int legendY) {
+    double djiaHigh = 0;
+    for (size_t row = plot.first; row < plot.last; ++row)
+        djiaHigh = std::max(djiaHigh, double(rows[row][HISTORY_DJIA]));
+    if (djiaHigh <= 0) return;
+    double scale = (plot.high - plot.low) / djiaHigh;
+    drawLine(dc, plot, rows, HISTORY_DJIA, GREY, scale, plot.low, PS_DOT);
+    drawLegendEntry(dc, legendX, legendY, "Dow Jones", GREY);
+}
+
+}  // namespace
+
+void drawHistoryChart(HDC dc, const RECT& area, const std::vector<HistoryRow>& rows,
+                      HistoryChart chart, HistorySpan span) {
+    const ChartLayout& layout = CHARTS[int(chart)];
+    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, BLACK);
+
+    Plot plot;
+    plot.first = firstShownRow(rows.size(), span);
+    plot.last = rows.size();
+    double step = fitValues(plot, layout, rows);
+    int labels = valueLabelWidth(dc, plot, layout.style, step);
+    plot.box = rectOf(area.left + labels, area.top + TITLE_HEIGHT, area.right - 4,
+                      area.bottom - LEGEND_HEIGHT - YEAR_LABEL_HEIGHT);
+    text(dc, plot.box.left, area.top, layout.title, TA_LEFT | TA_TOP);
+    drawPlotFrame(dc, plot.box);
+    if (plot.first == plot.last) return drawMessage(dc, plot.box, "No quarter has closed yet.");
+    if (chart == HistoryChart::SHARE_PRICE && !everPublic(plot, rows))
+        return drawMessage(dc, plot.box, "The company has not gone public.");
+
+    drawValueAxis(dc, plot, layout.style, step);
+    drawYearAxis(dc, plot, rows);
+    int legendX = area.left + 4;
+    int legendY = area.bottom - LEGEND_HEIGHT + 1;
+    if (layout.withDjia) drawDjiaBehind(dc, plot, rows, legendX, legendY);
+    for (int s = 0; s < layout.seriesCount; ++s) {
+        const Series& series = layout.series[s];
+        drawLine(dc, plot, rows, series.column, series.colour, 1, 0, PS_SOLID);
+        drawLegendEntry(dc, legendX, legendY, series.label, series.colour);
+    }
+}
+
+void (*exportHistoryFrom)(HWND owner) = nullptr;
+
+namespace {
+
+HistoryChart shownChart = HistoryChart::VALUE_AND_CASH;
+HistorySpan shownSpan = HistorySpan::WHOLE_LIFE;
+HFONT chartFont = 0;
+
+// The chart's place in the dialog: left of the choices, in client pixels.
+RECT chartArea() {
+    return rectOf(4, 4, dialogUnitsToPixelsX(222), dialogUnitsToPixelsY(160));
+}
+
+void checkOne(HWND dialog, int first, int last, int chosen) {
+    for (int id = first; id <= last; ++id)
+        SendDlgItemMessage(dialog, id, BM_SETCHECK, id == chosen ? 1 : 0, 0);
+}
+
+void showChoices(HWND dialog) {
+    checkOne(dialog, HISTORY_SHOW_VALUE, HISTORY_SHOW_ECONOMY, HISTORY_SHOW_VALUE + int(shownChart));
+    checkOne(dialog, HISTORY_SPAN_WHOLE, HISTORY_SPAN_THREE_YEARS, HISTORY_SPAN_WHOLE + int(shownSpan));
+    RECT area = chartArea();
+    InvalidateRect(dialog, &area, TRUE);
+}
+
+void paintChart(HWND dialog) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(dialog, &ps);
+    HGDIOBJ old = chartFont ? SelectObject(dc, chartFont) : 0;
+    drawHistoryChart(dc, chartArea(), companyHistory, shownChart, shownSpan);
+    if (old) SelectObject(dc, old);
+    EndPaint(dialog, &ps);
+}
+
+HFONT makeChartFont() {
+    LOGFONT font = {};
+    font.lfHeight = 13;
+    font.lfWeight = 400;
+    font.lfCharSet = ANSI_CHARSET;
+    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    std::strcpy(font.lfFaceName, "MS Sans Serif");
+    return CreateFontIndirect(&font);
+}
+
+void endHistory(HWND dialog) {
+    if (chartFont) DeleteObject(chartFont);
+    chartFont = 0;
+    EndDialog(dialog, 1);
+}
+
+}  // namespace
+
+BOOL HISTORYPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        chartFont = makeChartFont();
+        showChoices(dialog);
+        return TRUE;
+    case WM_PAINT:
+        paintChart(dialog);
+        return TRUE;
+    case WM_COMMAND: {
+        int id = LOWORD(wParam);
+        if (id >= HISTORY_SHOW_VALUE && id <= HISTORY_SHOW_ECONOMY) {
+            shownChart = HistoryChart(id - HISTORY_SHOW_VALUE);
+            showChoices(dialog);
+        } else if (id >= HISTORY_SPAN_WHOLE && id <= HISTORY_SPAN_THREE_YEARS) {
+            shownSpan = HistorySpan(id - HISTORY_SPAN_WHOLE);
+            showChoices(dialog);
+        } else if (id == HISTORY_EXPORT) {
+            if (exportHistoryFrom) exportHistoryFrom(dialog);
+        } else if (id == IDOK || id == IDCANCEL) {
+            endHistory(dialog);
+        }
+        return TRUE;
+    }
+    default: return FALSE;
+    }
+}

@@ -1,0 +1,502 @@
+// Recording and replay of a run. The recording sits between the core and its backend: every clock
+// reading, every backend call that may bring input, the input itself and the outside world's
+// answers go into one stream of small records, and the record at each quarter end as a difference
+// from the one before. The player is a backend of its own that gives all of it back in order;
+// whatever the program asks that the stream does not hold next means the run took another path.
+#include "platform/recording.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "platform/internal/core_state.h"
+#include "platform/internal/input_hook.h"
+#include "platform/internal/outside.h"
+
+namespace {
+
+constexpr char MAGIC[] = "QUBREC1\n";
+constexpr size_t MAGIC_SIZE = sizeof MAGIC - 1;
+constexpr size_t FLUSH_SIZE = 64 * 1024;
+
+enum Tag : uint8_t {
+    NOW = 1,         // zigzag difference from the last reading
+    NOW_REPEAT = 2,  // the last reading again, a count of times
+    POLL = 3,
+    WAIT = 4,
+    HOLD = 5,        // milliseconds
+    INPUT = 6,       // kind, window index, four numbers
+    OUTSIDE = 7,     // call, value, bytes
+    CHECKPOINT = 8,  // size, then the record as a difference from the last one
+    SCREEN = 9,      // width and height the backend reports
+    END = 10,        // the run ended in order
+};
+
+uint64_t zigzag(int64_t v) { return (uint64_t(v) << 1) ^ uint64_t(v >> 63); }
+int64_t unzigzag(uint64_t v) { return int64_t(v >> 1) ^ -int64_t(v & 1); }
+
+// ---- Writing.
+
+struct Writer {
+    FILE* file = nullptr;
+    std::vector<uint8_t> buffer;
+    size_t flushed = 0;
+    DWORD lastNow = 0;
+    uint64_t repeats = 0;
+    std::vector<uint8_t> lastCheckpoint;
+
+    void byte(uint8_t b) { buffer.push_back(b); }
+    void number(uint64_t v) {
+        do {
+            uint8_t b = v & 0x7F;
+            v >>= 7;
+            byte(uint8_t(b | (v ? 0x80 : 0)));
+        } while (v);
+    }
+    void signedNumber(int64_t v) { number(zigzag(v)); }
+    void endRepeats() {
+        if (repeats == 0) return;
+        byte(NOW_REPEAT);
+        number(repeats);
+        repeats = 0;
+    }
+    void tag(Tag t) {
+        endRepeats();
+        byte(t);
+    }
+    void now(DWORD value) {
+        if (value == lastNow) {
+            ++repeats;
+            return;
+        }
+        tag(NOW);
+        signedNumber(int64_t(int32_t(value - lastNow)));
+        lastNow = value;
+    }
+    void flush() {
+        endRepeats();
+        if (file && !buffer.empty()) {
+            std::fwrite(buffer.data(), 1, buffer.size(), file);
+            std::fflush(file);
+        }
+        flushed += buffer.size();
+        buffer.clear();
+    }
+    void maybeFlush() {
+        if (buffer.size() >= FLUSH_SIZE) flush();
+    }
+};
+
+// A record as runs of unchanged bytes and the changed bytes between them.
+void writeDifference(Writer& w, const uint8_t* record, size_t size) {
+    std::vector<uint8_t>& last = w.lastCheckpoint;
+    last.resize(size, 0);
+    w.tag(CHECKPOINT);
+    w.number(size);
+    size_t i = 0;
+    while (i < size) {
+        size_t same = 0;
+        while (i + same < size && record[i + same] == last[i + same]) ++same;
+        size_t changed = 0;
+        while (i + same + changed < size && record[i + same + changed] != last[i + same + changed])
+            ++changed;
+        w.number(same);
+        w.number(changed);
+        for (size_t k = 0; k < changed; ++k) w.byte(record[i + same + k]);
+        i += same + changed;
+    }
+    last.assign(record, record + size);
+}
+
+// ---- Reading.
+
+struct Reader {
+    std::vector<uint8_t> bytes;
+    size_t at = 0;
+    DWORD lastNow = 0;
+    uint64_t repeats = 0;
+    size_t events = 0;
+    std::vector<uint8_t> lastCheckpoint;
+
+    bool atEnd() const { return repeats == 0 && at >= bytes.size(); }
+    [[noreturn]] void ended() {
+        ReplayEnded e(at >= bytes.size() ? "replay: the recording ends here"
+                                         : "replay: the recording ended in order");
+        throw e;
+    }
+    [[noreturn]] void diverged(const char* asked) {
+        static const char* const HELD[] = {"?",     "the clock", "the clock", "input",
+                                           "a wait", "a hold",    "input",     "an outside answer",
+                                           "a quarter's end", "the screen size", "the end"};
+        uint8_t next = at < bytes.size() ? bytes[at] : 0;
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "replay: the program took another path at event %zu (it asked for %s, the "
+                      "recording holds %s)",
+                      events, asked, repeats ? "the clock" : next <= END ? HELD[next] : "?");
+        ReplayEnded e(text);
+        e.diverged = true;
+        throw e;
+    }
+    uint8_t byte() {
+        if (at >= bytes.size()) ended();
+        return bytes[at++];
+    }
+    uint64_t number() {
+        uint64_t v = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            uint8_t b = byte();
+            v |= uint64_t(b & 0x7F) << shift;
+            if (!(b & 0x80)) return v;
+        }
+        diverged("a number");
+    }
+    int64_t signedNumber() { return unzigzag(number()); }
+    uint8_t peek() {
+        if (at >= bytes.size()) ended();
+        return bytes[at];
+    }
+    // Takes the next record, which must be `wanted`.
+    void expect(Tag wanted, const char* asked) {
+        ++events;
+        if (repeats > 0 || atEnd()) {
+            if (atEnd()) ended();
+            diverged(asked);
+        }
+        uint8_t t = peek();
+        if (t == END) ended();
+        if (t != wanted) diverged(asked);
+        ++at;
+    }
+    DWORD now() {
+        ++events;
+        if (repeats > 0) {
+            --repeats;
+                return lastNow;
+        }
+        uint8_t t = peek();
+        if (t == END) ended();
+        if (t == NOW_REPEAT) {
+            ++at;
+            repeats = number();
+            if (repeats == 0) diverged("the clock");
+            --repeats;
+                return lastNow;
+        }
+        if (t != NOW) diverged("the clock");
+        ++at;
+        lastNow = DWORD(int64_t(lastNow) + signedNumber());
+        return lastNow;
+    }
+};
+
+// ---- The shared state of a recording or a replay.
+
+struct Run : OutsideWorld {
+    bool recording = false, replaying = false;
+    Writer writer;
+    Reader reader;
+    int checkpoints = 0;
+    // Inside a call of the backend, clock readings are the backend's own business; input it hands
+    // over carries the reading at that moment instead.
+    int insideBackendCall = 0;
+    bool deliveringRecorded = false;  // the player is handing over recorded input
+    DWORD deliveredAt = 0;            // the recorded reading of the input being handed over
+
+    bool answer(OutsideCall call, OutsideAnswer& a) override {
+        if (!replaying) return false;
+        reader.expect(OUTSIDE, "an answer of the outside world");
+        if (reader.byte() != uint8_t(call)) reader.diverged("another outside call");
+        a.value = reader.signedNumber();
+        uint64_t size = reader.number();
+        if (size > reader.bytes.size() - reader.at) reader.ended();
+        a.bytes.assign(reader.bytes.begin() + long(reader.at),
+                       reader.bytes.begin() + long(reader.at + size));
+        reader.at += size;
+        return true;
+    }
+    void answered(OutsideCall call, const OutsideAnswer& a) override {
+        if (!recording) return;
+        writer.tag(OUTSIDE);
+        writer.byte(uint8_t(call));
+        writer.signedNumber(a.value);
+        writer.number(a.bytes.size());
+        writer.buffer.insert(writer.buffer.end(), a.bytes.begin(), a.bytes.end());
+        writer.maybeFlush();
+    }
+};
+
+Run run;
+
+int topIndexOf(Window* top) {
+    if (top == nullptr) return -1;
+    const std::vector<HWND>& tops = core().topLevels;
+    auto it = std::find(tops.begin(), tops.end(), top->hwnd);
+    return it == tops.end() ? -1 : int(it - tops.begin());
+}
+
+Window* topAt(int index) {
+    const std::vector<HWND>& tops = core().topLevels;
+    if (index < 0 || size_t(index) >= tops.size()) return nullptr;
+    return windowFromHandle(tops[size_t(index)]);
+}
+
+// Hands over the recorded input that follows a backend call.
+void deliverRecordedInput() {
+    Reader& r = run.reader;
+    while (!r.atEnd() && r.repeats == 0 && r.peek() == INPUT) {
+        ++r.at;
+        InputKind kind = InputKind(r.byte());
+        run.deliveredAt = DWORD(r.number());
+        Window* top = topAt(int(r.signedNumber()));
+        int a = int(r.signedNumber()), b = int(r.signedNumber());
+        int c = int(r.signedNumber()), d = int(r.signedNumber());
+        run.deliveringRecorded = true;
+        switch (kind) {
+        case InputKind::MOVE: inputMouseMove(top, a, b); break;
+        case InputKind::BUTTON: inputMouseButton(top, a, b, c, d != 0); break;
+        case InputKind::KEY: inputKey(top, UINT(a), b != 0); break;
+        case InputKind::KEY_STATE: inputKeyStateOnly(UINT(a), b != 0); break;
+        case InputKind::CHAR: inputChar(top, unsigned(a)); break;
+        case InputKind::CLOSE: inputClose(top); break;
+        }
+        run.deliveringRecorded = false;
+    }
+}
+
+// The recorder: the real backend underneath, each of its answers noted.
+struct RecordingBackend : Backend {
+    std::unique_ptr<Backend> inner;
+    explicit RecordingBackend(std::unique_ptr<Backend> b) : inner(std::move(b)) {}
+    BackendKind kind() const override { return inner->kind(); }
+    DWORD now() override {
+        DWORD value = inner->now();
+        if (run.insideBackendCall == 0) run.writer.now(value);
+        return value;
+    }
+    DWORD calendarSeconds() override {
+        OutsideAnswer a;
+        a.value = inner->calendarSeconds();
+        run.answered(OutsideCall::CALENDAR, a);
+        return DWORD(a.value);
+    }
+    std::string dataDirectory() override { return inner->dataDirectory(); }
+    void windowOpened(HWND hwnd) override { inner->windowOpened(hwnd); }
+    void soundCalled(const SoundLogEntry& entry) override { inner->soundCalled(entry); }
+    void windowCreated(Window& w) override { inner->windowCreated(w); }
+    void windowDestroyed(Window& w) override { inner->windowDestroyed(w); }
+    void windowShown(Window& w) override { inner->windowShown(w); }
+    void windowMoved(Window& w) override { inner->windowMoved(w); }
+    void windowTitled(Window& w) override { inner->windowTitled(w); }
+    void present(Window& w) override { inner->present(w); }
+    void pollInput() override {
+        run.writer.tag(POLL);
+        ++run.insideBackendCall;
+        inner->pollInput();
+        --run.insideBackendCall;
+        run.writer.maybeFlush();
+    }
+    void wait(bool hasDeadline, DWORD deadline) override {
+        run.writer.tag(WAIT);
+        ++run.insideBackendCall;
+        inner->wait(hasDeadline, deadline);
+        --run.insideBackendCall;
+        run.writer.maybeFlush();
+    }
+    void hold(DWORD ms) override {
+        run.writer.tag(HOLD);
+        run.writer.number(ms);
+        ++run.insideBackendCall;
+        inner->hold(ms);
+        --run.insideBackendCall;
+    }
+    void cursorChanged() override { inner->cursorChanged(); }
+    void cursorWarped() override { inner->cursorWarped(); }
+    void cursorClipped() override { inner->cursorClipped(); }
+    int screenWidth() override { return screenSize(true); }
+    int screenHeight() override { return screenSize(false); }
+    int screenSize(bool width) {
+        int value = width ? inner->screenWidth() : inner->screenHeight();
+        run.writer.tag(SCREEN);
+        run.writer.signedNumber(value);
+        return value;
+    }
+};
+
+// The player: the recording's clock and input; with a backend underneath, the windows are shown
+// at the chosen pace, and live input is kept out.
+struct ReplayBackend : Backend {
+    std::unique_ptr<Backend> inner;  // nullptr when nothing is shown
+    double speed;
+    DWORD paced = 0;
+    bool pacedSet = false;
+    ReplayBackend(std::unique_ptr<Backend> b, double s) : inner(std::move(b)), speed(s) {}
+    BackendKind kind() const override { return BackendKind::REPLAY; }
+    DWORD calendarSeconds() override {
+        OutsideAnswer a;
+        run.answer(OutsideCall::CALENDAR, a);
+        return DWORD(a.value);
+    }
+    std::string dataDirectory() override { return ""; }  // answered from the recording
+    void windowOpened(HWND hwnd) override { if (inner) inner->windowOpened(hwnd); }
+    void soundCalled(const SoundLogEntry& e) override { if (inner) inner->soundCalled(e); }
+    DWORD now() override {
+        if (run.deliveringRecorded) return run.deliveredAt;
+        DWORD value = run.reader.now();
+        if (inner && speed > 0) {
+            if (pacedSet && value > paced) inner->hold(DWORD(double(value - paced) / speed));
+            paced = value;
+            pacedSet = true;
+        }
+        return value;
+    }
+    void windowCreated(Window& w) override { if (inner) inner->windowCreated(w); }
+    void windowDestroyed(Window& w) override { if (inner) inner->windowDestroyed(w); }
+    void windowShown(Window& w) override { if (inner) inner->windowShown(w); }
+    void windowMoved(Window& w) override { if (inner) inner->windowMoved(w); }
+    void windowTitled(Window& w) override { if (inner) inner->windowTitled(w); }
+    void present(Window& w) override { if (inner) inner->present(w); }
+    void pollInput() override {
+        run.reader.expect(POLL, "input");
+        if (inner) inner->pollInput();  // keeps the native window alive; its input is dropped
+        deliverRecordedInput();
+    }
+    void wait(bool, DWORD) override {
+        run.reader.expect(WAIT, "a wait");
+        if (inner) inner->pollInput();
+        deliverRecordedInput();
+    }
+    void hold(DWORD ms) override {
+        run.reader.expect(HOLD, "a hold");
+        if (run.reader.number() != ms) run.reader.diverged("a hold of another length");
+        deliverRecordedInput();
+    }
+    void cursorChanged() override { if (inner) inner->cursorChanged(); }
+    void cursorWarped() override { if (inner) inner->cursorWarped(); }
+    void cursorClipped() override { if (inner) inner->cursorClipped(); }
+    int screenWidth() override { return screenSize(); }
+    int screenHeight() override { return screenSize(); }
+    int screenSize() {
+        run.reader.expect(SCREEN, "the screen size");
+        return int(run.reader.signedNumber());
+    }
+};
+
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    uint8_t chunk[65536];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+    std::fclose(f);
+    return true;
+}
+
+}  // namespace
+
+bool acceptInput(InputKind kind, Window* top, int a, int b, int c, int d) {
+    if (run.replaying) return run.deliveringRecorded;
+    if (run.recording) {
+        Writer& w = run.writer;
+        w.tag(INPUT);
+        w.byte(uint8_t(kind));
+        w.number(backend()->now());
+        w.signedNumber(topIndexOf(top));
+        for (int v : {a, b, c, d}) w.signedNumber(v);
+    }
+    return true;
+}
+
+bool startRecording(const std::string& path) {
+    if (run.recording || run.replaying) return false;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    run = Run{};
+    run.recording = true;
+    run.writer.file = f;
+    run.writer.buffer.assign(MAGIC, MAGIC + MAGIC_SIZE);
+    run.writer.flush();
+    setBackend(std::make_unique<RecordingBackend>(takeBackend()));
+    setOutsideWorld(&run);
+    return true;
+}
+
+void stopRecording() {
+    if (!run.recording) return;
+    run.writer.tag(END);
+    run.writer.flush();
+    std::fclose(run.writer.file);
+    run.writer.file = nullptr;
+    run.recording = false;
+    setOutsideWorld(nullptr);
+    std::unique_ptr<Backend> current = takeBackend();
+    if (auto* recorder = dynamic_cast<RecordingBackend*>(current.get()))
+        setBackend(std::move(recorder->inner));
+    else
+        setBackend(std::move(current));
+}
+
+bool recordingActive() { return run.recording; }
+size_t recordingSize() { return run.writer.flushed + run.writer.buffer.size(); }
+
+bool startReplay(const std::string& path, bool showWindows, double speed, std::string* error) {
+    std::vector<uint8_t> bytes;
+    if (!readWholeFile(path, bytes)) {
+        if (error) *error = "cannot read " + path;
+        return false;
+    }
+    if (bytes.size() < MAGIC_SIZE || !std::equal(MAGIC, MAGIC + MAGIC_SIZE, bytes.begin())) {
+        if (error) *error = path + " is not a recording";
+        return false;
+    }
+    run = Run{};
+    run.replaying = true;
+    run.reader.bytes = std::move(bytes);
+    run.reader.at = MAGIC_SIZE;
+    std::unique_ptr<Backend> shown = showWindows ? takeBackend() : nullptr;
+    setBackend(std::make_unique<ReplayBackend>(std::move(shown), speed));
+    setOutsideWorld(&run);
+    return true;
+}
+
+bool replayActive() { return run.replaying; }
+
+void stopReplay() {
+    if (!run.replaying) return;
+    run.replaying = false;
+    setOutsideWorld(nullptr);
+    std::unique_ptr<Backend> current = takeBackend();
+    auto* player = dynamic_cast<ReplayBackend*>(current.get());
+    if (player && player->inner) setBackend(std::move(player->inner));
+    // Otherwise no backend is left: the program has ended, or a test chooses one again.
+}
+int checkpointsSeen() { return run.checkpoints; }
+
+bool quarterCheckpoint(const uint8_t* record, size_t size, std::vector<uint8_t>& expected) {
+    ++run.checkpoints;
+    if (run.recording) {
+        writeDifference(run.writer, record, size);
+        run.writer.flush();  // a crash keeps every quarter that closed
+        return true;
+    }
+    if (!run.replaying) return true;
+    Reader& r = run.reader;
+    r.expect(CHECKPOINT, "a quarter's end");
+    uint64_t recordedSize = r.number();
+    std::vector<uint8_t>& last = r.lastCheckpoint;
+    last.resize(size_t(recordedSize), 0);
+    for (size_t i = 0; i < recordedSize;) {
+        uint64_t same = r.number(), changed = r.number();
+        if (same + changed > recordedSize - i) r.diverged("a checkpoint that fits");
+        i += same;
+        for (uint64_t k = 0; k < changed; ++k) last[i++] = r.byte();
+    }
+    expected = last;
+    return recordedSize == size && std::equal(last.begin(), last.end(), record);
+}
+
+void failReplay(const std::string& why) {
+    ReplayEnded e(why);
+    e.diverged = true;
+    throw e;
+}

@@ -1,0 +1,45 @@
+// Recording a run and playing it back. A recording holds, in order, everything the program learned
+// from outside: each reading of the clock, each input the backend delivered (with the window it
+// came to), the answers of file calls, the calendar and the free memory; and at every quarter end
+// the whole record, so a replay can tell the first quarter and field that came out differently.
+// Played back, the same program given the same answers takes the same path.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// Starts recording the run into `path` (made or replaced); the current backend keeps working
+// underneath. Returns false when the file cannot be made.
+bool startRecording(const std::string& path);
+// Writes what is still buffered and closes the recording.
+void stopRecording();
+bool recordingActive();
+// The bytes written so far, the buffer included.
+size_t recordingSize();
+
+// Plays `path` back: the clock, input and outside answers come from the recording. With
+// `showWindows` the current backend still shows the windows, at `speed` times the recorded pace;
+// without, the replay runs as fast as it can. Returns false (with `error` set) for a file that is
+// not a recording.
+bool startReplay(const std::string& path, bool showWindows, double speed, std::string* error);
+bool replayActive();
+// Ends a replay and puts the backend underneath (or the headless one) back.
+void stopReplay();
+
+// Called at every quarter end with the record's bytes. Recording, it is kept; replaying, it is
+// compared with the recorded one: a difference fills `expected` and returns false.
+bool quarterCheckpoint(const uint8_t* record, size_t size, std::vector<uint8_t>& expected);
+// The number of quarter ends seen so far in this run.
+int checkpointsSeen();
+
+// Thrown out of the waiting call when a replay has used up its recording (`what()` says so) or
+// when the program asked for something other than what the recording holds next.
+struct ReplayEnded : std::runtime_error {
+    using std::runtime_error::runtime_error;
+    bool diverged = false;
+};
+// Ends the replay from the program's side (a checkpoint that differed).
+[[noreturn]] void failReplay(const std::string& why);

@@ -1,0 +1,240 @@
+// The History window as the player opens it from "Extras": the charts of a company of a few years
+// and of one that lived through the century, chosen with the keyboard, with the heartbeat stopped
+// while it is open. With QUBERON_SHOTS set to a directory, each chart is saved there as a PNG.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "dialogs/history.h"
+#include "files/history_file.h"
+#include "res/ids/dialog_history.h"
+#include "shell/globals.h"
+#include "shell/wndproc.h"
+#include "shell_harness.h"
+#include "sim/clock.h"
+#include "sim/economy.h"
+#include "sim/game_state.h"
+#include "sim/history.h"
+#include "sim/model.h"
+
+namespace {
+
+void keep(const HeadlessImage& image, const std::string& name) {
+    const char* directory = std::getenv("QUBERON_SHOTS");
+    if (directory == nullptr || *directory == '\0') return;
+    EXPECT_TRUE(headlessSaveImage(image, std::string(directory) + "/" + name + ".png")) << name;
+}
+
+// The history of a company that played `years` from `firstYear` through the real quarter clock,
+// with the model run between quarter ends and the year-end statements left out.
+std::vector<HistoryRow> playedHistory(int firstYear, int years) {
+    headlessReset();
+    initGameState();
+    noEvents = 1;
+    game.year = firstYear;
+    loadEconomy(0);
+    for (int slot = 0; slot < 10; ++slot) {
+        game.offices[0][slot] = {1, int16_t(slot % 4), 0, 0};
+        game.staffCount[slot % 4] = game.staffCount[slot % 4] + 1;
+    }
+    game.speedLevel = 1;
+    lastQuarterTick = 0;
+    void (*shown)(HWND) = showYearEndStatements;
+    showYearEndStatements = [](HWND) {};
+    DWORD now = 0;
+    while (companyHistory.size() < size_t(years * 4)) {
+        for (int tick = 0; tick < 30; ++tick) recomputeModel(0);
+        now += 15100;
+        headlessSetClock(now);
+        quarterTick(0, 0);
+        if (game.quarter == 3 && game.year % 7 == 0) game.staffCount[1] = game.staffCount[1] + 2;
+    }
+    showYearEndStatements = shown;
+    noEvents = 0;
+    return companyHistory;
+}
+
+size_t colours(const HeadlessImage& image) {
+    return std::set<uint8_t>(image.pixels.begin(), image.pixels.end()).size();
+}
+
+struct Views {
+    std::vector<HeadlessImage> images;
+    uint32_t ticksAtOpen = 0, ticksAtClose = 0;
+};
+
+// Opens Extras > History in the running program with `history`, takes the first chart (the focus
+// starts on it; the window remembers the last chart shown) and captures it, then the next ones by
+// the keyboard (Tab to the next choice, space to take it), and closes with Escape.
+Views openHistory(const std::vector<HistoryRow>& history, int charts) {
+    freshProgram();
+    Views views;
+    closeStartupPicture();
+    headlessKey("DIALOG_SETUP", VK_RETURN);
+    headlessCall([&] { companyHistory = history; }, 500);
+    headlessMenuCommand(MAIN_TITLE, 601);
+    headlessKey("DIALOG_HISTORY", VK_SPACE);
+    headlessCall([&] {
+        views.ticksAtOpen = heartbeatTicksRun;
+        views.images.push_back(headlessCapture(headlessFindWindow("DIALOG_HISTORY"), true));
+    });
+    for (int chart = 1; chart < charts; ++chart) {
+        headlessKey("DIALOG_HISTORY", VK_TAB);
+        headlessKey("DIALOG_HISTORY", VK_SPACE);
+        headlessCall([&] {
+            views.images.push_back(headlessCapture(headlessFindWindow("DIALOG_HISTORY"), true));
+        }, 100);
+    }
+    headlessCall([&] { views.ticksAtClose = heartbeatTicksRun; }, 3000);
+    headlessKey("DIALOG_HISTORY", VK_ESCAPE);
+    headlessCall([] { EXPECT_EQ(headlessFindWindow("DIALOG_HISTORY"), 0u); }, 300);
+    headlessCloseWindow(MAIN_TITLE, 300);
+    EXPECT_EQ(runProgram(), 0);
+    return views;
+}
+
+TEST(HistoryWindow, AFewYearsChartedWithTheHeartbeatStopped) {
+    std::vector<HistoryRow> history = playedHistory(1926, 6);
+    Views views = openHistory(history, 5);
+    ASSERT_EQ(views.images.size(), 5u);
+    EXPECT_EQ(views.ticksAtClose, views.ticksAtOpen);
+    const char* names[] = {"history_value", "history_sales", "history_staff", "history_shares",
+                           "history_economy"};
+    for (size_t i = 0; i < views.images.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(views.images[i].width, dialogUnitsToPixelsX(292));
+        EXPECT_GE(colours(views.images[i]), i == 3 ? 4u : 6u);  // a private company: no shares
+        if (i > 0) {
+            EXPECT_NE(views.images[i].pixels, views.images[i - 1].pixels);
+        }
+        keep(views.images[i], std::string(names[i]) + "_years");
+    }
+}
+
+TEST(HistoryWindow, ACenturyCharted) {
+    std::vector<HistoryRow> history = playedHistory(1901, 90);
+    ASSERT_EQ(history.size(), 360u);
+    EXPECT_EQ(history.front()[HISTORY_YEAR], 1901.0f);
+    EXPECT_EQ(history.back()[HISTORY_YEAR], 1990.0f);
+    Views views = openHistory(history, 1);
+    ASSERT_EQ(views.images.size(), 1u);
+    keep(views.images[0], "history_value_century");
+}
+
+// The chart keeps inside its area whatever the figures: no pixel outside changes.
+TEST(HistoryChart, StaysInsideItsArea) {
+    headlessReset();
+    std::vector<HistoryRow> rows(3);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i][HISTORY_YEAR] = 1950;
+        rows[i][HISTORY_QUARTER] = float(i + 1);
+        rows[i][HISTORY_COMPANY_VALUE] = i == 1 ? -3e9f : 2e9f;
+        rows[i][HISTORY_CASH] = 1e30f;
+        rows[i][HISTORY_DJIA] = 500;
+    }
+    HDC dc = CreateCompatibleDC(0);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, 300, 200);
+    SelectObject(dc, bitmap);
+    RECT all = {0, 0, 300, 200};
+    FillRect(dc, &all, (HBRUSH)GetStockObject(GRAY_BRUSH));
+    COLORREF grey = GetPixel(dc, 0, 0);
+    RECT area = {20, 20, 280, 180};
+    for (HistoryChart chart : {HistoryChart::VALUE_AND_CASH, HistoryChart::ECONOMY})
+        drawHistoryChart(dc, area, rows, chart, HistorySpan::WHOLE_LIFE);
+    SelectClipRgn(dc, 0);  // the chart narrowed the clip; read every pixel
+    int outside = 0, inside = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x) {
+            bool in = x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+            bool changed = GetPixel(dc, x, y) != grey;
+            (in ? inside : outside) += changed;
+        }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 1000);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+}
+
+}  // namespace
+
+namespace {
+
+// Tab held in the main window: the quarter passes in an eighth of its time, the date shows the
+// mark, and letting go brings the chosen speed back.
+TEST(FastForward, HoldingTabInTheMainWindow) {
+    freshProgram();
+    closeStartupPicture();
+    headlessKey("DIALOG_SETUP", VK_RETURN);
+    int16_t quarterAtStart = 0;
+    DWORD fastStart = 0, fastEnd = 0;
+    bool markShown = false, markGone = false;
+    HeadlessImage plain, marked;
+    headlessCall([&] {
+        quarterAtStart = game.quarter;
+        plain = headlessCapture(mainWindow, true);
+    }, 500);
+    headlessKeyDown(MAIN_TITLE, VK_TAB);
+    headlessCall([&] {
+        fastStart = headlessNow();
+        marked = headlessCapture(mainWindow, true);
+        markShown = fastForwardHeld == 1;
+    }, 200);
+    headlessCall([&] { fastEnd = headlessNow(); }, 0);
+    // The clock is run in steps so the quarter's close can be timed.
+    for (int i = 0; i < 40; ++i)
+        headlessCall([&] {
+            if (game.quarter == quarterAtStart && fastForwardHeld) fastEnd = headlessNow();
+        }, 100);
+    headlessKeyUp(MAIN_TITLE, VK_TAB);
+    headlessCall([&] { markGone = fastForwardHeld == 0; }, 200);
+    headlessCloseWindow(MAIN_TITLE, 300);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(markShown);
+    EXPECT_TRUE(markGone);
+    EXPECT_EQ(+game.speedLevel, 1);
+    // A slow quarter is 15 s; held from about 0.7 s in, it closes about 1.8 s later.
+    EXPECT_GT(fastEnd - fastStart, 1000u);
+    EXPECT_LT(fastEnd - fastStart, 2600u);
+    int differing = 0;
+    for (int y = 20; y < 40; ++y)
+        for (int x = 100; x < 125; ++x) differing += plain.at(x, y) != marked.at(x, y);
+    EXPECT_GT(differing, 6) << "the mark beside the date";
+    keep(marked, "fast_forward_mark");
+}
+
+}  // namespace
+
+namespace {
+
+// The window's Export button asks for a name with the save dialog and writes the CSV there.
+TEST(HistoryWindow, ExportFromTheWindow) {
+    char pattern[] = "/tmp/quberon-export-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(pattern);
+    std::vector<HistoryRow> history = playedHistory(1950, 2);
+    freshProgram();
+    closeStartupPicture();
+    headlessKey("DIALOG_SETUP", VK_RETURN);
+    headlessCall([&] { companyHistory = history; }, 500);
+    headlessMenuCommand(MAIN_TITLE, 601);
+    headlessKey("DIALOG_HISTORY", 'X', HEADLESS_ALT, 200);
+    headlessKey("FILESAVE", VK_END, 0, 200);
+    for (int i = 0; i < 8; ++i) headlessKey("FILESAVE", VK_BACK);
+    headlessType("FILESAVE", "figures");
+    headlessKey("FILESAVE", VK_RETURN);
+    headlessKey("DIALOG_HISTORY", VK_ESCAPE, 0, 300);
+    headlessCloseWindow(MAIN_TITLE, 300);
+    EXPECT_EQ(runProgram(), 0);
+    std::ifstream in("figures.CSV");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, historyCsv(history));
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(pattern);
+}
+
+}  // namespace

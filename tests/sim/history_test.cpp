@@ -1,0 +1,134 @@
+// The history rows: one per closed quarter, holding the record's own figures as the quarter left
+// them, and the fast-forward key that runs the quarter clock eight times as fast.
+#include "sim_fixture.h"
+
+#include <vector>
+
+#include "sim/clock.h"
+#include "sim/history.h"
+#include "sim/model.h"
+
+namespace {
+
+DWORD msForJiffies(uint32_t jiffies) {
+    DWORD ms = DWORD(jiffies * JIFFY_MS);
+    while (uint32_t(ms / JIFFY_MS) < jiffies) ++ms;
+    return ms;
+}
+
+// What the year-end statements saw: the record before the year's totals go back to zero.
+std::vector<HistoryRow> yearEndRecords;
+
+void recordAtYearEnd(HWND) {
+    yearEndRecords.push_back(historyRowNow(game.year - 1, 4));
+}
+
+class HistoryTest : public SimTest {
+protected:
+    void SetUp() override {
+        SimTest::SetUp();
+        noEvents = 1;
+        yearEndRecords.clear();
+        shownBefore = showYearEndStatements;
+        showYearEndStatements = recordAtYearEnd;
+        staff(2, 3, 4, 2);
+        game.speedLevel = 1;
+    }
+    void TearDown() override { showYearEndStatements = shownBefore; }
+    void (*shownBefore)(HWND) = nullptr;
+
+    // Runs the model for a while, then the clock past the end of the quarter running now.
+    void closeQuarter() {
+        for (int tick = 0; tick < 20; ++tick) recomputeModel(0);
+        uint32_t end = lastQuarterTick + uint32_t(game.speedLevel) * QUARTER_JIFFIES;
+        headlessSetClock(msForJiffies(end));
+        quarterTick(0, 0);
+    }
+};
+
+TEST_F(HistoryTest, EachClosedQuarterLeavesTheRecordsFigures) {
+    EXPECT_TRUE(companyHistory.empty());
+    for (int q = 0; q < 9; ++q) {
+        int year = game.year, quarter = game.quarter;
+        closeQuarter();
+        ASSERT_EQ(companyHistory.size(), size_t(q + 1));
+        const HistoryRow& row = companyHistory.back();
+        EXPECT_EQ(row[HISTORY_YEAR], float(year));
+        EXPECT_EQ(row[HISTORY_QUARTER], float(quarter));
+        if (quarter == 4) {
+            // The year's totals went back to zero after the row; the statements saw what it holds.
+            ASSERT_FALSE(yearEndRecords.empty());
+            EXPECT_EQ(row, yearEndRecords.back());
+            EXPECT_NE(row[HISTORY_SALES], 0.0f);
+        } else {
+            EXPECT_EQ(row, historyRowNow(year, quarter)) << "quarter " << q;
+        }
+    }
+    EXPECT_EQ(companyHistory[4][HISTORY_YEAR], 1902.0f);
+    EXPECT_EQ(companyHistory[4][HISTORY_QUARTER], 1.0f);
+}
+
+TEST_F(HistoryTest, RowsCarryTheEconomyAndThePublicFigures) {
+    game.year = 1929;
+    loadEconomy(0);
+    game.isPublic = 1;
+    game.sharePrice = 42.5f;
+    game.sharesOutstanding = 250000;
+    HistoryRow row = historyRowNow(1929, 2);
+    EXPECT_EQ(row[HISTORY_DJIA], 334.0f);
+    EXPECT_EQ(row[HISTORY_PRICE_INDEX], 191.0f);
+    EXPECT_EQ(row[HISTORY_INFLATION], -3.0f);
+    EXPECT_EQ(row[HISTORY_SHARE_PRICE], 42.5f);
+    EXPECT_EQ(row[HISTORY_SHARES], 250000.0f);
+    EXPECT_EQ(row[HISTORY_FLOORS], float(game.topFloor + 1));
+    game.isPublic = 0;
+    EXPECT_EQ(historyRowNow(1929, 2)[HISTORY_SHARE_PRICE], 0.0f);
+}
+
+TEST_F(HistoryTest, ANewCompanyStartsWithoutHistory) {
+    closeQuarter();
+    ASSERT_FALSE(companyHistory.empty());
+    initGameState();
+    EXPECT_TRUE(companyHistory.empty());
+}
+
+// The virtual time a quarter takes, heartbeat by heartbeat, with the key held or not.
+DWORD quarterLength(bool held) {
+    holdFastForward(held ? 1 : 0);
+    int quarter = game.quarter;
+    DWORD start = headlessNow();
+    while (game.quarter == quarter) {
+        headlessAdvance(100);
+        runFastForward();
+        quarterTick(0, 0);
+    }
+    holdFastForward(0);
+    return headlessNow() - start;
+}
+
+TEST_F(HistoryTest, HoldingFastForwardRunsTheQuarterEightTimesAsFast) {
+    lastQuarterTick = clockJiffies();
+    DWORD normal = quarterLength(false);
+    DWORD fast = quarterLength(true);
+    DWORD again = quarterLength(false);
+    EXPECT_NEAR(double(normal), 15000, 100);
+    EXPECT_NEAR(double(fast), 15000 / 8.0, 150);
+    EXPECT_NEAR(double(again), 15000, 100);
+    EXPECT_EQ(+game.speedLevel, 1);
+}
+
+TEST_F(HistoryTest, FastForwardIsIgnoredWhilePausedAndOverLongGaps) {
+    lastQuarterTick = clockJiffies();
+    holdFastForward(1);
+    game.speedLevel = 0;
+    headlessAdvance(1000);
+    runFastForward();
+    EXPECT_EQ(clockJiffies() - lastQuarterTick, 60u);
+    game.speedLevel = 1;
+    headlessAdvance(60000);  // a dialog held the heartbeat for a minute
+    runFastForward();
+    EXPECT_LT(clockJiffies() - lastQuarterTick, 60u + 3600u + 8u * 30u);
+    holdFastForward(0);
+}
+
+}  // namespace
