@@ -237,7 +237,8 @@ UINT _lread(HFILE file, void* buffer, UINT count) {
     OutsideAnswer a = askOutside(OutsideCall::READ, [&] {
         OutsideAnswer got;
         got.value = readOnDisk(file, buffer, count);
-        if (got.value > 0) got.bytes.assign((uint8_t*)buffer, (uint8_t*)buffer + got.value);
+        // HFILE_ERROR comes back as a large UINT: only a real count of bytes read is kept.
+        if (got.value > 0 && got.value <= count) got.bytes.assign((uint8_t*)buffer, (uint8_t*)buffer + got.value);
         return got;
     });
     if (a.value > 0) std::memcpy(buffer, a.bytes.data(), std::min<size_t>(a.bytes.size(), count));

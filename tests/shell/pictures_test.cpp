@@ -1,5 +1,5 @@
 // The program's screens held still as expected images, each reached the way a player reaches it:
-// the start-up picture, the setup dialog and the three plans, the five menus of a new company's
+// the start-up picture, the setup dialog and the three plans, the six menus of a new company's
 // main window, and the main window of an eighteen-floor tower with offices of every kind, on fire,
 // after the terrorist's walk, and of a public company with the ticker running.
 #include <gtest/gtest.h>
@@ -88,7 +88,7 @@ TEST(Pictures, StartupSetupPlansAndMenus) {
     headlessType("DIALOG_SETUP", "Acme Widgets");  // a plan button drops what was typed
     clickUnits("DIALOG_SETUP", SETUP_START);
     pictures.mainWindowLater("main_new_company", 300);
-    for (char menu : {'F', 'P', 'A', 'E', 'S'}) {
+    for (char menu : {'F', 'P', 'A', 'E', 'S', 'X'}) {
         headlessKey(MAIN_TITLE, UINT(menu), HEADLESS_ALT, 300);
         headlessCall([&pictures, menu] {
             ASSERT_EQ(menuOpenWindow(), mainWindow) << menu;
@@ -97,7 +97,7 @@ TEST(Pictures, StartupSetupPlansAndMenus) {
         }, 200);
     }
     endProgram();
-    pictures.expectAll(11);
+    pictures.expectAll(12);
 }
 
 TEST(Pictures, EighteenFloorsWithEveryOfficeKind) {

@@ -27,6 +27,7 @@ struct TestClock : KernelClock {
 inline TestClock testClock;
 inline void setTestClock(DWORD ms) { testClock.ms = ms; }
 inline void advanceTestClock(DWORD ms) { testClock.ms += ms; }
+inline DWORD testClockNow() { return testClock.ms; }
 
 // The sounds the simulation asked for since the test began, in order.
 inline std::vector<SimSound> soundsRaised;
