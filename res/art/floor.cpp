@@ -360,7 +360,8 @@ Canvas floorPicture() {
     return client.crop(1, 20, 530, 300);
 }
 
-// The tower: the sign at the top and 18 rows of four windows below it, one row per floor;
+// The tower: the sign at the top and 18 rows of four windows below it, one row per floor, framed
+// by the trim on which the current floor's marker shows;
 // row k from the top shows floor topFloor - k, since the game draws the picture from the
 // top of the tower down.
 Canvas buildingPicture() {
@@ -381,6 +382,10 @@ Canvas buildingPicture() {
     Canvas window = emptyWindow();
     for (int row = 0; row < 18; ++row)
         for (int w = 0; w < 4; ++w) c.blit(window, 5 + 28 * w, 23 + 14 * row);
+    // navy trim down both sides of the windows, where the game marks the current floor by
+    // inverting three columns each side: there the navy turns bright yellow
+    c.fill(2, 23, 3, 18 * 14, NAVY);
+    c.fill(117, 23, 3, 18 * 14, NAVY);
     c.fill(0, 275, 130, 2, GREY);
     return c;
 }

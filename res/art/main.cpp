@@ -142,16 +142,18 @@ std::string asString(const std::vector<uint8_t>& v) { return std::string(v.begin
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out = ".", fonts = "/usr/share/fonts/truetype/liberation2", sheetPath, previewPath;
+    std::string out = ".", fonts = "/usr/share/fonts/truetype/liberation2", pixelFonts = "/usr/share/wine/fonts";
+    std::string sheetPath, previewPath;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string key = argv[i];
         if (key == "--out") out = argv[i + 1];
         else if (key == "--fonts") fonts = argv[i + 1];
+        else if (key == "--pixel-fonts") pixelFonts = argv[i + 1];
         else if (key == "--contact-sheet") sheetPath = argv[i + 1];
         else if (key == "--preview") previewPath = argv[i + 1];
     }
     auto start = std::chrono::steady_clock::now();
-    if (!openFonts(fonts)) {
+    if (!openFonts(fonts, pixelFonts)) {
         std::fprintf(stderr, "art: the Liberation fonts are not in %s\n", fonts.c_str());
         return 1;
     }

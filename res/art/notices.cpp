@@ -1,6 +1,8 @@
 // The notices' pictures: the memo form, the newspaper front page, the strike, the padlocked door
 // of a bankrupt company and the tax audit. The memo and the newspaper leave white room where
 // their dialogs write the sender, the message and the headline.
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "catalogue.h"
@@ -18,8 +20,9 @@ Canvas memo() {
     c.bevel(0, 0, c.width, c.height, true);
     c.fill(3, 3, c.width - 6, 22, NAVY);
     drawText(c, 8, 4, "MEMO", SERIF_BOLD, 18, WHITE);
-    c.fill(c.width - 44, 7, 36, 14, YELLOW);  // a paper clip and a stamp
-    drawTextCentred(c, c.width - 26, 7 + (14 - textHeight(SANS_BOLD, 8)) / 2, "URGENT", SANS_BOLD, 8, RED);
+    int stampW = textWidth("URGENT", SANS_BOLD, 8) + 6;  // a stamp
+    c.fill(c.width - 8 - stampW, 7, stampW, 14, YELLOW);
+    drawTextCentred(c, c.width - 8 - stampW / 2, 7 + (14 - textHeight(SANS_BOLD, 8)) / 2, "URGENT", SANS_BOLD, 8, RED);
     drawText(c, 8, py(16), "FROM:", SANS_BOLD, 11, BLACK);
     field(c, px(33) - 3, py(16) - 2, px(103) + 5, py(10) + 3);
     drawText(c, 8, py(42) - 17, "MESSAGE:", SANS_BOLD, 10, BLACK);
@@ -36,36 +39,109 @@ void textLines(Canvas& c, int x, int y, int w, int h, Rng& rng) {
     }
 }
 
+// The news photograph, printed as a halftone: a scene of brightness 0 (black) to 1 (white) is
+// screened through a clustered-dot matrix onto the four greys, so the shades come out as dots
+// that grow, as on newsprint. It shows a crowd in front of a factory and the city behind, a
+// picture that suits any headline.
+double newsScene(int x, int y, int w, int h) {
+    const int horizon = h * 3 / 5;
+    double sky = 0.68 + 0.22 * y / horizon;
+    // smoke from the factory's two chimneys drifting to the right
+    auto puff = [&](int cx, int cy, int rx, int ry) {
+        double dx = double(x - cx) / rx, dy = double(y - cy) / ry;
+        return dx * dx + dy * dy <= 1.0;
+    };
+    bool smoke = false;
+    for (int i = 0; i < 4; ++i)
+        smoke = smoke || puff(14 + i * 7, 9 - i * 2, 4 + i * 2, 3 + i) || puff(30 + i * 8, 13 - i * 2, 3 + i * 2, 2 + i);
+    double shade = smoke ? 0.95 : sky;
+    // the skyline: towers of different greys with rows of lit windows
+    Rng rng(1200);
+    for (int bx = 44; bx < w; bx += 9 + rng.below(6)) {
+        int top = 6 + rng.below(horizon - 10), bw = 8 + rng.below(6);
+        double tone = 0.3 + 0.07 * rng.below(4);
+        if (x >= bx && x < bx + bw && y >= top && y < horizon + 6) {
+            bool window = (x - bx) % 3 == 1 && (y - top) % 4 == 2 && x < bx + bw - 1;
+            shade = window ? 0.8 : tone;
+        }
+    }
+    // the factory at the left: a saw-tooth roof and its chimneys, dark against the smoke
+    if (x < 46 && y >= horizon - 8 + (x % 9) * 4 / 9 && y < horizon + 6) shade = 0.42 - 0.12 * ((x % 9) < 2);
+    if ((x >= 12 && x < 16 && y >= 12 && y < horizon) || (x >= 28 && x < 31 && y >= 16 && y < horizon)) shade = 0.0;
+    // the pale street, and the crowd in front as dark heads and shoulders, the front row larger
+    if (y >= horizon + 4) shade = 0.88;
+    Rng people(77);
+    for (int row = 0; row < 2; ++row) {
+        int r = 2 + row;
+        for (int px = 2 + row * 4 + people.below(4); px < w + 4; px += 7 + people.below(5) + row * 2) {
+            int headY = horizon + 8 + row * 7 + people.below(3) - 1, shoulderY = headY + r;
+            int dx = x - px, dy = y - headY;
+            if (dx * dx + dy * dy <= r * r + 1) shade = row ? 0.0 : 0.34;
+            if (y >= shoulderY && std::abs(dx) <= std::min(r + 3, r + 1 + (y - shoulderY))) shade = row ? 0.0 : 0.34;
+        }
+    }
+    return shade;
+}
+
+void newsPhoto(Canvas& c, int left, int top, int w, int h) {
+    const int screen[4][4] = {{12, 5, 6, 13}, {4, 0, 1, 7}, {11, 3, 2, 8}, {15, 10, 9, 14}};
+    const uint8_t greys[4] = {BLACK, GREY, SILVER, WHITE};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double level = std::clamp(newsScene(x, y, w, h), 0.0, 1.0) * 3;
+            int base = std::min(2, int(level));
+            bool up = (level - base) * 16 > screen[y % 4][x % 4];
+            c.set(left + x, top + y, greys[base + up]);
+        }
+    c.frame(left - 1, top - 1, w + 2, h + 2, BLACK);
+}
+
 // The front page: the masthead, the white headline box at (8, 19) units of the dialog (the
 // picture starts at (1, 1) units), and columns below.
 Canvas newspaper() {
     Canvas c(px(114), py(128), WHITE);
     c.frame(0, 0, c.width, c.height, BLACK);
-    drawTextCentred(c, c.width / 2, 1, "The Daily Times", SERIF_BOLD, 20, BLACK);
+    // the nameplate between two boxed "ears" in the small font, over a double rule
+    const char* ears[2][2] = {{"Vol.", "XCI"}, {"Price", "5 Cents"}};
+    int earW = 0;
+    for (auto& ear : ears)
+        for (const char* line : ear) earW = std::max(earW, textWidth(line, SERIF, 8) + 5);
+    int size = 20;
+    while (size > 12 && textWidth("The Daily Times", SERIF_BOLD, size) > c.width - 2 * earW - 14) --size;
+    drawTextCentred(c, c.width / 2, 1, "The Daily Times", SERIF_BOLD, size, BLACK);
+    for (int side = 0; side < 2; ++side) {
+        int left = side == 0 ? 4 : c.width - 4 - earW;
+        c.frame(left, 3, earW, 20, BLACK);
+        for (int line = 0; line < 2; ++line)
+            drawTextCentred(c, left + earW / 2, 3 + line * 9, ears[side][line], SERIF, 8, BLACK);
+    }
     c.hline(3, c.width - 4, 25, BLACK);
     c.hline(3, c.width - 4, 27, BLACK);
-    drawText(c, 5, 26, "Vol. XCI", SERIF, 8, BLACK);
-    drawTextRight(c, c.width - 5, 26, "Price 5 Cents", SERIF, 8, BLACK);
     int boxTop = py(19) - py(1) - 2, boxBottom = boxTop + py(38) + 4;
     c.hline(3, c.width - 4, boxBottom + 1, BLACK);
     Rng rng(1200);
     int colTop = boxBottom + 6;
     int colW = (c.width - 16) / 3;
-    c.fill(6, colTop, colW, 44, SILVER);  // a photograph
-    c.dither(6, colTop, colW, 44, SILVER, GREY);
-    c.ellipse(6 + colW / 2, colTop + 18, 9, 11, WHITE);
-    c.fill(6 + colW / 2 - 14, colTop + 32, 28, 12, BLACK);
+    // the photograph across the first two columns, its caption under it
+    int photoW = colW * 2 + 2, photoH = 50;
+    newsPhoto(c, 6, colTop, photoW, photoH);
+    int below = colTop + photoH + 3;
+    textLines(c, 6, below, photoW * 2 / 3, 2, rng);
     for (int i = 0; i < 3; ++i) {
         int x = 6 + i * (colW + 2);
-        int top = i == 0 ? colTop + 48 : colTop;
+        int top = i < 2 ? below + 5 : colTop;
         drawText(c, x, top, i == 1 ? "MARKETS" : i == 2 ? "WORLD" : "CITY", SERIF_BOLD, 9, BLACK);
         textLines(c, x, top + 12, colW, c.height - top - 16, rng);
-        if (i > 0) c.vline(x - 2, colTop, c.height - 4, SILVER);
+        if (i == 2) c.vline(x - 2, colTop, c.height - 4, SILVER);
+        if (i == 1) c.vline(x - 2, below + 4, c.height - 4, SILVER);
     }
     return c;
 }
 
+// A placard on a pole, widened and moved in as needed so its slogan fits with room to spare.
 void placard(Canvas& c, int x, int y, int w, int h, const std::string& text, uint8_t colour) {
+    w = std::max(w, textWidth(text, SANS_BOLD, 9) + 6);
+    x = std::clamp(x, 1, c.width - 1 - w);
     c.vline(x + w / 2, y + h, y + h + 26, MAROON);
     c.vline(x + w / 2 + 1, y + h, y + h + 26, MAROON);
     c.fill(x, y, w, h, WHITE);

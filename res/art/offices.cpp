@@ -4,6 +4,7 @@
 // where it moves the parcels (x 7 and x 38 from the room's left), so nothing it copies over a
 // room leaves a seam.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "catalogue.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int ROOM = 53;
+constexpr double PI = 3.14159265358979323846;
 
 // The people's places, from the game's table: (x, y, facing up/down?) per kind.
 struct Seat {
@@ -147,8 +149,12 @@ Canvas managerOffice(int n) {
         desk(c, 2, 23, 11, 22, MAROON);  // an L-shaped desk
         computer(c, 3, 30);
         plant(c, 46, 46, 4);
-        c.ellipse(27, 44, 7, 4, MAROON);  // a low round table
-        c.ellipseOutline(27, 44, 7, 4, BLACK);
+        c.ellipse(27, 44, 7, 4, MAROON);  // a low coffee table, lit along its far edge,
+        c.ellipseOutline(27, 44, 7, 4, BLACK);  // with a magazine and a cup on it
+        c.hline(23, 30, 41, RED);
+        c.fill(22, 43, 5, 3, WHITE);
+        c.set(23, 44, BLUE);
+        c.set(30, 44, WHITE);
         label(c, 2, 2, "M");
     }
     return c;
@@ -163,11 +169,19 @@ Canvas sellerOffice(int n) {
     chairBehind(c, 6, 15, 1);
     chairBehind(c, 37, 25, 3);
     if (n == 0) {
-        c.ellipse(26, 26, 9, 8, MAROON);
-        c.ellipseOutline(26, 26, 9, 8, BLACK);
-        c.ellipse(26, 26, 7, 6, RED);
-        phone(c, 21, 22);
-        papers(c, 26, 27);
+        // an eight-sided meeting table of wood, a sheet of paper at each place
+        const std::vector<Point> table = {{21, 17}, {31, 17}, {36, 22}, {36, 30}, {31, 35}, {21, 35}, {16, 30}, {16, 22}};
+        c.polygon(table, OLIVE);
+        std::vector<Point> rim = table;
+        rim.push_back(table[0]);
+        c.polyline(rim, BLACK);
+        c.hline(22, 30, 18, YELLOW);  // the light on its near edge
+        c.line(17, 23, 20, 20, YELLOW);
+        papers(c, 24, 19);
+        papers(c, 24, 30);
+        c.fill(18, 25, 3, 4, WHITE);
+        c.fill(32, 24, 3, 4, WHITE);
+        phone(c, 24, 25);
         plant(c, 5, 5, 4);
         label(c, 42, 42, "S");
     } else if (n == 1) {
@@ -293,52 +307,220 @@ Canvas office(int kind, int n) {
     }
 }
 
-// The terrorist's work: offices shot up (bullet holes, furniture tipped over) or blown up
-// (a scorched crater and debris).
+// Soot over the floor around (cx, cy): black at the heart, black and grey further out, a grey
+// fringe at the edge; the edge wavers so the mark is a splash, not a disc.
+void scorch(Canvas& c, int cx, int cy, int r, Rng& rng) {
+    std::vector<int> reach(16);
+    for (int& v : reach) v = r - 2 + rng.below(6);
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x) {
+            int dx = x - cx, dy = y - cy;
+            int d2 = dx * dx + dy * dy;
+            // the reach of the splash in this pixel's direction, one of sixteen sectors
+            int sector = int((std::atan2(double(dy), double(dx)) + PI) / (2 * PI) * 16) % 16;
+            int edge = reach[size_t(sector)];
+            if (d2 < edge * edge / 4) c.set(x, y, BLACK);
+            else if (d2 < edge * edge * 2 / 3) c.set(x, y, (x + y) % 2 ? BLACK : GREY);
+            else if (d2 < edge * edge && (x + y) % 2 == 0) c.set(x, y, GREY);
+        }
+}
+
+// Bits of the room thrown about: splinters of the given colours, dark-edged, 1 to 3 pixels long.
+void debris(Canvas& c, int count, const std::vector<uint8_t>& colours, Rng& rng) {
+    for (int i = 0; i < count; ++i) {
+        int x = 1 + rng.below(ROOM - 3), y = 1 + rng.below(ROOM - 3);
+        uint8_t col = colours[size_t(rng.below(int(colours.size())))];
+        int len = 1 + rng.below(3);
+        bool across = rng.below(2);
+        for (int k = 0; k < len; ++k) c.set(across ? x + k : x, across ? y : y + k, col);
+        c.set(across ? x : x + 1, across ? y + 1 : y, BLACK);
+    }
+}
+
+// Embers still glowing in the soot.
+void embers(Canvas& c, int count, Rng& rng, int x0, int y0, int w, int h) {
+    for (int i = 0; i < count; ++i) {
+        int x = x0 + rng.below(w), y = y0 + rng.below(h);
+        c.set(x, y, rng.below(3) ? RED : YELLOW);
+        if (rng.below(2)) c.set(x + 1, y, MAROON);
+    }
+}
+
+// Bullet holes sprayed across the room from the door: a black hole with a chipped grey rim.
+void bulletHoles(Canvas& c, int x0, int y0, int x1, int y1, int count, Rng& rng) {
+    for (int i = 0; i < count; ++i) {
+        int x = x0 + (x1 - x0) * i / (count - 1) + rng.below(5) - 2;
+        int y = y0 + (y1 - y0) * i / (count - 1) + rng.below(5) - 2;
+        c.set(x, y, BLACK);
+        c.set(x + 1, y, BLACK);
+        c.set(x, y + 1, BLACK);
+        c.set(x + 1, y + 1, GREY);
+        c.set(x - 1, y, WHITE);
+    }
+}
+
+// Sheets of paper blown about, some on edge.
+void scatteredPapers(Canvas& c, int count, Rng& rng) {
+    for (int i = 0; i < count; ++i) {
+        int x = 1 + rng.below(ROOM - 6), y = 1 + rng.below(ROOM - 6);
+        bool tall = rng.below(2);
+        c.fill(x, y, tall ? 3 : 4, tall ? 4 : 3, WHITE);
+        c.set(x + (tall ? 2 : 3), y + (tall ? 3 : 2), GREY);
+    }
+}
+
+// An overturned desk: its top tilted on the floor, two legs in the air.
+void overturnedDesk(Canvas& c, int x, int y, int w, int h, uint8_t wood) {
+    c.polygon({{x, y + 4}, {x + w - 3, y}, {x + w, y + h - 3}, {x + 3, y + h + 1}}, wood);
+    c.polyline({{x, y + 4}, {x + w - 3, y}, {x + w, y + h - 3}, {x + 3, y + h + 1}, {x, y + 4}}, BLACK);
+    c.fill(x + 3, y + 3, 2, 2, BLACK);            // the legs, seen end on
+    c.fill(x + w - 5, y + h - 5, 2, 2, BLACK);
+    c.line(x + w / 2 - 2, y + 2, x + w / 2 + 3, y + h - 1, BLACK);  // split down the middle
+}
+
+// A chair on its side.
+void tippedChair(Canvas& c, int x, int y) {
+    c.fill(x, y, 3, 7, GREY);
+    c.frame(x, y, 3, 7, BLACK);
+    c.hline(x + 3, x + 6, y + 1, BLACK);
+    c.hline(x + 3, x + 6, y + 5, BLACK);
+}
+
+// A smashed pot: shards and spilt leaves.
+void brokenPlant(Canvas& c, int x, int y) {
+    c.fill(x - 3, y - 1, 4, 3, MAROON);
+    c.set(x + 2, y + 2, MAROON);
+    c.set(x - 4, y + 3, MAROON);
+    for (Point p : {Point{0, -3}, Point{3, -1}, Point{-2, 3}, Point{4, 3}, Point{1, 4}}) {
+        c.set(x + p.x, y + p.y, GREEN);
+        c.set(x + p.x + 1, y + p.y, LIME);
+    }
+}
+
+// A crate burst open: the planks splayed from the middle, a parcel fallen out.
+void smashedCrate(Canvas& c, int x, int y) {
+    c.thickLine(x, y, x + 8, y - 3, 2, OLIVE);
+    c.thickLine(x + 1, y + 3, x + 9, y + 7, 2, OLIVE);
+    c.thickLine(x - 2, y + 6, x + 1, y + 12, 2, OLIVE);
+    c.line(x, y + 1, x + 8, y - 2, MAROON);
+    c.fill(x + 4, y + 2, 4, 3, YELLOW);
+    c.frame(x + 4, y + 2, 4, 3, BLACK);
+}
+
+// The terrorist's work, one room of each kind: the manager's and the seller's rooms shot up
+// (bullet holes, furniture knocked over, papers everywhere), the assembler's and the shipper's
+// blown up (a scorched floor, the machines and conveyors broken, debris). Each is still
+// recognisably its own room.
 Canvas bombedOffice(int kind) {
-    Canvas c = office(kind, 0);
+    Canvas c(ROOM, ROOM, WHITE);
+    carpet(c);
     Rng rng(4242 + kind);
-    if (kind <= 1) {
-        for (int i = 0; i < 60; ++i) {
-            int x = rng.below(ROOM), y = rng.below(ROOM);
-            c.set(x, y, BLACK);
-            if (rng.below(3) == 0) c.set(x + 1, y, GREY);
+    switch (kind) {
+    case 0:  // the manager's room: rug, toppled shelf, overturned desk, slashed sofa
+        c.fill(2, 2, 49, 49, MAROON);
+        c.dither(3, 3, 47, 47, MAROON, CORRIDOR);
+        scorch(c, 30, 20, 9, rng);
+        c.polygon({{2, 1}, {18, 1}, {14, 6}, {1, 6}}, MAROON);  // the shelf, fallen forward
+        c.polyline({{2, 1}, {18, 1}, {14, 6}, {1, 6}, {2, 1}}, BLACK);
+        for (int i = 0; i < 9; ++i) c.set(3 + rng.below(18), 7 + rng.below(5), i % 3 ? BLUE : RED);  // its books
+        overturnedDesk(c, 13, 22, 30, 11, OLIVE);  // the raw wood of its underside
+        tippedChair(c, 26, 8);
+        brokenPlant(c, 46, 6);
+        sofa(c, 8, 42, 26, 8);
+        for (int x = 11; x < 32; x += 5) c.set(x, 45, WHITE);  // the stuffing out of the cushions
+        scatteredPapers(c, 9, rng);
+        bulletHoles(c, 4, 14, 49, 38, 11, rng);
+        label(c, 40, 41, "M");
+        break;
+    case 1:  // the seller's room: the table split, its chairs thrown back, the phone on the floor
+        scorch(c, 26, 26, 8, rng);
+        c.polygon({{17, 19}, {25, 17}, {24, 35}, {16, 33}}, OLIVE);  // the two halves of the table
+        c.polyline({{17, 19}, {25, 17}, {24, 35}, {16, 33}, {17, 19}}, BLACK);
+        c.polygon({{28, 18}, {37, 21}, {36, 36}, {29, 34}}, OLIVE);
+        c.polyline({{28, 18}, {37, 21}, {36, 36}, {29, 34}, {28, 18}}, BLACK);
+        tippedChair(c, 26, 2);
+        tippedChair(c, 12, 44);
+        tippedChair(c, 1, 20);
+        tippedChair(c, 46, 29);
+        phone(c, 8, 38);
+        c.line(10, 37, 18, 30, BLACK);  // its cord
+        cabinet(c, 44, 2, 8, 12);
+        c.line(45, 3, 50, 12, WHITE);  // its drawers burst
+        brokenPlant(c, 5, 47);
+        scatteredPapers(c, 12, rng);
+        bulletHoles(c, 3, 8, 50, 44, 12, rng);
+        label(c, 42, 42, "S");
+        break;
+    case 2:  // the assembler's shop: the machine burst open, the line broken, parts everywhere
+        for (int x = 0; x < ROOM; x += 4) {
+            c.set(x, 50, YELLOW);
+            c.set(x + 1, 50, YELLOW);
         }
-        for (int i = 0; i < 8; ++i) papers(c, rng.below(46), rng.below(46));
-        c.line(0, 0, 52, 52, GREY);
-        c.line(52, 0, 0, 52, GREY);
-        c.ellipse(30, 34, 5, 3, MAROON);  // a spilled coffee
-        label(c, kind == 0 ? 40 : 42, kind == 0 ? 41 : 42, kind == 0 ? "M" : "S");
-    } else {
-        c.ellipse(26, 26, 22, 22, GREY);
-        c.ellipse(26, 26, 16, 16, BLACK);
-        for (int i = 0; i < 160; ++i) {
-            int x = rng.below(ROOM), y = rng.below(ROOM);
-            int dx = x - 26, dy = y - 26;
-            if (dx * dx + dy * dy < 500) c.set(x, y, rng.below(4) == 0 ? RED : (rng.below(2) ? MAROON : GREY));
+        scorch(c, 22, 26, 17, rng);
+        c.fill(5, 1, 22, 10, GREY);  // the machine, its side blown in
+        c.frame(5, 1, 22, 10, BLACK);
+        c.polygon({{10, 10}, {14, 4}, {18, 7}, {22, 3}, {24, 10}}, BLACK);
+        embers(c, 5, rng, 11, 5, 12, 5);
+        c.ellipse(20, 16, 3, 3, SILVER);  // its wheel, rolled away
+        c.ellipseOutline(20, 16, 3, 3, BLACK);
+        c.fill(42, 10, 9, 16, GREY);  // the line, snapped and its lower part twisted aside
+        c.frame(42, 10, 9, 16, BLACK);
+        for (int y = 12; y < 25; y += 4) c.hline(43, 49, y, BLACK);
+        c.polygon({{40, 31}, {48, 29}, {52, 47}, {44, 49}}, GREY);
+        c.polyline({{40, 31}, {48, 29}, {52, 47}, {44, 49}, {40, 31}}, BLACK);
+        for (int i = 0; i < 4; ++i) c.line(41 + i * 2, 34 + i * 4, 49 + i, 32 + i * 4, BLACK);
+        cabinet(c, 2, 34, 14, 8);  // the parts cabinet on its back
+        debris(c, 26, {SILVER, GREY, YELLOW, RED, LIME}, rng);
+        embers(c, 8, rng, 12, 18, 20, 18);
+        label(c, 2, 43, "A");
+        break;
+    default:  // the shipper's room: the conveyors torn apart, crates burst, parcels thrown about
+        conveyor(c, 7);
+        conveyor(c, 38);
+        scorch(c, 27, 27, 18, rng);
+        c.fill(7, 20, 11, 14, CORRIDOR);  // the belts torn through, their ends bent back
+        c.fill(38, 24, 11, 12, CORRIDOR);
+        scorch(c, 12, 27, 6, rng);
+        scorch(c, 43, 29, 6, rng);
+        c.line(9, 19, 14, 23, BLACK);
+        c.line(15, 34, 19, 30, BLACK);
+        c.line(40, 23, 36, 27, BLACK);
+        c.line(46, 36, 50, 40, BLACK);
+        smashedCrate(c, 20, 44);
+        smashedCrate(c, 27, 9);
+        for (Point p : {Point{1, 3}, Point{48, 6}, Point{31, 40}, Point{20, 18}}) {  // the parcels
+            c.fill(p.x, p.y, 4, 3, YELLOW);
+            c.frame(p.x, p.y, 4, 3, MAROON);
         }
-        for (int i = 0; i < 14; ++i) {
-            int x = rng.below(ROOM - 4), y = rng.below(ROOM - 4);
-            c.fill(x, y, 2 + rng.below(3), 2, rng.below(2) ? OLIVE : GREY);
-        }
-        c.ellipse(26, 26, 4, 4, YELLOW);
-        c.ellipse(26, 26, 2, 2, WHITE);
+        debris(c, 24, {OLIVE, MAROON, YELLOW, GREY}, rng);
+        embers(c, 8, rng, 14, 16, 26, 22);
+        label(c, -37, 1, "Sh");
+        break;
     }
     return c;
 }
 
-// A quarter of a room on fire: 0 the ashes, 1 to 6 flames, fiercer from 4 on.
+// A quarter of a room on fire: 0 the ashes, 1 to 6 flames, fiercer from 4 on. The ashes are the
+// bombed rooms' soot, charred planks and embers, so a fire and a blast leave the same marks.
 Canvas floorFire(int n) {
     Canvas c(27, 27, GREY);
     Rng rng(900 + n);
-    c.dither(0, 0, 27, 27, GREY, BLACK);
     if (n == 0) {
-        for (int i = 0; i < 90; ++i) c.set(rng.below(27), rng.below(27), rng.below(3) ? BLACK : SILVER);
-        for (int i = 0; i < 6; ++i) c.set(rng.below(27), rng.below(27), RED);
-        c.fill(5, 17, 7, 2, BLACK);
-        c.fill(15, 6, 2, 8, BLACK);
+        // burnt right to the edges, so neighbouring quarters run together: the soot's black and
+        // grey all over, its black heart in the middle, charred boards, ash and a few embers
+        c.dither(0, 0, 27, 27, BLACK, GREY);
+        for (int y = 0; y < 27; ++y)
+            for (int x = 0; x < 27; ++x)
+                if ((x - 12) * (x - 12) + (y - 14) * (y - 14) < 12 + rng.below(30)) c.set(x, y, BLACK);
+        for (int i = 0; i < 2; ++i) {
+            int y = 7 + i * 11 + rng.below(3);
+            c.thickLine(2 + rng.below(5), y, 19 + rng.below(6), y + rng.below(5) - 2, 2, i == 0 ? MAROON : GREY);
+        }
+        for (int i = 0; i < 24; ++i) c.set(rng.below(27), rng.below(27), SILVER);  // ash
+        embers(c, 4, rng, 3, 3, 21, 21);
         return c;
     }
+    c.dither(0, 0, 27, 27, GREY, BLACK);
     bool fierce = n >= 4;
     int tongues = fierce ? 9 : 5;
     for (int i = 0; i < tongues; ++i) {

@@ -1,6 +1,9 @@
 // The pictures of the start-up and setup dialogs and of the three plans: the title picture, the
 // two financing buttons, the plan titles and the scales under the scroll bars. Each is exactly
-// the size of its control (dialog units converted as the dialog manager converts them).
+// the size of its control (dialog units converted as the dialog manager converts them). A scale
+// is marked under the thumb's positions and lettered with the values those positions stand for:
+// 1102 under the bars of 1 (or 0) to 100, 1103 under Education's 0 to 16, 1104 under the cash-flow
+// bars of 1 to 200 days.
 #include <algorithm>
 #include <string>
 
@@ -140,4 +143,5 @@ void drawPlanPictures(Catalogue& cat) {
     addNumbered(cat, 1301, planTitle("FINANCIAL PLAN"));
     addNumbered(cat, 1102, scale(1, 100, 10, 90, 10, 2));
     addNumbered(cat, 1103, scale(0, 16, 0, 16, 2, 2));
+    addNumbered(cat, 1104, scale(1, 200, 20, 180, 20, 4));  // the 1-to-200 day bars
 }

@@ -123,7 +123,7 @@ void head(Canvas& c, int cx, int cy, Look f, Hair hair, uint8_t hairColour) {
         int ex = cx + side * 6, ey = cy - 2;
         if (f.eyesOpen) {
             c.ellipse(ex, ey, 3, 2, WHITE);
-            c.fill(ex - 1 + (side > 0 ? 0 : 1), ey - 1, 2, 3, BLACK);
+            c.fill(ex - 1 + (side > 0 ? 0 : 1) + f.gaze, ey - 1, 2, 3, BLACK);
         } else {
             c.hline(ex - 3, ex + 3, ey + 1, hair == Hair::Mask ? GREY : BLACK);
             c.set(ex - 3, ey, hair == Hair::Mask ? GREY : BLACK);

@@ -31,9 +31,11 @@ void frontFigure(Canvas& c, int cx, int top, int headRadius, uint8_t shirt, uint
 void sprite(Canvas& c, int x, int y, const std::vector<std::string>& rows, const std::string& keys,
             const std::vector<uint8_t>& colours);
 
-// A face for the portraits and close-ups: eyes open or shut, mouth open or shut.
+// A face for the portraits and close-ups: eyes open or shut, mouth open or shut, and where the
+// eyes look (-1 to the picture's left, 0 ahead, 1 to its right).
 struct Look {
     bool eyesOpen, mouthOpen;
+    int gaze = 0;
 };
 enum class Hair { Short, Long, Cap, HardHat, Mask, Bald };
 // A head of about 30 x 38 pixels centred at (cx, cy).

@@ -1,5 +1,6 @@
-// Lettering for the pictures: the Liberation fonts rendered without antialiasing through
-// SDL2_ttf, so every letter is crisp in 16 colours.
+// Lettering for the pictures: the Liberation fonts and, where their sizes fit, the dialogs'
+// bitmap fonts, rendered without antialiasing through SDL2_ttf, so every letter is crisp in 16
+// colours.
 #pragma once
 
 #include <string>
@@ -8,8 +9,9 @@
 
 enum Face { SANS, SANS_BOLD, SERIF, SERIF_BOLD, SERIF_ITALIC, SERIF_BOLD_ITALIC, SANS_ITALIC, MONO };
 
-// Opens the fonts of the given folder; false when they cannot be found.
-bool openFonts(const std::string& folder);
+// Opens the outline fonts of `folder` and the bitmap fonts of `pixelFolder` (none when empty);
+// false when the outline fonts cannot be found.
+bool openFonts(const std::string& folder, const std::string& pixelFolder);
 void closeFonts();
 
 // `size` is the font size in pixels (points at 72 dpi).

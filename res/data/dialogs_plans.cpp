@@ -18,7 +18,8 @@ constexpr DWORD RADIO = CHILD | WS_TABSTOP | BS_RADIOBUTTON;
 constexpr DWORD CHECK = CHILD | WS_TABSTOP | BS_CHECKBOX;
 constexpr DWORD FRAME = CHILD | SS_BLACKFRAME;
 
-// Bars are 64 x 8; the scale pictures 1102 and 1103 sit under a bar, 9 units in, 46 x 8.
+// Bars are 64 x 8; the scale pictures sit under a bar, 9 units in, 46 x 8: 1102 under the bars
+// that run to 100, 1103 under Education's, 1104 under the cash-flow bars that run to 200 days.
 constexpr int BAR_W = 64, BAR_H = 8;
 constexpr int SCALE_W = 46, SCALE_H = 8;
 constexpr int LABEL_W = 64, LABEL_H = 8;
@@ -130,13 +131,13 @@ const DialogItemTemplate financialItems[] = {
     {"STATIC", "CASH FLOW", -1, 87, 34, 60, LABEL_H, LABEL},
     {"STATIC", "Receivables", -1, 87, 49, 60, LABEL_H, LABEL},
     {"SCROLLBAR", nullptr, FINANCIAL_RECEIVABLES, 85, 57, BAR_W, BAR_H, BAR},
-    {BUTTON_CLASS, nullptr, PLAN_SCALE_PICTURE, 94, 65, SCALE_W, SCALE_H, SCALE},
+    {BUTTON_CLASS, nullptr, PLAN_DAYS_SCALE_PICTURE, 94, 65, SCALE_W, SCALE_H, SCALE},
     {"STATIC", "Payables", -1, 87, 80, 60, LABEL_H, LABEL},
     {"SCROLLBAR", nullptr, FINANCIAL_PAYABLES, 85, 88, BAR_W, BAR_H, BAR},
-    {BUTTON_CLASS, nullptr, PLAN_SCALE_PICTURE, 94, 96, SCALE_W, SCALE_H, SCALE},
+    {BUTTON_CLASS, nullptr, PLAN_DAYS_SCALE_PICTURE, 94, 96, SCALE_W, SCALE_H, SCALE},
     {"STATIC", "Payroll Taxes", -1, 88, 110, 60, LABEL_H, LABEL},
     {"SCROLLBAR", nullptr, FINANCIAL_PAYROLL_TAXES, 85, 119, BAR_W, BAR_H, BAR},
-    {BUTTON_CLASS, nullptr, PLAN_SCALE_PICTURE, 94, 127, SCALE_W, SCALE_H, SCALE},
+    {BUTTON_CLASS, nullptr, PLAN_DAYS_SCALE_PICTURE, 94, 127, SCALE_W, SCALE_H, SCALE},
     {"STATIC", "Credit Limit", -1, 85, 140, 60, LABEL_H, LABEL},
     {"SCROLLBAR", nullptr, FINANCIAL_CREDIT_LIMIT, 85, 148, BAR_W, BAR_H, BAR},
     {BUTTON_CLASS, nullptr, PLAN_SCALE_PICTURE, 94, 156, SCALE_W, SCALE_H, SCALE},

@@ -5,6 +5,7 @@
 enum : int {
     PLAN_SCALE_PICTURE = 102,        // low to high, under most bars
     PLAN_EDUCATION_SCALE_PICTURE = 103,
+    PLAN_DAYS_SCALE_PICTURE = 104,   // under the cash-flow bars of 1 to 200 days
 
     BUSINESS_TITLE_PICTURE = 101,
     BUSINESS_AGE_LOW = 2,

@@ -132,6 +132,7 @@ const Units DIALOG_PICTURES[] = {
     {1501, 212, 134}, {1009, 39, 39},  {1010, 39, 39},  {1101, 121, 18}, {1201, 121, 18}, {1301, 121, 18},
     {1801, 264, 173}, {1601, 251, 116}, {1602, 251, 117}, {1603, 251, 116}, {1604, 250, 117}, {1606, 144, 110},
     {1200, 114, 128}, {1605, 102, 103}, {1610, 149, 93},  {1611, 149, 92},  {1802, 214, 137}, {1423, 112, 15},
+    {1102, 46, 8},    {1103, 46, 8},    {1104, 46, 8},
 };
 
 TEST(ArtCatalogue, EveryNamedPictureIsAValidBmpAtItsSize) {
@@ -462,45 +463,64 @@ TEST(ArtLoading, DamagedPicturesAreRefusedWithoutHarm) {
 
 namespace {
 
-// The scales under the business plan's bars: every tick of 1102 (10 to 90) and 1103 (0 to 16)
-// stands under the centre of the bar's thumb at that value, as the scroll bar draws it.
+// The scales under the plans' bars: every tick stands under the centre of the bar's thumb at
+// the value it marks, as the scroll bar draws it: 1102 marks 10 to 90 under the bars of 1 (or 0)
+// to 100, 1103 marks 0 to 16 under Education, 1104 marks 20 to 180 under the 1-to-200 day bars.
 TEST(ArtCoordinates, TheScaleMarksLineUpWithTheThumbs) {
-    const DialogTemplate* plan = findDialogTemplate("BUSINESS_PLAN");
-    ASSERT_NE(plan, nullptr);
-    Image scales[2] = {numbered(1102), numbered(1103)};
+    struct Range {
+        const char* plan;
+        int bar, min, max;
+    };
+    const Range ranges[] = {
+        {"BUSINESS_PLAN", 2, 1, 100},   {"BUSINESS_PLAN", 3, 1, 100},   {"BUSINESS_PLAN", 5, 0, 16},
+        {"BUSINESS_PLAN", 8, 1, 100},   {"BUSINESS_PLAN", 6, 1, 100},   {"FINANCIAL_PLAN", 5, 0, 100},
+        {"FINANCIAL_PLAN", 6, 1, 200},  {"FINANCIAL_PLAN", 7, 1, 200},  {"FINANCIAL_PLAN", 8, 1, 200},
+        {"FINANCIAL_PLAN", 9, 0, 100},
+    };
+    struct Marks {
+        int first, last, step;
+    };
+    std::map<int, Marks> marks = {{102, {10, 90, 10}}, {103, {0, 16, 2}}, {104, {20, 180, 20}}};
     int pairs = 0;
-    for (size_t i = 0; i < plan->itemCount; ++i) {
-        const DialogItemTemplate& scale = plan->items[i];
-        if (!scale.className || std::strcmp(scale.className, "BorBtn") != 0 || (scale.id != 102 && scale.id != 103))
-            continue;
-        for (size_t j = 0; j < plan->itemCount; ++j) {
-            const DialogItemTemplate& bar = plan->items[j];
-            if (!bar.className || std::strcmp(bar.className, "SCROLLBAR") != 0) continue;
-            if (bar.x != scale.x - 9 || bar.y != scale.y - 8) continue;
-            bool education = scale.id == 103;
-            int min = education ? 0 : 1, max = education ? 16 : 100;
-            int first = education ? 0 : 10, last = education ? 16 : 90, step = education ? 2 : 10;
-            const Image& img = scales[education ? 1 : 0];
-            for (int v = first; v <= last; v += step) {
-                ScrollParts p = scrollParts(bar.cx * 7 / 4, bar.cy * 14 / 8, min, max, v);
-                ASSERT_TRUE(p.hasThumb);
-                int thumbCentre = bar.x * 7 / 4 + p.thumbStart + p.thumbLength / 2;
-                int tick = thumbCentre - scale.x * 7 / 4;
-                bool found = false;
-                for (int dx = -1; dx <= 1; ++dx)
-                    if (tick + dx >= 0 && tick + dx < img.width && img.at(tick + dx, 1) == 0) found = true;
-                EXPECT_TRUE(found) << "bar " << bar.id << " value " << v << ": no tick at x " << tick;
+    for (const char* planName : {"BUSINESS_PLAN", "FINANCIAL_PLAN"}) {
+        const DialogTemplate* plan = findDialogTemplate(planName);
+        ASSERT_NE(plan, nullptr) << planName;
+        for (size_t i = 0; i < plan->itemCount; ++i) {
+            const DialogItemTemplate& scale = plan->items[i];
+            if (!scale.className || std::strcmp(scale.className, "BorBtn") != 0 || !marks.count(scale.id)) continue;
+            for (size_t j = 0; j < plan->itemCount; ++j) {
+                const DialogItemTemplate& bar = plan->items[j];
+                if (!bar.className || std::strcmp(bar.className, "SCROLLBAR") != 0) continue;
+                if (bar.x != scale.x - 9 || bar.y != scale.y - 8) continue;
+                const Range* range = nullptr;
+                for (const Range& r : ranges)
+                    if (std::strcmp(r.plan, planName) == 0 && r.bar == bar.id) range = &r;
+                ASSERT_NE(range, nullptr) << planName << " bar " << bar.id << " has a scale but no known range";
+                Image img = numbered(scale.id + 1000);
+                ASSERT_EQ(img.error, "") << scale.id + 1000;
+                const Marks& m = marks[scale.id];
+                for (int v = m.first; v <= m.last; v += m.step) {
+                    ScrollParts p = scrollParts(bar.cx * 7 / 4, bar.cy * 14 / 8, range->min, range->max, v);
+                    ASSERT_TRUE(p.hasThumb);
+                    int thumbCentre = bar.x * 7 / 4 + p.thumbStart + p.thumbLength / 2;
+                    int tick = thumbCentre - scale.x * 7 / 4;
+                    bool found = false;
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (tick + dx >= 0 && tick + dx < img.width && img.at(tick + dx, 1) == 0) found = true;
+                    EXPECT_TRUE(found) << planName << " bar " << bar.id << " value " << v << ": no tick of "
+                                       << scale.id + 1000 << " at x " << tick;
+                }
+                ++pairs;
             }
-            ++pairs;
         }
     }
-    EXPECT_EQ(pairs, 5);  // four 1-to-100 bars with 1102 and "Education" with 1103
+    EXPECT_EQ(pairs, 10);  // every bar of the two plans that has a scale under it
 }
 
 // Every figure of a scale is whole: no ink in the picture's outer columns, where a figure centred
 // under an end mark would be cut off ("16" at the right end of the Education scale).
 TEST(ArtCoordinates, TheScaleFiguresStayInsideThePicture) {
-    for (int id : {1102, 1103}) {
+    for (int id : {1102, 1103, 1104}) {
         Image img = numbered(id);
         ASSERT_TRUE(img.error.empty()) << img.error;
         int inkAtEdges = 0, ink = 0;
@@ -527,24 +547,143 @@ TEST(ArtCoordinates, TheTowersPlaceInTheSkylineIsOpenSky) {
         }
 }
 
-// The four frames of a close-up differ only in the face: every difference lies in one small area.
-TEST(ArtCatalogue, TheZoomFramesDifferOnlyInTheFace) {
+// The four frames of a close-up are a loop of work at ten frames a second: every frame differs
+// from the one before it (the fourth from the first, as the loop wraps), and not just in the face:
+// the changes reach well beyond a head's 40 x 40 pixels and cover more than a blink would.
+TEST(ArtCatalogue, TheZoomFramesMoveTheBodyNotJustTheFace) {
     for (const char* kind : {"MANAGER", "SELLER", "ASSEMBLER", "SHIPPER", "THIEF"}) {
-        Image first = named((std::string("ZOOM_") + kind + "1").c_str());
-        int l = first.width, t = first.height, r = -1, b = -1;
-        for (int f = 2; f <= 4; ++f) {
-            Image other = named((std::string("ZOOM_") + kind + std::to_string(f)).c_str());
-            bool differs = false;
-            for (int y = 0; y < first.height; ++y)
-                for (int x = 0; x < first.width; ++x)
-                    if (first.at(x, y) != other.at(x, y)) {
-                        differs = true;
-                        l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
-                    }
-            EXPECT_TRUE(differs) << kind << " frame " << f << " is the same as frame 1";
+        Image frames[4];
+        for (int f = 0; f < 4; ++f) {
+            frames[f] = named((std::string("ZOOM_") + kind + std::to_string(f + 1)).c_str());
+            ASSERT_EQ(frames[f].error, "") << kind << f + 1;
         }
-        EXPECT_LE(r - l, 40) << kind;
-        EXPECT_LE(b - t, 40) << kind;
+        for (int f = 0; f < 4; ++f) {
+            const Image& a = frames[f];
+            const Image& b = frames[(f + 1) % 4];
+            int l = a.width, t = a.height, r = -1, bottom = -1, changed = 0;
+            for (int y = 0; y < a.height; ++y)
+                for (int x = 0; x < a.width; ++x)
+                    if (a.at(x, y) != b.at(x, y)) {
+                        ++changed;
+                        l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), bottom = std::max(bottom, y);
+                    }
+            std::string step = std::string(kind) + " frame " + std::to_string(f + 1) + " to " + std::to_string((f + 1) % 4 + 1);
+            EXPECT_GT(changed, 400) << step;
+            EXPECT_GT(std::max(r - l, bottom - t), 60) << step << ": only a small patch changes";
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The largest 4-connected patch of one colour other than the carpet grey, in pixels.
+int largestPatch(const Image& img) {
+    std::vector<int> seen(img.pixels.size(), 0);
+    int largest = 0;
+    for (int start = 0; start < int(img.pixels.size()); ++start) {
+        if (seen[start] || img.pixels[start] == CORRIDOR) continue;
+        uint8_t colour = img.pixels[start];
+        std::vector<int> stack{start};
+        seen[start] = 1;
+        int size = 0;
+        while (!stack.empty()) {
+            int i = stack.back();
+            stack.pop_back();
+            ++size;
+            int x = i % img.width, y = i / img.width;
+            const int next[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+            for (const auto& n : next) {
+                if (n[0] < 0 || n[1] < 0 || n[0] >= img.width || n[1] >= img.height) continue;
+                int j = n[1] * img.width + n[0];
+                if (!seen[j] && img.pixels[j] == colour) seen[j] = 1, stack.push_back(j);
+            }
+        }
+        largest = std::max(largest, size);
+    }
+    return largest;
+}
+
+double agreement(const Image& a, const Image& b) {
+    int same = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) same += a.pixels[i] == b.pixels[i];
+    return double(same) / double(a.pixels.size());
+}
+
+// A bombed office is its own room after the blast: it keeps more of its kind's rooms than of any
+// other kind's, the blast changed a good part of it, and no solid blot (a disc of soot) covers it.
+TEST(ArtCatalogue, EveryBombedOfficeIsItsOwnRoomAfterTheBlast) {
+    const char* kinds[4] = {"MANAGER", "SELLER", "ASSEMBLER", "SHIPPER"};
+    Image rooms[4][3];
+    for (int k = 0; k < 4; ++k)
+        for (int n = 0; n < 3; ++n) rooms[k][n] = named((std::string(kinds[k]) + "_OFFICE_" + std::to_string(n + 1)).c_str());
+    for (int k = 0; k < 4; ++k) {
+        Image bomb = named((std::string("BOMB_") + kinds[k]).c_str());
+        ASSERT_EQ(bomb.error, "") << kinds[k];
+        double likeness[4];
+        for (int o = 0; o < 4; ++o) {
+            likeness[o] = 0;
+            for (int n = 0; n < 3; ++n) likeness[o] = std::max(likeness[o], agreement(bomb, rooms[o][n]));
+        }
+        EXPECT_GE(likeness[k], 0.55) << kinds[k] << ": too little of the room is left";
+        EXPECT_LE(likeness[k], 0.9) << kinds[k] << ": the blast left hardly a mark";
+        for (int o = 0; o < 4; ++o) {
+            if (o == k) continue;
+            EXPECT_GT(likeness[k], likeness[o] + 0.08) << kinds[k] << " looks like a " << kinds[o] << " room";
+        }
+        EXPECT_LT(largestPatch(bomb), 53 * 53 / 8) << kinds[k] << ": one solid blot covers the room";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct Extent {
+    int left = 99, top = 99, right = -1, bottom = -1;
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+
+Extent figureExtent(const Image& img) {
+    Extent e;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (img.at(x, y) != CORRIDOR)
+                e.left = std::min(e.left, x), e.right = std::max(e.right, x), e.top = std::min(e.top, y),
+                e.bottom = std::max(e.bottom, y);
+    return e;
+}
+
+// The terrorist is a standing man, taller than wide and at most 18 rows, in every direction; the
+// four rows or columns behind him are bare corridor (the next step, four pixels on, covers the
+// rest, so the walk leaves no trail); and his first two steps put different feet forward.
+TEST(ArtCatalogue, TheTerroristWalksUprightWithoutATrailAlternatingHisFeet) {
+    const char* dirs[4] = {"UP", "RIGHT", "DOWN", "LEFT"};
+    for (int d = 0; d < 4; ++d) {
+        Image steps[3];
+        for (int s = 0; s < 3; ++s) {
+            std::string name = std::string("TERROR_") + dirs[d] + "_" + std::to_string(s + 1);
+            steps[s] = named(name.c_str());
+            ASSERT_EQ(steps[s].error, "") << name;
+            Extent e = figureExtent(steps[s]);
+            EXPECT_LE(e.height(), 18) << name;
+            EXPECT_GE(e.height(), 14) << name;
+            EXPECT_GT(e.height(), e.width()) << name << " is not a standing figure";
+            for (int i = 0; i < 22; ++i)
+                for (int k = 0; k < 4; ++k) {
+                    int x = d == 1 ? k : d == 3 ? 21 - k : i;
+                    int y = d == 0 ? 21 - k : d == 2 ? k : i;
+                    ASSERT_EQ(steps[s].at(x, y), CORRIDOR) << name << " leaves a trail at " << x << "," << y;
+                }
+        }
+        // the feet: the figure's lowest five rows differ between the first two steps
+        Extent e = figureExtent(steps[0]);
+        int differ = 0;
+        for (int y = std::max(0, e.bottom - 4); y < 22; ++y)
+            for (int x = 0; x < 22; ++x) differ += steps[0].at(x, y) != steps[1].at(x, y);
+        EXPECT_GE(differ, 4) << dirs[d] << ": the first two steps have the same feet";
     }
 }
 
