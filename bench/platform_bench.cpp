@@ -3,6 +3,8 @@
 // text.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include <cstdio>
 
 #include "platform/headless.h"
@@ -133,6 +135,28 @@ void BM_TextLineChanging(benchmark::State& state) {
     ReleaseDC(window, dc);
 }
 BENCHMARK(BM_TextLineChanging)->Unit(benchmark::kMicrosecond);
+
+// The ticker's line as it scrolls: 120 characters, one dropped from the front each time and new
+// quotes appended, so no line is ever the same twice; measured and drawn as the ticker does on
+// every heartbeat of a public company.
+void BM_TickerLineScrolling(benchmark::State& state) {
+    setUp();
+    HDC dc = GetDC(window);
+    SetBkMode(dc, OPAQUE);
+    std::string tape;
+    unsigned quote = 0;
+    for (auto _ : state) {
+        while (tape.size() < 121) {
+            tape += "QB" + std::to_string(quote % 97) + " " + std::to_string(quote) + " 1/2   ";
+            ++quote;
+        }
+        tape.erase(0, 1);
+        benchmark::DoNotOptimize(GetTextExtent(dc, tape.c_str(), 120));
+        TextOut(dc, 0, 3, tape.c_str(), 120);
+    }
+    ReleaseDC(window, dc);
+}
+BENCHMARK(BM_TickerLineScrolling)->Unit(benchmark::kMicrosecond);
 
 // The cost of presenting nothing new: what the message loop pays when it goes idle.
 void BM_IdleMessageCheck(benchmark::State& state) {

@@ -193,7 +193,7 @@ void accountantBar(RECT* bar) {
 }
 
 // Four columns standing on y = 97. A rate below zero (a deflation year) has no column: its top is
-// held at the base line, and a figure too large for the chart is held at its top edge.
+// held at the base line, and a figure too large for the chart is held under its top edge (y 0).
 void economistBars(RECT bars[4]) {
     const int16_t lefts[4] = {161, 234, 308, 376};
     const float tops[4] = {97 - 3 * game.primeRate, 97 - 3 * game.unemploymentRate,
@@ -201,7 +201,7 @@ void economistBars(RECT bars[4]) {
     for (int i = 0; i < 4; ++i) {
         int16_t top = pixel(tops[i]);
         if (top > 97) top = 97;
-        if (top < 0) top = 0;
+        if (top < 1) top = 1;
         SetRect(&bars[i], lefts[i], top, lefts[i] + 44, 97);
     }
 }

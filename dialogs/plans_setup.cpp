@@ -30,13 +30,37 @@ void raiseYearToFirst() {
     if (game.year < FIRST_YEAR) game.year = FIRST_YEAR;
 }
 
+// What the player typed into the boxes before going to a plan: shown again when the setup dialog
+// comes back, and given to the record only by "Start Simulation".
+struct TypedSetup {
+    bool kept = false;
+    char company[NAME_LIMIT + 1] = {}, product[NAME_LIMIT + 1] = {}, symbol[SYMBOL_LIMIT + 1] = {};
+    char year[PADDED_INTEGER_SIZE] = {};
+};
+TypedSetup typed;
+
+void keepTypedText(HWND dialog) {
+    GetDlgItemText(dialog, SETUP_COMPANY, typed.company, sizeof typed.company);
+    GetDlgItemText(dialog, SETUP_PRODUCT, typed.product, sizeof typed.product);
+    GetDlgItemText(dialog, SETUP_SYMBOL, typed.symbol, sizeof typed.symbol);
+    GetDlgItemText(dialog, SETUP_YEAR, typed.year, sizeof typed.year);
+    typed.kept = true;
+}
+
+// The financing picture chosen wears the default button's frame.
+void frameFinancing(HWND dialog) {
+    const bool house = game.homeFinancing != 0;
+    SendDlgItemMessage(dialog, SETUP_HOUSE, BM_SETSTYLE, house ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    SendDlgItemMessage(dialog, SETUP_STOCK, BM_SETSTYLE, house ? BS_PUSHBUTTON : BS_DEFPUSHBUTTON, TRUE);
+}
+
 void fillSetupDialog(HWND dialog) {
-    SetDlgItemText(dialog, SETUP_COMPANY, game.companyName);
-    SetDlgItemText(dialog, SETUP_PRODUCT, game.productName);
-    SetDlgItemText(dialog, SETUP_SYMBOL, game.stockSymbol);
     char year[PADDED_INTEGER_SIZE];
     formatPaddedInteger(game.year, year);
-    SetDlgItemText(dialog, SETUP_YEAR, year);
+    SetDlgItemText(dialog, SETUP_COMPANY, typed.kept ? typed.company : game.companyName);
+    SetDlgItemText(dialog, SETUP_PRODUCT, typed.kept ? typed.product : game.productName);
+    SetDlgItemText(dialog, SETUP_SYMBOL, typed.kept ? typed.symbol : game.stockSymbol);
+    SetDlgItemText(dialog, SETUP_YEAR, typed.kept ? typed.year : year);
     // The boxes take no more than the record keeps of them, so what the player sees is stored.
     SendDlgItemMessage(dialog, SETUP_COMPANY, EM_LIMITTEXT, NAME_LIMIT, 0);
     SendDlgItemMessage(dialog, SETUP_PRODUCT, EM_LIMITTEXT, NAME_LIMIT, 0);
@@ -62,6 +86,7 @@ void setupCommand(HWND dialog, int id) {
         case IDOK:
             playClick();
             readSetupDialog(dialog);
+            typed.kept = false;
             setupChoice = 0;
             EndDialog(dialog, 1);
             break;
@@ -69,6 +94,7 @@ void setupCommand(HWND dialog, int id) {
         case SETUP_MARKETING_PLAN:
         case SETUP_FINANCIAL_PLAN:
             playClick();
+            keepTypedText(dialog);
             setupChoice = static_cast<int16_t>(id - 1);
             EndDialog(dialog, 1);
             break;
@@ -76,11 +102,13 @@ void setupCommand(HWND dialog, int id) {
             playClick();
             game.homeFinancing = 1;
             game.stockFinancing = 0;
+            frameFinancing(dialog);
             break;
         case SETUP_STOCK:
             playClick();
             game.stockFinancing = 1;
             game.homeFinancing = 0;
+            frameFinancing(dialog);
             break;
         default:
             break;
@@ -93,6 +121,8 @@ bool isSetupCommand(int id) {
 }
 
 }  // namespace
+
+void forgetTypedSetup() { typed = TypedSetup{}; }
 
 BOOL STARTUPPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message, stopTheTune);

@@ -13,3 +13,5 @@ extern int16_t setupChoice;
 BOOL STARTUPPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // "DIALOG_SETUP": names, symbol, year, financing, and the way to the plans.
 BOOL SETUPPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Forgets what was typed into the setup dialog before a plan; each setup loop begins with it.
+void forgetTypedSetup();

@@ -105,7 +105,7 @@ long readSaveFile(OFSTRUCT* record, uint8_t* bytes, size_t room) {
     if (file == HFILE_ERROR) return -1;
     UINT got = _lread(file, bytes, (UINT)room);
     _lclose(file);
-    return got == (UINT)HFILE_ERROR ? 0 : (long)got;
+    return got == (UINT)HFILE_ERROR ? -1 : (long)got;  // a read error is no short file
 }
 
 // The placeholder the save dialog made for a new name goes again when nothing could be written.

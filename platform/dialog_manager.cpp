@@ -73,6 +73,23 @@ LRESULT defaultDialogHandling(HWND hwnd, DialogState* s, UINT message, WPARAM wP
         // The dialog itself keeps the focus only when it has no control that can take it.
         if (s && firstTabStop(hwnd)) restoreFocus(hwnd, s);
         return 0;
+    case WM_NCLBUTTONDOWN:
+        // The frame of a dialog without a caption is part of its face: a press there reaches the
+        // procedure as a press at the nearest point of the client area, so a dialog that closes
+        // on a click closes wherever it is clicked.
+        if (s && s->proc && (GetWindowLong(hwnd, GWL_STYLE) & WS_CAPTION) != WS_CAPTION) {
+            RECT window, client;
+            GetWindowRect(hwnd, &window);
+            GetClientRect(hwnd, &client);
+            POINT origin{0, 0};
+            ClientToScreen(hwnd, &origin);
+            int x = (int16_t)LOWORD(lParam) - (origin.x - window.left);
+            int y = (int16_t)HIWORD(lParam) - (origin.y - window.top);
+            x = std::clamp(x, 0, std::max(0, client.right - 1));
+            y = std::clamp(y, 0, std::max(0, client.bottom - 1));
+            if (s->proc(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((WORD)x, (WORD)y))) return 0;
+        }
+        return DefWindowProc(hwnd, message, wParam, lParam);
     case DM_GETDEFID: return s ? MAKELONG((WORD)s->defId, DC_HASDEFID) : 0;
     case DM_SETDEFID:
         if (s) s->defId = (int)wParam;

@@ -236,9 +236,9 @@ static HFILE openOnDisk(LPCSTR fileName, OFSTRUCT* record, UINT mode) {
 UINT _lread(HFILE file, void* buffer, UINT count) {
     OutsideAnswer a = askOutside(OutsideCall::READ, [&] {
         OutsideAnswer got;
-        got.value = readOnDisk(file, buffer, count);
-        // HFILE_ERROR comes back as a large UINT: only a real count of bytes read is kept.
-        if (got.value > 0 && got.value <= count) got.bytes.assign((uint8_t*)buffer, (uint8_t*)buffer + got.value);
+        UINT read = readOnDisk(file, buffer, count);
+        got.value = read == (UINT)HFILE_ERROR ? -1 : (int64_t)read;  // an error is no 4 GB read
+        if (got.value > 0) got.bytes.assign((uint8_t*)buffer, (uint8_t*)buffer + got.value);
         return got;
     });
     if (a.value > 0) std::memcpy(buffer, a.bytes.data(), std::min<size_t>(a.bytes.size(), count));

@@ -1,130 +1,14 @@
-// Fonts and text: LOGFONT faces mapped to the Liberation fonts, rendered by SDL_ttf without
-// antialiasing into palette indices; TextOut, extents, metrics and DrawText.
-#include <SDL_ttf.h>
-
+// Text output: TextOut, extents, metrics and DrawText, drawn from the glyphs of the font cache into
+// palette indices.
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <string>
 #include <strings.h>
-#include <tuple>
 
+#include "platform/internal/font_cache.h"
 #include "platform/internal/gdi_state.h"
 
-#ifndef QUBERON_FONT_DIR
-#define QUBERON_FONT_DIR "/usr/share/fonts/truetype/liberation2"
-#endif
-
-struct FontFace {
-    TTF_Font* font = nullptr;  // null when the font file is missing: text then draws nothing
-    int ptsize = 12;
-    int height = 14, ascent = 11, descent = 3, avgWidth = 7, maxWidth = 14;
-    bool bold = false;
-};
-
 namespace {
-
-enum class Family { SANS, SERIF, MONO };
-
-Family familyOf(const LOGFONT& lf) {
-    const char* f = lf.lfFaceName;
-    auto is = [&](const char* n) { return strcasecmp(f, n) == 0; };
-    if (is("MS Serif") || is("Times New Roman") || is("Tms Rmn") || is("Times") ||
-        is("Roman") || is("Serif"))
-        return Family::SERIF;
-    if (is("Courier") || is("Courier New") || is("Fixedsys") || is("Terminal") || is("Mono"))
-        return Family::MONO;
-    if (f[0] == 0) {
-        if ((lf.lfPitchAndFamily & 0xF0) == FF_ROMAN) return Family::SERIF;
-        if ((lf.lfPitchAndFamily & 0xF0) == FF_MODERN || (lf.lfPitchAndFamily & 3) == FIXED_PITCH)
-            return Family::MONO;
-    }
-    return Family::SANS;
-}
-
-std::string fontFile(Family family, bool bold, bool italic) {
-    std::string base = family == Family::SERIF ? "LiberationSerif"
-                       : family == Family::MONO ? "LiberationMono"
-                                                : "LiberationSans";
-    std::string style = bold && italic ? "BoldItalic" : bold ? "Bold" : italic ? "Italic" : "Regular";
-    return std::string(QUBERON_FONT_DIR) + "/" + base + "-" + style + ".ttf";
-}
-
-bool ttfReady() {
-    static bool tried = false, ok = false;
-    if (!tried) {
-        tried = true;
-        ok = TTF_WasInit() || TTF_Init() == 0;
-    }
-    return ok;
-}
-
-std::map<std::tuple<std::string, int, int>, FontFace*>& faceCache() {
-    static std::map<std::tuple<std::string, int, int>, FontFace*> cache;
-    return cache;
-}
-
-FontFace* openFace(const std::string& file, int ptsize, int style) {
-    auto key = std::make_tuple(file, ptsize, style);
-    auto& cache = faceCache();
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    FontFace* f = new FontFace;
-    f->ptsize = ptsize;
-    if (ttfReady()) f->font = TTF_OpenFont(file.c_str(), ptsize);
-    if (f->font != nullptr) {
-        TTF_SetFontStyle(f->font, style);
-        // Normal hinting keeps the small digits round; the monochrome hinter notches the sides of
-        // "0" at dialog sizes so that it reads as "{}".
-        TTF_SetFontHinting(f->font, TTF_HINTING_NORMAL);
-        f->height = TTF_FontHeight(f->font);
-        f->ascent = TTF_FontAscent(f->font);
-        f->descent = -TTF_FontDescent(f->font);
-        int w = 0, h = 0;
-        TTF_SizeUTF8(f->font, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ", &w, &h);
-        f->avgWidth = std::max(1, w / 52);
-        TTF_SizeUTF8(f->font, "W", &w, &h);
-        f->maxWidth = std::max(1, w);
-    } else {
-        f->height = std::max(1, ptsize * 9 / 8);
-        f->ascent = ptsize * 7 / 8;
-        f->descent = f->height - f->ascent;
-        f->avgWidth = std::max(1, ptsize / 2);
-        f->maxWidth = ptsize;
-    }
-    cache[key] = f;
-    return f;
-}
-
-// The system font's cell is 16 pixels high, as on a VGA display.
-const int DEFAULT_CELL = 16;
-
-// Texts of the program are UTF-8; bytes that do not form UTF-8 are read as Latin-1.
-std::string toUtf8(const char* text, int count) {
-    std::string s(text, count);
-    const unsigned char* p = (const unsigned char*)s.data();
-    size_t n = s.size();
-    bool valid = true;
-    for (size_t i = 0; i < n && valid;) {
-        unsigned char c = p[i];
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > n) valid = false;
-        for (int k = 1; valid && k < len; ++k)
-            if ((p[i + k] & 0xC0) != 0x80) valid = false;
-        i += len ? len : 1;
-    }
-    if (valid) return s;
-    std::string out;
-    for (size_t i = 0; i < n; ++i) {
-        unsigned char c = p[i];
-        if (c < 0x80) out += (char)c;
-        else {
-            out += (char)(0xC0 | (c >> 6));
-            out += (char)(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 int textCount(const char* text, int count) {
     if (text == nullptr) return 0;
@@ -141,74 +25,45 @@ FontFace* faceOfHandle(HFONT font) {
     return o->face;
 }
 
+// The sum of the glyphs' advances: no kerning, as the old system's text output had none.
 SIZE extentOf(FontFace* f, const char* text, int count) {
     SIZE s{0, f ? f->height : 0};
     if (f == nullptr || count <= 0) return s;
-    std::string u = toUtf8(text, count);
-    if (f->font == nullptr) {
-        s.cx = f->avgWidth * (int)u.size();
-        return s;
-    }
-    static std::map<std::pair<FontFace*, std::string>, int> widths;
-    auto key = std::make_pair(f, u);
-    auto it = widths.find(key);
-    if (it == widths.end()) {
-        if (widths.size() >= 4096) widths.clear();
-        int w = 0, h = 0;
-        TTF_SizeUTF8(f->font, u.c_str(), &w, &h);
-        it = widths.emplace(key, w).first;
-    }
-    s.cx = it->second;
+    int width = 0;
+    forEachCodePoint(text, count, [&](uint32_t cp) { width += f->glyph(cp).advance; });
+    s.cx = width;
     return s;
 }
 
-// A rendered line of text: one byte a pixel, non-zero where the glyphs have ink.
-struct TextMask {
-    int width = 0, height = 0, pitch = 0;
-    std::vector<uint8_t> ink;
-};
-
-// Texts are drawn again and again (labels, the date strip, menus), so rendered lines are kept.
-const TextMask* renderedText(FontFace* f, const std::string& u) {
-    static std::map<std::pair<FontFace*, std::string>, TextMask> cache;
-    auto key = std::make_pair(f, u);
-    auto it = cache.find(key);
-    if (it != cache.end()) return &it->second;
-    if (cache.size() >= 1024) cache.clear();
-    TextMask m;
-    SDL_Color white{255, 255, 255, 255};
-    if (SDL_Surface* g = TTF_RenderUTF8_Solid(f->font, u.c_str(), white)) {
-        SDL_LockSurface(g);
-        m.width = g->w;
-        m.height = g->h;
-        m.pitch = g->w;
-        m.ink.resize((size_t)g->w * g->h);
-        for (int y = 0; y < g->h; ++y)
-            memcpy(m.ink.data() + (size_t)y * g->w, (const uint8_t*)g->pixels + (size_t)y * g->pitch, g->w);
-        SDL_UnlockSurface(g);
-        SDL_FreeSurface(g);
-    }
-    return &cache.emplace(key, std::move(m)).first->second;
-}
-
-// Draws glyph pixels in `index` with their cell's top-left at (x, y) in surface pixels.
+// Draws glyph pixels in `index` with the cell's top-left at (x, y) in surface pixels.
 void renderText(const DrawTarget& t, FontFace* f, int x, int y, const char* text, int count,
                 uint8_t index) {
     if (f == nullptr || f->font == nullptr || count <= 0) return;
-    const TextMask* g = renderedText(f, toUtf8(text, count));
-    if (g->width == 0) return;
-    t.clip->forEachBand(y, y + g->height, [&](int y0, int y1, const std::vector<Span>& spans) {
-        for (int py = y0; py < y1; ++py) {
-            const uint8_t* src = g->ink.data() + (size_t)(py - y) * g->pitch;
-            uint8_t* row = t.surface->row(py);
-            for (const Span& s : spans) {
-                int a = std::max(s.x0, x), b = std::min(s.x1, x + g->width);
-                for (int px = a; px < b; ++px)
-                    if (src[px - x]) row[px] = index;
-            }
+    int left = x, right = x, top = y, bottom = y + f->height;
+    int pen = x;
+    forEachCodePoint(text, count, [&](uint32_t cp) {
+        const Glyph& g = f->glyph(cp);
+        if (g.width > 0) {
+            int gx = pen + g.left, gy = y + g.top;
+            left = std::min(left, gx);
+            right = std::max(right, gx + g.width);
+            top = std::min(top, gy);
+            bottom = std::max(bottom, gy + g.height);
+            t.clip->forEachBand(gy, gy + g.height, [&](int y0, int y1, const std::vector<Span>& spans) {
+                for (const InkRun& r : g.runs) {
+                    int py = gy + r.row;
+                    if (py < y0 || py >= y1) continue;
+                    uint8_t* row = t.surface->row(py);
+                    for (const Span& s : spans) {
+                        int a = std::max(s.x0, gx + r.x0), b = std::min(s.x1, gx + r.x1);
+                        if (a < b) memset(row + a, index, (size_t)(b - a));
+                    }
+                }
+            });
         }
+        pen += g.advance;
     });
-    if (t.top) markSurfaceDirtyRect(t.top, x, y, x + g->width, y + g->height);
+    if (t.top && right > left) markSurfaceDirtyRect(t.top, left, top, right, bottom);
 }
 
 // Text with its cell's top-left at logical (x, y), background per the context's mode.
@@ -218,7 +73,17 @@ void textAt(DeviceContext* dc, const DrawTarget& t, int x, int y, const char* te
     if (dc->bkMode == OPAQUE)
         fillRectIndex(t, x + t.ox, y + t.oy, x + t.ox + size.cx, y + t.oy + size.cy,
                       nearestPaletteIndex(dc->bkColor));
-    renderText(t, f, x + t.ox, y + t.oy, text, count, nearestPaletteIndex(dc->textColor));
+    uint8_t ink = nearestPaletteIndex(dc->textColor);
+    renderText(t, f, x + t.ox, y + t.oy, text, count, ink);
+    // Underlined and struck-out faces: one-pixel lines under the baseline and through the letters.
+    GdiObject* o = gdiObject(dc->font, GdiKind::FONT);
+    int left = x + t.ox, right = left + size.cx, top = y + t.oy;
+    if (o && o->logfont.lfUnderline)
+        fillRectIndex(t, left, top + f->ascent + 1, right, top + f->ascent + 2, ink);
+    if (o && o->logfont.lfStrikeOut) {
+        int sy = top + f->ascent - (f->ascent - f->internalLeading) / 3;
+        fillRectIndex(t, left, sy, right, sy + 1, ink);
+    }
 }
 
 void underline(DeviceContext* dc, const DrawTarget& t, int x, int y, int width, FontFace* f) {
@@ -299,34 +164,6 @@ std::vector<std::string> splitLines(FontFace* f, const std::string& text, UINT f
 
 }  // namespace
 
-FontFace* fontFaceFor(const LOGFONT& lf) {
-    bool bold = lf.lfWeight >= FW_SEMIBOLD || (lf.lfWeight == 0 && strcasecmp(lf.lfFaceName, "System") == 0);
-    if (strcasecmp(lf.lfFaceName, "System") == 0) bold = true;
-    bool italic = lf.lfItalic != 0;
-    Family family = familyOf(lf);
-    std::string file = fontFile(family, bold, italic);
-    int style = (lf.lfUnderline ? TTF_STYLE_UNDERLINE : 0) | (lf.lfStrikeOut ? TTF_STYLE_STRIKETHROUGH : 0);
-    int h = lf.lfHeight;
-    if (h < 0) return openFace(file, std::clamp(-h, 1, 200), style);
-    int cell = h == 0 ? DEFAULT_CELL : std::min(h, 240);
-    // The largest size whose cell fits the asked height.
-    int best = 1;
-    for (int pt = 1; pt <= cell; ++pt) {
-        FontFace* f = openFace(file, pt, style);
-        if (f->height <= cell) best = pt;
-        else break;
-    }
-    return openFace(file, best, style);
-}
-
-void closeAllFonts() {
-    for (auto& [key, f] : faceCache()) {
-        if (f->font) TTF_CloseFont(f->font);
-        delete f;
-    }
-    faceCache().clear();
-}
-
 HFONT CreateFontIndirect(const LOGFONT* lf) {
     if (lf == nullptr) return 0;
     auto o = std::make_unique<GdiObject>();
@@ -399,7 +236,7 @@ BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* tm) {
     tm->tmHeight = (int16_t)f->height;
     tm->tmAscent = (int16_t)f->ascent;
     tm->tmDescent = (int16_t)f->descent;
-    tm->tmInternalLeading = (int16_t)std::max(0, f->height - f->ptsize);
+    tm->tmInternalLeading = (int16_t)f->internalLeading;
     tm->tmAveCharWidth = (int16_t)f->avgWidth;
     tm->tmMaxCharWidth = (int16_t)f->maxWidth;
     tm->tmWeight = (int16_t)(o && o->logfont.lfWeight ? (int)o->logfont.lfWeight : (int)FW_NORMAL);

@@ -454,7 +454,19 @@ bool menuFilter(MSG& m) {
     }
     if (isMouse(m.message)) {
         POINT p;
-        if (!ownerPoint(m, &p)) {
+        bool onOwner = ownerPoint(m, &p);
+        // With only the bar lit (a keyboard menu, or one whose popup Escape closed) nothing looks
+        // open: a press away from the titles leaves the menu and acts where it was made.
+        bool press = m.message == WM_LBUTTONDOWN || m.message == WM_LBUTTONDBLCLK ||
+                     m.message == WM_RBUTTONDOWN || m.message == WM_RBUTTONDBLCLK ||
+                     m.message == WM_NCLBUTTONDOWN || m.message == WM_NCLBUTTONDBLCLK;
+        if (press && !t.popupOpen && !t.buttonDown && (!onOwner || titleAt(p) < 0)) {
+            endTracking(0);
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+            return true;
+        }
+        if (!onOwner) {
             if (m.message != WM_MOUSEMOVE && m.message != WM_NCMOUSEMOVE) endTracking(0);
             return true;
         }

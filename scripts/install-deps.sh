@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, playing and testing need, only those missing.
 # Uses apt-get directly as root, through sudo otherwise. Safe to run any number of times.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev fonts-liberation2
+packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev fonts-wine fonts-liberation2
           libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb xdotool imagemagick x11-utils sox zlib1g-dev)

@@ -16,6 +16,7 @@ cmake --build build -j"$jobs"
 echo "test: sanitizer build in build-asan/"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUBERON_SANITIZE=ON -DQUBERON_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
-export ASAN_OPTIONS=detect_leaks=0
+export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j"$jobs")

@@ -71,6 +71,7 @@ int runMessageLoop() {
 }  // namespace
 
 void runSetupLoop(HWND owner) {
+    forgetTypedSetup();
     while (setupChoice != 0) {
         const int16_t result = runDialog("DIALOG_SETUP", owner, SETUPPROC);
         // A setup dialog that cannot be made at all would bring the loop back for ever.

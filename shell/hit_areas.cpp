@@ -1,8 +1,9 @@
 // The rectangles of the scene that the paint and the mouse share: the sixteen office slots of the
-// floor plan and the eighteen storeys of the tower.
+// floor plan and the eighteen storeys of the tower; and the two bars of the supply and demand gauge.
 #include "platform/win16.h"
 #include "shell/globals.h"
 #include "shell/mouse.h"
+#include "sim/runtime.h"
 
 namespace {
 
@@ -13,6 +14,9 @@ constexpr int ROW_LEFTS[4][4] = {
     {43, 125, 180, 263}, {43, 125, 180, 263}, {43, 125, 180, 263}, {43, 98, 208, 263}};
 
 constexpr int FLOOR_LEFT = 370, FLOOR_RIGHT = 482, GROUND_TOP = 305, STOREY = 14;
+
+constexpr int GAUGE_BOTTOM = 257;
+constexpr int STOCK_LEFT = 15, STOCK_RIGHT = 20, ORDERS_LEFT = 23, ORDERS_RIGHT = 28;
 
 }  // namespace
 
@@ -28,6 +32,17 @@ void setFloorRects() {
         int top = GROUND_TOP - STOREY * floor;
         SetRect(&floorRects[floor], FLOOR_LEFT, top, FLOOR_RIGHT, top + STOREY);
     }
+}
+
+void setGaugeRects() {
+    SetRect(&stockGauge, STOCK_LEFT, GAUGE_BOTTOM, STOCK_RIGHT, GAUGE_BOTTOM);
+    SetRect(&ordersGauge, ORDERS_LEFT, GAUGE_BOTTOM, ORDERS_RIGHT, GAUGE_BOTTOM);
+}
+
+void layOutMainWindow() {
+    setOfficeSlotRects();
+    setFloorRects();
+    setGaugeRects();
 }
 
 int slotAt(int x, int y) {

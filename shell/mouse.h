@@ -8,6 +8,10 @@
 // Fill officeSlotRects and floorRects; called once at window creation.
 void setOfficeSlotRects();
 void setFloorRects();
+// The supply and demand gauges' columns and bottom, both empty until the model moves their tops.
+void setGaugeRects();
+// Everything above, as the main window's creation lays it out.
+void layOutMainWindow();
 
 // WM_MOUSEMOVE and WM_LBUTTONDOWN of the main window, with the point in client pixels.
 void mainWindowMouseMove(HWND window, int x, int y);

@@ -2,6 +2,7 @@
 // commands, and the three routes by which the program ends.
 #include "shell/wndproc.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "dialogs/advisors.h"
@@ -63,6 +64,12 @@ void createNameFont() {
     nameFont = CreateFontIndirect(&font);
 }
 
+// The Speed menu's check mark stands at the speed that runs: a new company's, a loaded game's.
+void markRunningSpeed(HWND window) {
+    const int16_t speed = std::clamp<int16_t>(game.speedLevel, 0, 3);
+    setSpeed(CMD_SPEED_PAUSE + speed, game.speedLevel, GetMenu(window));
+}
+
 void exportHistoryOwnedBy(HWND owner) { exportHistory(appInstance, owner); }
 
 void onCreate(HWND window) {
@@ -72,9 +79,9 @@ void onCreate(HWND window) {
     resourcesReleased = false;
     heartbeatTicksRun = 0;
     quartersAutosaved = quartersClosed;
-    setOfficeSlotRects();
-    setFloorRects();
+    layOutMainWindow();
     EnableMenuItem(GetMenu(window), CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND | MF_GRAYED);
+    markRunningSpeed(window);
     createNameFont();
     SetCursor(LoadCursor(0, IDC_WAIT));
     toolCursor = LoadCursor(appInstance, MAKEINTRESOURCE(PROGRAM_CURSOR_PLACE));
@@ -123,6 +130,7 @@ void aboutCommand(HWND window) {
 void fileMenuCommand(HWND window, int id) {
     stopHeartbeat();
     fileCommand(static_cast<int16_t>(id), appInstance, window);
+    markRunningSpeed(window);
     startHeartbeat();
 }
 
@@ -175,6 +183,12 @@ bool menuCommand(HWND window, int id) {
     }
 }
 
+// A menu is open or a mouse button is down: a dialog opened now would take the choice or the
+// click from the player, so the quarter's end and the notices wait for a later tick.
+bool playerBusy() {
+    return menuOpenWindow() != 0 || GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0;
+}
+
 // Tab held in the main window runs the quarter clock fast; losing the focus lets go of it.
 void fastForwardKey(HWND window, int16_t held) {
     if (held == fastForwardHeld) return;
@@ -199,7 +213,7 @@ void simulationSteps(HWND window) {
     recomputeModel(window);
     checkStrike(window);
     runFastForward();
-    quarterTick(window, appInstance);
+    if (!playerBusy()) quarterTick(window, appInstance);
 }
 
 }  // namespace
@@ -228,9 +242,12 @@ void heartbeatTick(HWND window) {
     blinkMail();
     if (game.speedLevel != 0) simulationSteps(window);
     // The notices in their fixed order: headline, strike, bankruptcy (which releases everything and
-    // posts WM_QUIT; the tick still goes on), tax audit, terrorist.
-    showPendingNotices(window);
-    afterClosedQuarter(window);
+    // posts WM_QUIT; the tick still goes on), tax audit, terrorist. None opens over an open menu
+    // or a click in progress, which it would take from the player: the flags wait for a later tick.
+    if (!playerBusy()) {
+        showPendingNotices(window);
+        afterClosedQuarter(window);
+    }
     SetTimer(window, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
 }
 

@@ -23,6 +23,14 @@ inline float bounded(double v) {
 // a / b, or 0 when b is 0: a rate with nothing to divide by contributes nothing.
 inline double quotient(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
 
+// Truncation toward zero to a 32-bit whole number, held at the ends of the 32-bit range.
+inline int32_t whole32(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return int32_t(v);
+}
+
 // Truncation toward zero to a 16-bit whole number, held at the ends of the 16-bit range.
 inline int32_t whole16(double v) {
     if (std::isnan(v)) return 0;

@@ -176,16 +176,18 @@ void recomputeModel(HWND window) {
     gauges(window);
 }
 
+// The counts and capacities are whole numbers of 32 bits: a company may make, sell and ship more
+// than 32,767 units a quarter.
 void updateServiceScore() {
-    int32_t t0 = whole16(double(whole16((sellers() + assemblers() + shippers()) / (managers() + 1.0))) / 8.0);
-    int32_t s = whole16(quotient(double(game.sellerPayroll) / double(game.salesShare) / marginDivisor() * 15.0 *
+    int32_t t0 = whole32(double(whole32((sellers() + assemblers() + shippers()) / (managers() + 1.0))) / 8.0);
+    int32_t s = whole32(quotient(double(game.sellerPayroll) / double(game.salesShare) / marginDivisor() * 15.0 *
                                      game.managementFactor,
                                  double(game.unitPrice) * game.priceIndex));
     if (game.salesShare == 0) s = 0;
-    int32_t t1 = s != 0 ? whole16(game.rawDemand / double(s)) : 0;
-    int32_t p = whole16(double(game.workersOnJob) * assemblers() * game.workerOutput);
-    int32_t t2 = p != 0 ? whole16(game.orders / double(p)) : 0;
-    int32_t h = whole16((100.0 - game.materialsShare) * 0.2 * shippers() * double(game.workerOutput) * game.workersOnJob);
-    int32_t t3 = h != 0 ? whole16(game.orders / double(h)) : 0;
-    game.serviceScore = float(40 - 10 * (t0 + t1 + t2 + t3));
+    int32_t t1 = s != 0 ? whole32(game.rawDemand / double(s)) : 0;
+    int32_t p = whole32(double(game.workersOnJob) * assemblers() * game.workerOutput);
+    int32_t t2 = p != 0 ? whole32(game.orders / double(p)) : 0;
+    int32_t h = whole32((100.0 - game.materialsShare) * 0.2 * shippers() * double(game.workerOutput) * game.workersOnJob);
+    int32_t t3 = h != 0 ? whole32(game.orders / double(h)) : 0;
+    game.serviceScore = float(40.0 - 10.0 * (double(t0) + t1 + t2 + t3));
 }

@@ -8,7 +8,7 @@
 
 #include "platform/internal/core_state.h"
 
-struct FontFace;  // an opened TrueType face at one size (gdi_text.cpp)
+struct FontFace;  // an opened face at one size (internal/font_cache.h)
 
 enum class GdiKind { BITMAP, BRUSH, PEN, FONT, REGION };
 
@@ -84,6 +84,4 @@ void fillRectIndex(const DrawTarget& t, int left, int top, int right, int bottom
 void xorRect(const DrawTarget& t, int left, int top, int right, int bottom, uint8_t mask);
 void putPixel(const DrawTarget& t, int x, int y, uint8_t index, int rop2);
 
-// Text (gdi_text.cpp).
-FontFace* fontFaceFor(const LOGFONT& lf);
-void closeAllFonts();
+// The faces themselves are kept by the font cache (internal/font_cache.h).

@@ -181,6 +181,7 @@ Canvas economist() {
         for (int y = 97 - 45; y < 97; y += 15) c.set(x, y, SILVER);
     c.hline(156, 423, 98, BLACK);
     c.vline(157, 0, 98, BLACK);
+    c.hline(157, 423, 0, BLACK);  // the chart's top edge: the tallest column stops under it
     const int lefts[4] = {161, 234, 308, 376};
     const char* labels[4] = {"Prime", "Unemployment", "Inflation", "Market"};
     const int items[4] = {92, 138, 179, 216};
@@ -225,10 +226,12 @@ Canvas prAgent() {
         barBox(c, 243, tops[i], 393, tops[i] + 10);
         if (i < 3) drawText(c, 416, tops[i] - 2, "%", SANS, 10, BLACK);
     }
-    // the image box has its centre line and its minus and plus ends
+    // the image box has its centre line and its minus and plus ends, drawn small enough to stay
+    // clear of the Advice bar below
     c.vline(318, 111, 125, RED);
-    drawText(c, 236, 122, "-", SANS_BOLD, 10, RED);
-    drawText(c, 390, 122, "+", SANS_BOLD, 10, GREEN);
+    c.fill(238, 127, 5, 1, RED);
+    c.fill(388, 127, 5, 1, GREEN);
+    c.fill(390, 125, 1, 5, GREEN);
     return c;
 }
 

@@ -1,5 +1,5 @@
 // Templates of the four advisors: each face is the advisor's picture, with the figures placed in
-// its labelled boxes and the advice under its Advice bar (item 2).
+// its labelled boxes and the advice under its Advice bar (item 2), a few pixels inside the box.
 #include <iterator>
 
 #include "platform/win16.h"
@@ -16,7 +16,7 @@ constexpr DWORD CENTRE = CHILD | SS_CENTER | SS_NOPREFIX;
 
 const DialogItemTemplate accountantItems[] = {
     {BUTTON_CLASS, nullptr, ACCOUNTANT_PICTURE, 0, 0, 251, 116, PICTURE},
-    {"STATIC", nullptr, ADVISOR_ADVICE, 2, 84, 248, 32, LEFT},
+    {"STATIC", nullptr, ADVISOR_ADVICE, 4, 85, 243, 30, LEFT},
     {"STATIC", "5", ACCOUNTANT_CURRENT_ASSETS, 140, 22, 16, 7, RIGHT},
     {"STATIC", "1", ACCOUNTANT_CURRENT_LIABILITIES, 167, 22, 15, 7, LEFT},
     {"STATIC", nullptr, ACCOUNTANT_CONTROLS, 172, 35, 72, 8, LEFT},
@@ -26,7 +26,7 @@ const DialogItemTemplate accountantItems[] = {
 
 const DialogItemTemplate economistItems[] = {
     {BUTTON_CLASS, nullptr, ECONOMIST_PICTURE, 0, 0, 251, 117, PICTURE},
-    {"STATIC", nullptr, ADVISOR_ADVICE, 2, 84, 248, 32, LEFT},
+    {"STATIC", nullptr, ADVISOR_ADVICE, 4, 85, 243, 30, LEFT},
     {"STATIC", "0", ECONOMIST_PRIME_RATE, 92, 58, 22, 8, CENTRE},
     {"STATIC", "0", ECONOMIST_UNEMPLOYMENT, 138, 58, 22, 8, CENTRE},
     {"STATIC", "0", ECONOMIST_INFLATION, 179, 58, 22, 8, CENTRE},
@@ -35,7 +35,7 @@ const DialogItemTemplate economistItems[] = {
 
 const DialogItemTemplate lawyerItems[] = {
     {BUTTON_CLASS, nullptr, LAWYER_PICTURE, 0, 0, 251, 116, PICTURE},
-    {"STATIC", nullptr, ADVISOR_ADVICE, 2, 84, 248, 32, LEFT},
+    {"STATIC", nullptr, ADVISOR_ADVICE, 4, 85, 243, 30, LEFT},
     {"STATIC", nullptr, LAWYER_FIRST_EXPOSURE, 170, 25, 72, 7, RIGHT},
     {"STATIC", nullptr, LAWYER_FIRST_EXPOSURE + 1, 180, 34, 62, 7, RIGHT},
     {"STATIC", nullptr, LAWYER_FIRST_EXPOSURE + 2, 171, 44, 71, 7, RIGHT},
@@ -45,7 +45,7 @@ const DialogItemTemplate lawyerItems[] = {
 
 const DialogItemTemplate prAgentItems[] = {
     {BUTTON_CLASS, nullptr, PR_AGENT_PICTURE, 0, 0, 250, 117, PICTURE},
-    {"STATIC", nullptr, ADVISOR_ADVICE, 2, 84, 248, 32, LEFT},
+    {"STATIC", nullptr, ADVISOR_ADVICE, 4, 85, 243, 30, LEFT},
     {"STATIC", nullptr, PR_AGENT_POTENTIAL_MARKET, 157, 12, 61, 8, RIGHT},
     {"STATIC", nullptr, PR_AGENT_PENETRATION, 229, 24, 8, 8, RIGHT},
     {"STATIC", nullptr, PR_AGENT_OPEN_MARKET, 229, 37, 8, 8, RIGHT},

@@ -242,12 +242,12 @@ TEST_F(AdvisorsTest, AgentBars) {
 
 TEST_F(AdvisorsTest, EconomistAndAccountantBars) {
     game.primeRate = 6;
-    game.unemploymentRate = 40;  // taller than the chart: held at its top
+    game.unemploymentRate = 40;  // taller than the chart: held under its top edge
     game.inflationRate = -3;     // deflation: no column
     game.potentialMarket = 100000000;
     RECT bars[4];
     economistBars(bars);
-    const RECT expected[4] = {{161, 79, 205, 97}, {234, 0, 278, 97}, {308, 97, 352, 97},
+    const RECT expected[4] = {{161, 79, 205, 97}, {234, 1, 278, 97}, {308, 97, 352, 97},
                               {376, 47, 420, 97}};
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(EqualRect(&bars[i], &expected[i])) << i << ": top " << bars[i].top;
@@ -290,6 +290,79 @@ TEST_F(AdvisorsTest, AccountantAdviceUsesTheRecord) {
     composeAccountantAdvice();
     EXPECT_EQ(std::string(adviceText),
               sentence(13003) + sentence(13007) + sentence(13009) + sentence(13012));
+}
+
+// Each advisor as the player sees it: the advice keeps a margin inside its box, the PR agent's
+// plus and minus stand whole above the Advice bar, and the economist's tallest column stays under
+// the chart's top edge.
+TEST_F(AdvisorsTest, TextAndBarsStayInsideTheirBoxes) {
+    game.primeRate = 20;
+    game.unemploymentRate = 25;
+    game.inflationRate = 12;
+    game.potentialMarket = 243000000;  // far above the chart
+    game.marketAwareness = 100;
+    game.competition = 1;
+    game.image = 100;
+    const struct {
+        const char* name;
+        void (*show)(HWND);
+    } advisors[] = {{"DIALOG_ACCT", showAccountant}, {"DIALOG_ECON", showEconomist},
+                    {"DIALOG_LAWYER", showLawyer}, {"DIALOG_PR_AGENT", showPrAgent}};
+    for (const auto& a : advisors) {
+        SCOPED_TRACE(a.name);
+        HeadlessImage opened, withBars;
+        headlessOnWindow(a.name, [&](HWND d) {
+            opened = headlessCapture(d, true);
+            headlessCall([&, d] {
+                withBars = headlessCapture(d, true);
+                PostMessage(d, WM_LBUTTONDOWN, 0, 0);
+            }, 500);
+        }, 1);
+        a.show(0);
+        ASSERT_GT(withBars.width, 0);
+        // The advice box: a grey frame from x 2 to width - 3 below the Advice bar.
+        const int boxLeft = 2, boxRight = withBars.width - 3, boxTop = 146;
+        int inkLeft = withBars.width, inkRight = -1;
+        for (int y = boxTop + 1; y < withBars.height - 2; ++y)
+            for (int x = boxLeft + 1; x < boxRight; ++x)
+                if (withBars.at(x, y) == PAL_BLACK) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                }
+        ASSERT_GE(inkRight, 0) << "no advice drawn";
+        EXPECT_GE(inkLeft, boxLeft + 3);
+        EXPECT_LE(inkRight, boxRight - 3);
+    }
+    // The economist's columns leave the chart's top edge as the picture has it.
+    headlessOnWindow("DIALOG_ECON", [&](HWND d) {
+        HeadlessImage before = headlessCapture(d, true);
+        headlessCall([before, d] {
+            HeadlessImage after = headlessCapture(d, true);
+            for (int x = 161; x < 420; ++x) EXPECT_EQ(after.at(x, 0), before.at(x, 0)) << "x " << x;
+            int changed = 0;
+            for (int x = 376; x < 420; ++x) changed += after.at(x, 1) != before.at(x, 1);
+            EXPECT_EQ(changed, 44);  // the market's column reaches the row under the edge
+            PostMessage(d, WM_LBUTTONDOWN, 0, 0);
+        }, 500);
+    }, 1);
+    showEconomist(0);
+    // The PR agent's plus: a whole cross between the image box and the Advice bar.
+    HeadlessImage agent;
+    headlessOnWindow("DIALOG_PR_AGENT", [&](HWND d) {
+        agent = headlessCapture(d, true);
+        PostMessage(d, WM_LBUTTONDOWN, 0, 0);
+    }, 1);
+    showPrAgent(0);
+    ASSERT_GT(agent.width, 0);
+    const int adviceBarTop = 131;
+    int plus = 0;
+    for (int y = 100; y < agent.height; ++y)
+        for (int x = 380; x < 400; ++x)
+            if (agent.at(x, y) == PAL_DARKGREEN) {
+                EXPECT_LT(y, adviceBarTop) << "at (" << x << ", " << y << ")";
+                ++plus;
+            }
+    EXPECT_GE(plus, 9);
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ protected:
         floorLabelFor(3, game.floorLabel);
         nameFont = CreateFont(13, 5, 0, 0, 500, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
                               VARIABLE_PITCH | FF_SWISS, "MS Sans Serif");
-        stockGauge = {15, 180, 20, 257};
-        ordersGauge = {23, 120, 28, 257};
+        stockGauge.top = 180;  // as a model with much in stock and more ordered leaves them
+        ordersGauge.top = 120;
     }
 
     void captureOnOpen(const char* name, int closeX, int closeY, DWORD wait = 300) {

@@ -159,3 +159,24 @@ TEST_F(FinanceTest, ClosesOnAClickOrAfterTwentySeconds) {
     showFinancialStatements(0);
     EXPECT_LT(headlessNow() - start, 5000u);
 }
+
+// A click anywhere in the statements closes them: on the figures, on the picture, on the strip
+// below the picture, on the dialog's own edges and on its frame.
+TEST_F(FinanceTest, AClickAnywhereClosesTheStatements) {
+    RECT client{};
+    headlessOnWindow("DIALOG_FINANCE", [&](HWND dialog) { GetClientRect(dialog, &client); }, 1);
+    showFinancialStatements(0);
+    const int w = client.right, h = client.bottom;
+    ASSERT_GT(w, 0);
+    const POINT points[] = {{int16_t(w / 2), int16_t(h / 2)}, {int16_t(w / 2), int16_t(h - 1)}, {int16_t(w / 2), int16_t(h - 2)},
+                            {int16_t(w / 2), int16_t(h - 4)}, {5, int16_t(h - 1)}, {int16_t(w - 1), int16_t(h - 1)},
+                            {int16_t(w - 1), int16_t(h / 2)}, {0, 0}, {int16_t(w / 3), int16_t(h * 9 / 10)},
+                            {int16_t(w / 2), int16_t(h + 2)}, {-2, int16_t(h / 2)}, {int16_t(w / 2), -2}};  // the frame
+    for (const POINT& p : points) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        headlessOnWindow("DIALOG_FINANCE", [p](HWND) { headlessClick("DIALOG_FINANCE", p.x, p.y, 500); }, 1);
+        const DWORD start = headlessNow();
+        showFinancialStatements(0);
+        EXPECT_LT(headlessNow() - start, 5000u);
+    }
+}

@@ -661,3 +661,18 @@ TEST_F(SavedGames, NamesThatAreNoFileGiveCannotOpen) {
 }
 
 }  // namespace
+
+// A file that opens but cannot be read (here a directory given by name) is reported as a file that
+// cannot be opened, not as a file of the wrong kind; the running game is untouched.
+TEST_F(SavedGames, AReadErrorIsReportedAsSuch) {
+    std::filesystem::create_directory("DIRGAME.QUB");
+    setCompany("Running Co");
+    const std::vector<uint8_t> before = gameBytes();
+    answer(IDOK);
+    OFSTRUCT record{};
+    char name[] = "DIRGAME.QUB";
+    EXPECT_EQ(loadGame(0, window, &record, name, 0), 0);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], "Cannot Open File DIRGAME.QUB");
+    EXPECT_EQ(gameBytes(), before);
+}

@@ -309,3 +309,60 @@ TEST(Menus, SetMenuGivesAndTakesTheBar) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<POINT>& presses() {
+    static std::vector<POINT> p;
+    return p;
+}
+
+LRESULT pressRecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_LBUTTONDOWN) presses().push_back(POINT{(int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam)});
+    return menuWindowProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+// However the menu was left, each later click reaches the window once, where it was made; the
+// bar still lit after Escape closed a popup looks closed and must not eat the click.
+TEST(Menus, ClicksAfterAKeyboardMenuActOnceWhereTheyWereMade) {
+    const struct {
+        const char* keys;
+        std::function<void()> press;
+    } cases[] = {
+        {"F10 Esc", [] { headlessKey(TITLE, VK_F10); headlessKey(TITLE, VK_ESCAPE); }},
+        {"Alt Esc", [] { headlessKey(TITLE, VK_MENU); headlessKey(TITLE, VK_ESCAPE); }},
+        {"Alt Down Esc", [] { headlessKey(TITLE, VK_MENU); headlessKey(TITLE, VK_DOWN); headlessKey(TITLE, VK_ESCAPE); }},
+        {"F10 Down Esc Esc", [] {
+             headlessKey(TITLE, VK_F10); headlessKey(TITLE, VK_DOWN);
+             headlessKey(TITLE, VK_ESCAPE); headlessKey(TITLE, VK_ESCAPE);
+         }},
+        {"Alt+F Esc", [] { headlessKey(TITLE, 'F', HEADLESS_ALT); headlessKey(TITLE, VK_ESCAPE); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        resetUi();
+        commands().clear();
+        presses().clear();
+        WNDCLASS wc{};
+        wc.lpfnWndProc = pressRecordingProc;
+        wc.lpszMenuName = "UI_MENU";
+        wc.lpszClassName = "UiMenuPresses";
+        RegisterClass(&wc);
+        HWND w = CreateWindow("UiMenuPresses", TITLE, WS_OVERLAPPEDWINDOW, 0, 0, 540, 365, 0, 0, 0, nullptr);
+        ShowWindow(w, SW_SHOWNORMAL);
+        c.press();
+        headlessClick(TITLE, 200, 150);
+        headlessClick(TITLE, 300, 250, 300);
+        ASSERT_TRUE(runUntilIdle());
+        headlessRunFor(10);
+        ASSERT_EQ(presses().size(), 2u);
+        EXPECT_EQ(presses()[0].x, 200);
+        EXPECT_EQ(presses()[0].y, 150);
+        EXPECT_EQ(presses()[1].x, 300);
+        EXPECT_EQ(presses()[1].y, 250);
+        EXPECT_TRUE(commands().empty());
+        EXPECT_EQ(menuOpenWindow(), 0u);
+    }
+}

@@ -321,14 +321,16 @@ TEST(ArtCoordinates, TheBarBoxesLieUnderTheBars) {
         EXPECT_EQ(differ, 0) << b.id << " box at " << b.r.left << "," << b.r.top;
         EXPECT_NE(img.at(b.r.left - 1, b.r.top), colour) << b.id << ": the box has no left edge";
     }
-    // the economist's four columns stand on y 97 inside a chart of paper and dots only
+    // the economist's four columns stand on y 97 inside a chart of paper and dots only, under the
+    // chart's top edge at y 0
     Image econ = numbered(1602);
     for (int left : {161, 234, 308, 376})
-        for (int y = 0; y < 97; ++y)
+        for (int y = 1; y < 97; ++y)
             for (int x = left; x < left + 44; ++x) {
                 uint8_t p = econ.at(x, y);
                 ASSERT_TRUE(p == WHITE || p == CORRIDOR) << "economist chart at " << x << "," << y;
             }
+    for (int x = 158; x < 424; ++x) ASSERT_EQ(econ.at(x, 0), 0) << "the chart's top edge at " << x;
     for (int id : {601, 602, 603, 604}) {
         bool found = false;
         for (size_t i = 0; i < dialogTemplateCount(); ++i) {

@@ -184,8 +184,8 @@ TEST_F(Autosave, ARunLeftOutOfOrderOffersItsNewestAutosave) {
     headlessCall([&] {
         GetWindowText(mainWindow, title, sizeof title);
         EXPECT_STREQ(game.companyName, "Crashed Co");
-        EXPECT_EQ(game.year, year);
-        EXPECT_EQ(game.quarter, quarter);
+        EXPECT_EQ(int32_t{game.year}, year);  // a copy: the packed field is not aligned
+        EXPECT_EQ(int16_t{game.quarter}, quarter);
     }, 300);
     headlessCloseWindow(MAIN_TITLE, 100);
     EXPECT_EQ(runProgram(), 0);

@@ -57,8 +57,8 @@ TEST_F(MainWindow, CreationSetsUpTheWindow) {
     EXPECT_GE(client.right, 531);  // the scene's floor picture spans x 1 to 530
     EXPECT_GE(client.bottom, 320);
     EXPECT_TRUE(publicGrey);
-    EXPECT_TRUE(fastChecked);  // the menu starts at "Fast" while a new company runs at speed 1
-    EXPECT_FALSE(slowChecked);
+    EXPECT_FALSE(fastChecked);  // the mark shows the speed a new company runs at: "Slow"
+    EXPECT_TRUE(slowChecked);
     EXPECT_EQ(speed, 1);
     EXPECT_EQ(selectedTool, TOOL_MANAGER);
     EXPECT_NE(toolCursor, 0u);

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "dialogs/format.h"
+#include "sim/economy.h"
+#include "sim/model.h"
 #include "tests/view/view_fixture.h"
 
 namespace {
@@ -26,11 +28,16 @@ TEST_F(PaintTest, SelectedToolButtonIsInvertedAndNothingElseChanges) {
 }
 
 TEST_F(PaintTest, BothGaugesAreInverted) {
+    HeadlessImage empty = paint();  // the gauges as the window's creation leaves them: empty
+    loadEconomy(0);
+    game.marketAwareness = 100;
+    game.staffCount[1] = 2;  // sellers take the orders
+    game.inventory = 2000;
+    recomputeModel(0);
     RECT stock = stockGauge, orders = ordersGauge;
+    ASSERT_LT(stock.top, stock.bottom);
+    ASSERT_LT(orders.top, orders.bottom);
     HeadlessImage withGauges = paint();
-    stockGauge = {15, 257, 20, 257};
-    ordersGauge = {23, 257, 28, 257};
-    HeadlessImage empty = paint();
     for (int y = 0; y < withGauges.height; ++y)
         for (int x = 0; x < withGauges.width; ++x) {
             POINT p = {int16_t(x), int16_t(y)};

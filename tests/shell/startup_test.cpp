@@ -93,8 +93,8 @@ TEST_F(Startup, TextBeyondTheLimitsIsCut) {
 }
 
 // The setup dialog and the plans alternate until "Start Simulation"; Escape in the setup dialog
-// asks for the business plan, Escape in a plan does nothing, and names typed before a plan button
-// are not kept.
+// asks for the business plan, Escape in a plan does nothing, and a name typed before a plan button
+// is shown again when the setup dialog comes back, and reaches the record at the start.
 TEST_F(Startup, SetupLoopVisitsThePlans) {
     std::vector<std::string> opened;
     std::vector<std::string> namesShown;
@@ -105,7 +105,7 @@ TEST_F(Startup, SetupLoopVisitsThePlans) {
         });
     }
     closeStartupPicture();
-    headlessType("DIALOG_SETUP", "Forgotten");
+    headlessType("DIALOG_SETUP", "Kept");
     headlessKey("DIALOG_SETUP", VK_ESCAPE);
     headlessKey("BUSINESS_PLAN", VK_ESCAPE);
     headlessKey("BUSINESS_PLAN", VK_RETURN);
@@ -123,12 +123,13 @@ TEST_F(Startup, SetupLoopVisitsThePlans) {
         "FINANCIAL_PLAN", "DIALOG_SETUP", "BUSINESS_PLAN", "DIALOG_SETUP"};
     EXPECT_EQ(opened, expected);
     ASSERT_EQ(namesShown.size(), 5u);
-    EXPECT_EQ(namesShown[1], "");
-    EXPECT_STREQ(game.companyName, "");
+    EXPECT_EQ(namesShown[1], "Kept");
+    EXPECT_EQ(namesShown[4], "Kept");
+    EXPECT_STREQ(game.companyName, "Kept");
 }
 
 TEST_F(Startup, FinancingPictures) {
-    DWORD houseFirst = 99, stockFirst = 99, houseAgain = 99;
+    DWORD houseFirst = 99, stockFirst = 99, houseAgain = 99, houseAtOnce = 99, stockAtOnce = 99;
     auto style = [](int id) {
         return GetWindowLong(GetDlgItem(headlessFindWindow("DIALOG_SETUP"), id), GWL_STYLE) &
                BS_TYPEMASK;
@@ -139,6 +140,10 @@ TEST_F(Startup, FinancingPictures) {
         stockFirst = style(10);
     });
     clickUnits("DIALOG_SETUP", SETUP_HOUSE);
+    headlessCall([&] {  // the frame moves to the chosen picture as soon as it is clicked
+        houseAtOnce = style(9);
+        stockAtOnce = style(10);
+    });
     clickUnits("DIALOG_SETUP", SETUP_FINANCIAL);
     headlessKey("FINANCIAL_PLAN", VK_RETURN);
     headlessCall([&] { houseAgain = style(9); });
@@ -147,6 +152,8 @@ TEST_F(Startup, FinancingPictures) {
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(houseFirst, static_cast<DWORD>(BS_PUSHBUTTON));
     EXPECT_EQ(stockFirst, static_cast<DWORD>(BS_DEFPUSHBUTTON));  // a new company: stock
+    EXPECT_EQ(houseAtOnce, static_cast<DWORD>(BS_DEFPUSHBUTTON));
+    EXPECT_EQ(stockAtOnce, static_cast<DWORD>(BS_PUSHBUTTON));
     EXPECT_EQ(houseAgain, static_cast<DWORD>(BS_DEFPUSHBUTTON));
     EXPECT_EQ(game.homeFinancing, 1);
     EXPECT_EQ(game.stockFinancing, 0);

@@ -183,6 +183,37 @@ TEST_F(ModelTest, ServiceScore) {
     EXPECT_LT(+game.serviceScore, 40 - 10 * 10);
 }
 
+// Capacities above 32,767 units a quarter rate as what they are: orders far below a large
+// production or shipping capacity do not overload it.
+TEST_F(ModelTest, ServiceRatingOfLargeCapacities) {
+    const struct {
+        const char* what;
+        int assemblers, shippers;
+        float workerOutput, orders, rawDemand;
+        float score;
+    } cases[] = {
+        {"production 168,604 for 33,430 orders", 4, 0, 42151, 33430, 0, 40},
+        {"production 40,000 for 100,000 orders", 1, 0, 40000, 100000, 0, 20},
+        {"shipping 100,000 for 33,430 orders", 0, 1, 5000, 33430, 0, 40},
+        {"shipping 40,000 for 90,000 orders", 0, 1, 2000, 90000, 0, 20},
+        {"production 1,000 for 2,500 orders", 1, 0, 1000, 2500, 0, 20},
+        {"orders beyond 16 bits per unit of capacity", 1, 0, 1, 1e6f, 0, 40 - 10 * 1000000.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        initGameState();
+        staff(0, 0, c.assemblers, c.shippers);
+        game.workersOnJob = 1;
+        game.workerOutput = c.workerOutput;
+        game.materialsShare = 0;
+        game.salesShare = 0;
+        game.orders = c.orders;
+        game.rawDemand = c.rawDemand;
+        updateServiceScore();
+        EXPECT_FLOAT_EQ(+game.serviceScore, c.score);
+    }
+}
+
 TEST_F(ModelTest, BothEndsOfTheMarginGiveFiniteRates) {
     staff(2, 3, 4, 5);
     game.inventory = 100;

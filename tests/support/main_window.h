@@ -48,15 +48,12 @@ inline void clearShellState() {
     headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
 }
 
-// No elevator ride waits and the stock and orders gauges stand where the main window has them.
-inline void resetLifeState() {
-    elevatorRidePending = 0;
-    stockGauge = {15, 200, 20, 257};
-    ordersGauge = {23, 150, 28, 257};
-}
+// No elevator ride waits.
+inline void resetLifeState() { elevatorRidePending = 0; }
 
-// Opens a shown 540 x `height` main window of a class of its own with procedure `procedure`, sets
-// the hit rectangles, loads the pictures and empties the sound log. With `paintNow` the first
+// Opens a shown 540 x `height` main window of a class of its own with procedure `procedure`, lays
+// it out as the main window's creation does (hit rectangles and gauges), loads the pictures and
+// empties the sound log. With `paintNow` the first
 // paint happens before the log is emptied.
 inline HWND openMainWindow(const char* className, WNDPROC_FN procedure, int height, bool paintNow) {
     WNDCLASS wc{};
@@ -66,8 +63,7 @@ inline HWND openMainWindow(const char* className, WNDPROC_FN procedure, int heig
     HWND window = CreateWindow(className, "Quberon", WS_OVERLAPPED, 0, 0, 540, height, 0, 0, 0, nullptr);
     mainWindow = window;
     appInstance = 0;
-    setOfficeSlotRects();
-    setFloorRects();
+    layOutMainWindow();
     loadPictures(appInstance);
     ShowWindow(window, SW_SHOW);
     if (paintNow) UpdateWindow(window);

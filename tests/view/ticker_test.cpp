@@ -274,3 +274,28 @@ TEST_F(TickerTest, EachTickMovesTheTextOneCharacterLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first frames after going public show the blanks and tabs the line starts with as empty
+// paper: no character without a glyph is drawn as a box.
+TEST_F(TickerTest, TheFirstFramesShowNoBoxes) {
+    HDC dc = GetDC(mainWindow);
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    SIZE blank{};
+    GetTextExtentPoint(dc, "           ", 11, &blank);  // the blanks and tabs left after two ticks
+    ReleaseDC(mainWindow, dc);
+    ASSERT_GT(blank.cx, 40);
+    for (int tick = 1; tick <= 2; ++tick) {
+        SCOPED_TRACE(tick);
+        advanceTicker();
+        HeadlessImage shot = capture();
+        const int paper = shot.at(TICKER_X, TICKER_Y);
+        int ink = 0;
+        for (int y = TICKER_Y; y < TICKER_Y + blank.cy; ++y)
+            for (int x = TICKER_X; x < TICKER_X + blank.cx; ++x) ink += shot.at(x, y) != paper;
+        EXPECT_EQ(ink, 0);
+    }
+}
+
+}  // namespace
