@@ -1,11 +1,13 @@
-// Speed of the main window: one full repaint of the scene (floor plan with sixteen offices, the
-// tallest tower, the date strip, the value and the company name) and one heartbeat tick of a
-// running company (life, ticker, model, strike check and the quarter clock) on the same tower.
+// Speed of the main window: one full repaint of the scene, one heartbeat tick of a running company
+// with the paint it causes and the present (headless), for a private and a public company on 1,
+// 6, 12 and 18 floors, and one step of the mail sign's blink with its paint.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 
+#include "bench/bench_support.h"
 #include "platform/headless.h"
+#include "platform/internal/core.h"
 #include "platform/win16.h"
 #include "shell/globals.h"
 #include "shell/wndproc.h"
@@ -13,20 +15,22 @@
 #include "sim/game_state.h"
 #include "sim/random.h"
 #include "sim/runtime.h"
+#include "view/mail_sign.h"
 #include "view/pictures.h"
 
 namespace {
 
 HWND benchWindow = 0;
 
-// A public company on eighteen floors with every office of the shown floor taken, created
-// through the program's own window class so that WM_CREATE sets everything up as it does at
-// start-up. The clock stands still, so the quarter never ends under the benchmark.
-void setUpMainWindow() {
+// A company on `floors` floors with every office taken, shown on its top floor, created through
+// the program's own window class so that WM_CREATE sets everything up as it does at start-up. The
+// clock stands still, so the quarter never ends under the benchmark, and events are off.
+void setUpMainWindow(int floors, bool isPublic) {
     headlessReset();
     initGameState();
     seedRandom(1);
     headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
+    noEvents = 1;
     WNDCLASS wc{};
     wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = WNDPROC;
@@ -41,19 +45,21 @@ void setUpMainWindow() {
     ShowWindow(benchWindow, SW_SHOW);
     std::strcpy(game.companyName, "Benchmark Corp");
     std::strcpy(game.stockSymbol, "BNCH");
-    game.topFloor = 17;
-    game.currentFloor = 17;
+    game.topFloor = int16_t(floors - 1);
+    game.currentFloor = game.topFloor;
     for (auto& floor : game.offices)
         for (int slot = 0; slot < 16; ++slot) {
             floor[slot].furnishing = int16_t(slot % 3 + 1);
             floor[slot].kind = int16_t(slot % 4);
         }
-    for (float& count : game.staffCount) count = 18 * 4;
-    game.isPublic = 1;
+    for (float& count : game.staffCount) count = float(floors * 4);
+    game.isPublic = isPublic ? 1 : 0;
     game.sharePrice = 20;
     game.companyValue = 12345678.0f;
+    game.inventory = 1000000;  // stock for years: a memo waits, so the mail sign blinks
     lastQuarterTick = clockJiffies();
     UpdateWindow(benchWindow);
+    presentDirtyWindows();
 }
 
 void tearDownMainWindow() {
@@ -63,33 +69,60 @@ void tearDownMainWindow() {
     benchWindow = 0;
 }
 
+size_t presents() { return headlessPresentCount(benchWindow); }
+
 void BM_FullRepaint(benchmark::State& state) {
-    setUpMainWindow();
+    setUpMainWindow(18, true);
+    const size_t allocations = allocationsSoFar();
     for (auto _ : state) {
         InvalidateRect(benchWindow, nullptr, FALSE);
         UpdateWindow(benchWindow);
     }
+    reportAllocations(state, allocations);
     tearDownMainWindow();
 }
-BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond)->Apply(fixedIterations);
 
-// A tick as the timer delivers it; the little it invalidates is painted outside the timing, and
-// a notice the tick might raise is dropped so that no dialog opens under the benchmark.
-void BM_HeartbeatTick(benchmark::State& state) {
-    setUpMainWindow();
+// A tick as the timer delivers it, then the paint of what it invalidated and the present, as the
+// message loop does them before it waits again. A notice the tick raises would open a dialog; none
+// comes with events off, a standing clock and no sales for a strike to follow.
+void BM_TickWithPaint(benchmark::State& state) {
+    const bool isPublic = state.range(0) != 0;
+    setUpMainWindow(int(state.range(1)), isPublic);
     const uint32_t ticksBefore = heartbeatTicksRun;
+    const size_t presentsBefore = presents();
+    const size_t allocations = allocationsSoFar();
     for (auto _ : state) {
         heartbeatTick(benchWindow);
-        state.PauseTiming();
-        headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
-        game.workersOnJob = 1;
-        ValidateRect(benchWindow, nullptr);
-        state.ResumeTiming();
+        UpdateWindow(benchWindow);
+        presentDirtyWindows();
     }
-    state.counters["ticks"] = double(heartbeatTicksRun - ticksBefore);
-    state.counters["speed"] = game.speedLevel;
+    reportAllocations(state, allocations);
+    const double ticks = double(heartbeatTicksRun - ticksBefore);
+    state.counters["presents/tick"] = ticks > 0 ? double(presents() - presentsBefore) / ticks : 0;
+    state.counters["mail"] = mailWaiting() ? 1 : 0;
+    state.SetLabel(isPublic ? "public" : "private");
     tearDownMainWindow();
 }
-BENCHMARK(BM_HeartbeatTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickWithPaint)
+    ->ArgNames({"public", "floors"})
+    ->ArgsProduct({{0, 1}, {1, 6, 12, 18}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(fixedIterations);
+
+// One step of the mail sign: drawn on one tick, taken away (its 6 x 5 pixels repainted) on the
+// next; an iteration is one step, with the paint and the present.
+void BM_MailSignBlink(benchmark::State& state) {
+    setUpMainWindow(18, true);
+    const size_t allocations = allocationsSoFar();
+    for (auto _ : state) {
+        blinkMail();
+        UpdateWindow(benchWindow);
+        presentDirtyWindows();
+    }
+    reportAllocations(state, allocations);
+    tearDownMainWindow();
+}
+BENCHMARK(BM_MailSignBlink)->Unit(benchmark::kMicrosecond)->Apply(fixedIterations);
 
 }  // namespace

@@ -1,7 +1,9 @@
-// Speed of the simulation's per-tick model and of a closing quarter (accounts, service, shares and
-// the random draws), for a company with a full building.
+// Speed of the simulation's per-tick model and of a whole game year of closing quarters (accounts,
+// service, shares, the economy of the new year), for a company with a full building.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
+#include "dialogs/finance.h"
 #include "platform/headless.h"
 #include "sim/clock.h"
 #include "sim/economy.h"
@@ -38,25 +40,33 @@ void BM_RecomputeModel(benchmark::State& state) {
         benchmark::DoNotOptimize(game.orders);
     }
 }
-BENCHMARK(BM_RecomputeModel);
+BENCHMARK(BM_RecomputeModel)->Apply(fixedIterations);
 
-// A quarter tick that closes a quarter other than the fourth (the year end adds the statements
-// dialog, which is the dialog layer's cost).
-void BM_QuarterTick(benchmark::State& state) {
+void noStatements(HWND) {}
+
+// A whole game year: four closing quarters in a row, the year end with its statements dialog
+// left out (the dialog layer's cost), as the quarter clock runs them. Nothing is reset between
+// years, so the economy is loaded once a year as in the game; the calendar is only turned back
+// by forty years before it leaves the history table, whose rows are the common case.
+void BM_GameYear(benchmark::State& state) {
     fullCompany();
-    noEvents = 0;
+    noEvents = 1;
     recomputeModel(0);
+    showYearEndStatements = noStatements;
     DWORD clock = 100000;
+    const size_t allocations = allocationsSoFar();
     for (auto _ : state) {
-        game.quarter = 1;
-        game.fireFloor = 0;  // keeps the fire and the attack out, whose scenes hold the program
-        auditPending = headlinesPending = 0;
-        clock += 15100;
-        headlessSetClock(clock);
-        quarterTick(0, 0);
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            clock += 15100;
+            headlessSetClock(clock);
+            quarterTick(0, 0);
+        }
+        if (game.year > 1990) game.year -= 40;
         benchmark::DoNotOptimize(game.profitYtd);
     }
+    reportAllocations(state, allocations);
+    showYearEndStatements = showFinancialStatements;
 }
-BENCHMARK(BM_QuarterTick);
+BENCHMARK(BM_GameYear)->Apply(fixedIterations);
 
 }  // namespace

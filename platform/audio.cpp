@@ -9,6 +9,7 @@
 #include "platform/headless_sound.h"
 #include "platform/internal/core_state.h"
 #include "platform/kernel.h"
+#include "platform/mmsystem.h"
 
 namespace {
 
@@ -45,12 +46,47 @@ void AudioMix::render(int16_t* out, int64_t frames) {
         if (wavePos >= wave->frames()) wave.reset();
     }
     voice.render(out, frames);
+    // The beep: an 880 Hz square wave, quiet enough to lie over a wave.
+    constexpr int64_t HALF_PERIOD = AUDIO_RATE / 880 / 2;
+    int64_t beep = std::min(frames, beepLeft);
+    for (int64_t f = 0; out && f < beep; ++f) {
+        int16_t level = ((beepPhase + f) / HALF_PERIOD) % 2 ? 3000 : -3000;
+        for (int c = 0; c < AUDIO_CHANNELS; ++c) {
+            int16_t& sample = out[f * AUDIO_CHANNELS + c];
+            sample = (int16_t)std::clamp(sample + level, -32768, 32767);
+        }
+    }
+    beepLeft -= beep;
+    beepPhase += beep;
+    if (out && muted) std::memset(out, 0, (size_t)frames * AUDIO_CHANNELS * sizeof(int16_t));
+}
+
+void startBeep() {
+    audioEnsureDevice();
+    AudioGuard guard;
+    mix.beepLeft = AUDIO_RATE / 8;
+    mix.beepPhase = 0;
+}
+
+void setSoundMuted(bool muted) {
+    AudioGuard guard;
+    mix.muted = muted;
+}
+
+bool soundMuted() {
+    AudioGuard guard;
+    return mix.muted;
 }
 
 // Brings the mix up to the clock's present when no device is pulling it. The clock may have been
-// set back (a test resetting it); the mix then just takes the new time as its present.
+// set back (a test resetting it); the mix then just takes the new time as its present. While a
+// device is asked for but not yet open the mix stands still.
 void audioCatchUp() {
     DWORD now = GetTickCount();
+    if (audioDevicePending()) {
+        clockRunning = false;
+        return;
+    }
     if (!clockRunning || now < lastTick) {
         clockRunning = true;
         lastTick = now;

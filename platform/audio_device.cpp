@@ -11,6 +11,8 @@ void installAudioDevice(const AudioDevice* device) { installedDevice = device; }
 bool audioEnsureDevice() { return installedDevice && installedDevice->ensureOpen(); }
 
 bool audioDeviceIsOpen() { return installedDevice && installedDevice->isOpen(); }
+bool audioDevicePaused() { return installedDevice && installedDevice->isPaused(); }
+bool audioDevicePending() { return installedDevice && installedDevice->isPending(); }
 
 void audioLock() {
     if (installedDevice)

@@ -24,6 +24,14 @@ struct WaveData {
 
 // Reads and converts a wave file; null when it is missing, truncated, empty or not a wave.
 std::shared_ptr<const WaveData> decodeWaveFile(const std::string& path);
+// The same in two steps: reading and checking (quick), then converting to the mix format (the
+// costly resampling); a file that reads converts, short of memory.
+struct RawWave;
+std::shared_ptr<RawWave> readWaveFile(const std::string& path);
+std::shared_ptr<const WaveData> convertWave(RawWave& raw);
+// Starts the wave whose conversion sndPlaySound left for the opening of the device (called just
+// before the device opens, the mix standing still).
+void startDeferredWave();
 
 // One entry of the voice queue.
 struct VoiceEntry {
@@ -69,8 +77,12 @@ struct AudioMix {
     std::shared_ptr<const WaveData> wave;
     size_t wavePos = 0;
     VoiceSynth voice;
+    bool muted = false;  // rendered and advanced as usual, but the output is silence
+    int64_t beepLeft = 0;  // frames of the message beep still to sound, over the rest
+    int64_t beepPhase = 0;
     void render(int16_t* out, int64_t frames);  // out may be null: only advance
     bool wavePlaying() const { return wave && wavePos < wave->frames(); }
+    bool silent() const { return !wavePlaying() && !voice.busy() && voice.noiseLeft <= 0; }
 };
 
 // The one mix of the program and its guard. Lock it around every change; the lock also brings
@@ -84,19 +96,30 @@ struct AudioGuard {
     AudioGuard(const AudioGuard&) = delete;
     AudioGuard& operator=(const AudioGuard&) = delete;
 };
+// Sounds the short message beep over whatever plays (MessageBeep).
+void startBeep();
 // The sound card that pulls the mix, installed when the SDL backend is chosen. Without one the mix
 // runs on the clock. `lock` brings the mix up to the clock itself while no device is open.
 struct AudioDevice {
     bool (*ensureOpen)();
     bool (*isOpen)();
+    bool (*isPaused)();
+    bool (*isPending)();
     void (*lock)();
     void (*unlock)();
 };
 void installAudioDevice(const AudioDevice* device);
-// Opens the output device when the SDL backend runs and none has been tried yet. Returns whether a
-// device is open. Failing to open one is silent: the mix then runs on the clock.
+// Called when a sound starts: a paused device resumes, and a closed one is asked for, to be opened
+// at the next wait (the mix stands still until then). Returns whether a device is open. Failing to
+// open one is silent: the mix then runs on the clock, for the rest of the run.
 bool audioEnsureDevice();
 bool audioDeviceIsOpen();
+bool audioDevicePaused();   // open, but resting while nothing sounds
+bool audioDevicePending();  // asked for, not yet opened: the mix stands still
+// Called by the SDL backend before it waits or holds, after presenting: opens the device asked
+// for, pauses it when the mix has fallen silent and closes it after a second of silence. Returns
+// the milliseconds after which it wants to be called again, or -1 for never (audio_sdl.cpp).
+int audioBeforeWait();
 // Advances the mix to the clock's present (only used while no device is open).
 void audioCatchUp();
 // Holds the program (presenting first, sleeping) for `ms`, then, since a device plays a buffer

@@ -194,9 +194,9 @@ DWORD GetSysColor(int index) {
 int GetSystemMetrics(int index) {
     switch (index) {
     case SM_CXSCREEN:
-    case SM_CXFULLSCREEN: return backend()->screenWidth();
-    case SM_CYSCREEN: return backend()->screenHeight();
-    case SM_CYFULLSCREEN: return backend()->screenHeight() - 20;
+    case SM_CXFULLSCREEN: return screenWidth();
+    case SM_CYSCREEN: return screenHeight();
+    case SM_CYFULLSCREEN: return screenHeight() - 20;
     case SM_CXVSCROLL:
     case SM_CXHSCROLL:
     case SM_CYHSCROLL:

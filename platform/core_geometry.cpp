@@ -78,11 +78,13 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int width, int height, UINT fla
             RECT old = makeRect(w->x, w->y, w->x + w->width, w->y + w->height);
             InvalidateRect(w->parent, &old, TRUE);
         }
+        if (!w->isChild() && w->visible) damageScreen(w->x, w->y, w->x + w->width, w->y + w->height);
         w->x = nx;
         w->y = ny;
         w->width = nw;
         w->height = nh;
         bumpGeometry();
+        if (!w->isChild() && moved && !sized) markSurfaceDirty(w);
         if (!w->isChild()) {
             if (sized) {
                 w->surface->resize(std::max(1, nw), std::max(1, nh), PAL_WHITE);

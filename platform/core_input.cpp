@@ -5,6 +5,7 @@
 
 #include "platform/internal/core_state.h"
 #include "platform/internal/input_hook.h"
+#include "platform/msgbox.h"
 
 Window* deepestWindowAt(Window* top, int clientX, int clientY);
 
@@ -144,11 +145,32 @@ HWND keyTarget(Window* top) {
     return f->hwnd;
 }
 
+// A dialog with a caption is moved by it: the press on the caption takes hold, and the window
+// follows the pointer (kept on the screen) until the button comes up.
+bool onCaption(Window* top, int x, int y) {
+    bool captioned = (top->style & WS_CAPTION) == WS_CAPTION && !(top->style & WS_THICKFRAME);
+    return captioned && top->ncLeft > 0 && top->ncTop > top->ncLeft && x >= 0 && x < top->width && y >= top->ncLeft &&
+           y < top->ncTop;
+}
+
+void followPointer() {
+    CoreState& c = core();
+    Window* w = windowFromHandle(c.moving);
+    if (w == nullptr) return;
+    int x = std::clamp<int>(c.cursorPos.x - c.moveGrab.x, -w->width + 24, screenWidth() - 24);
+    int y = std::clamp<int>(c.cursorPos.y - c.moveGrab.y, 0, screenHeight() - w->ncTop);
+    if (x != w->x || y != w->y) SetWindowPos(w->hwnd, 0, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
 }  // namespace
 
 void inputMouseMove(Window* top, int x, int y) {
     if (top == nullptr || !acceptInput(InputKind::MOVE, top, x, y)) return;
     trackPointer(top, &x, &y);
+    if (core().moving != 0) {
+        followPointer();
+        return;
+    }
     MouseTarget t = routeMouse(top, x, y);
     if (t.hwnd == 0) return;
     postInput(t.hwnd, t.nonClient ? WM_NCMOUSEMOVE : WM_MOUSEMOVE,
@@ -160,6 +182,22 @@ void inputMouseButton(Window* top, int x, int y, int button, bool down) {
     CoreState& c = core();
     trackPointer(top, &x, &y);
     c.keyDown[button == 0 ? VK_LBUTTON : VK_RBUTTON] = down ? 1 : 0;
+    if (c.moving != 0) {
+        followPointer();
+        if (!down && button == 0) c.moving = 0;
+        return;
+    }
+    // The owner of a modal dialog takes no input; a press on it beeps.
+    if (down && c.capture == 0 && top->visible && !top->enabled) {
+        MessageBeep(0);
+        return;
+    }
+    if (down && button == 0 && c.capture == 0 && top->enabled && onCaption(top, x, y)) {
+        if (c.active != top->hwnd) SetActiveWindow(top->hwnd);
+        c.moving = top->hwnd;
+        c.moveGrab = POINT{(int16_t)x, (int16_t)y};
+        return;
+    }
     MouseTarget t = routeMouse(top, x, y);
     if (t.hwnd == 0) return;
     UINT base = button == 0 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
@@ -212,4 +250,11 @@ void inputClose(Window* top) {
     if (!acceptInput(InputKind::CLOSE, top)) return;
     if (top == nullptr || !top->enabled) return;
     postInput(top->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+bool inputCloseRequest() {
+    Window* w = desktopWindow();
+    if (w == nullptr) return false;
+    postInput(w->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return true;
 }

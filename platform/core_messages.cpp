@@ -294,18 +294,6 @@ void resetMessageState() {
 
 // ---- Holding and presenting.
 
-void presentDirtyWindows() {
-    CoreState& c = core();
-    for (HWND h : c.topLevels) {
-        Window* w = windowFromHandle(h);
-        if (w == nullptr || !w->surfaceDirty || !w->visible) continue;
-        ++w->presentCount;
-        backend()->present(*w);
-        w->surfaceDirty = false;
-        w->dirtyBox = RECT{0, 0, 0, 0};
-    }
-}
-
 void platformHold(DWORD ms) {
     presentDirtyWindows();
     backend()->hold(ms);

@@ -33,17 +33,24 @@ Window* findInTree(Window* w) {
 
 void invalidateWindowRegion(Window* w, const Region& region, bool erase, bool children) {
     if (w == nullptr) return;
-    Region r = region.intersectedRect(0, 0, w->clientWidth(), w->clientHeight());
-    if (r.empty()) return;
-    w->update = w->update.united(r);
+    static Region cut;  // scratch kept between calls (`region` may be the caller's scratch)
+    cut.copyFrom(region);
+    cut.intersectRect(0, 0, w->clientWidth(), w->clientHeight());
+    if (cut.empty()) return;
+    const Region& r = cut;
+    // The union is made in scratch kept between calls, and traded with the window's update area.
+    static Region united;
+    united.assignUnion(w->update, r);
+    std::swap(united, w->update);
     if (erase) w->updateErase = true;
-    if (!children || (w->style & WS_CLIPCHILDREN)) return;
+    if (!children || (w->style & WS_CLIPCHILDREN) || w->children.empty()) return;
     // A parent that does not clip its children paints over them, so they are repainted after it.
+    const Region mine = r;  // the children's calls reuse the scratch
     for (HWND k : w->children) {
         Window* kw = windowFromHandle(k);
         if (kw == nullptr || !kw->visible) continue;
-        if (!r.intersectsRect(kw->x, kw->y, kw->x + kw->width, kw->y + kw->height)) continue;
-        Region kr = r;
+        if (!mine.intersectsRect(kw->x, kw->y, kw->x + kw->width, kw->y + kw->height)) continue;
+        Region kr = mine;
         kr.offset(-kw->x, -kw->y);
         invalidateWindowRegion(kw, kr, erase, true);
     }
@@ -61,7 +68,10 @@ Window* findWindowToPaint() {
 void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     Window* w = windowFromHandle(hwnd);
     if (w == nullptr) return;
-    invalidateWindowRegion(w, regionOfRect(w, rect), erase != 0, true);
+    static Region area;  // scratch kept between calls
+    area.setRect(0, 0, w->clientWidth(), w->clientHeight());
+    if (rect != nullptr) area.intersectRect(rect->left, rect->top, rect->right, rect->bottom);
+    invalidateWindowRegion(w, area, erase != 0, true);
 }
 
 void InvalidateRgn(HWND hwnd, HRGN region, BOOL erase) {
@@ -132,7 +142,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     if (ps == nullptr) ps = &local;
     *ps = PAINTSTRUCT{};
     ++w->validations;
-    Region area = w->update;
+    static Region area;  // scratch kept between calls, traded with the window's update area
+    std::swap(area, w->update);
     bool erase = w->updateErase;
     w->update.clear();
     w->updateErase = false;
@@ -183,6 +194,10 @@ void UpdateWindow(HWND hwnd) {
     Window* w = windowFromHandle(hwnd);
     if (w == nullptr || !paintable(w)) return;
     // The window and then its children, each painted now when something waits.
+    if (w->children.empty()) {
+        if (!w->update.empty()) sendPaint(hwnd);
+        return;
+    }
     std::vector<HWND> order{hwnd};
     for (size_t i = 0; i < order.size(); ++i) {
         Window* x = windowFromHandle(order[i]);

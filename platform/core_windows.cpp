@@ -104,6 +104,8 @@ void destroyTree(Window* w) {
     q.erase(std::remove_if(q.begin(), q.end(), [h](const MSG& m) { return m.hwnd == h; }), q.end());
     releaseAllDCsOf(h);
     if (!w->isChild()) {
+        if (w->visible) damageScreen(w->x, w->y, w->x + w->width, w->y + w->height);
+        if (c.moving == h) c.moving = 0;
         backend()->windowDestroyed(*w);
         auto& tl = c.topLevels;
         tl.erase(std::remove(tl.begin(), tl.end(), h), tl.end());
@@ -115,13 +117,19 @@ void destroyTree(Window* w) {
     bumpGeometry();
 }
 
+// A window with a sizing frame is framed by the desktop, which keeps it at the top-left of the
+// screen: the layer's window is what lies inside that frame. Other windows lie where they ask
+// (centred when they leave it to the system).
 void placeTopLevel(Window* w, int x, int y, int width, int height) {
-    Backend* b = backend();
     if (width == CW_USEDEFAULT) width = 400;
     if (height == CW_USEDEFAULT) height = 300;
-    if (x == CW_USEDEFAULT) {
-        x = std::max(0, (b->screenWidth() - width) / 2);
-        y = std::max(0, (b->screenHeight() - height) / 2);
+    if (w->style & WS_THICKFRAME) {
+        x = y = 0;
+        width -= DESKTOP_FRAME_LEFT + DESKTOP_FRAME_RIGHT;
+        height -= DESKTOP_FRAME_TOP + DESKTOP_FRAME_BOTTOM;
+    } else if (x == CW_USEDEFAULT) {
+        x = std::max(0, (screenWidth() - width) / 2);
+        y = std::max(0, (screenHeight() - height) / 2);
     }
     w->x = x;
     w->y = y;
@@ -170,16 +178,18 @@ POINT clientOriginInSurface(Window* w) {
     return POINT{(int16_t)x, (int16_t)y};
 }
 
-Region visibleClientRegion(Window* w) {
-    Region r;
-    if (w == nullptr || !ancestorsVisible(w)) return r;
+void visibleClientRegion(Window* w, Region& r) {
+    if (w == nullptr || !ancestorsVisible(w)) {
+        r.clear();
+        return;
+    }
     POINT o = clientOriginInSurface(w);
-    r = Region::rect(o.x, o.y, o.x + w->clientWidth(), o.y + w->clientHeight());
+    r.setRect(o.x, o.y, o.x + w->clientWidth(), o.y + w->clientHeight());
     for (Window* p = w; p != nullptr && p->isChild();) {
         p = windowFromHandle(p->parent);
         if (p == nullptr) break;
         POINT po = clientOriginInSurface(p);
-        r = r.intersectedRect(po.x, po.y, po.x + p->clientWidth(), po.y + p->clientHeight());
+        r.intersectRect(po.x, po.y, po.x + p->clientWidth(), po.y + p->clientHeight());
     }
     if (w->style & WS_CLIPCHILDREN) {
         for (HWND k : w->children) {
@@ -189,13 +199,19 @@ Region visibleClientRegion(Window* w) {
                                           o.y + kw->y + kw->height));
         }
     }
+}
+
+Region visibleClientRegion(Window* w) {
+    Region r;
+    visibleClientRegion(w, r);
     return r;
 }
 
 void markSurfaceDirty(Window* top) {
     if (top == nullptr) return;
     top->surfaceDirty = true;
-    top->dirtyBox = RECT{0, 0, (int16_t)top->width, (int16_t)top->height};
+    top->damage.clear();
+    top->damage.add(0, 0, top->width, top->height);
 }
 
 void markSurfaceDirtyRect(Window* top, int left, int topY, int right, int bottom) {
@@ -205,9 +221,7 @@ void markSurfaceDirtyRect(Window* top, int left, int topY, int right, int bottom
     right = std::min(right, top->width);
     bottom = std::min(bottom, top->height);
     if (right <= left || bottom <= topY) return;
-    RECT r{(int16_t)left, (int16_t)topY, (int16_t)right, (int16_t)bottom};
-    if (!top->surfaceDirty || IsRectEmpty(&top->dirtyBox)) top->dirtyBox = r;
-    else UnionRect(&top->dirtyBox, &top->dirtyBox, &r);
+    top->damage.add(left, topY, right, bottom);
     top->surfaceDirty = true;
 }
 
@@ -390,6 +404,9 @@ void destroyAllWindowsForReset() {
               cls.end());
     c.focus = c.active = c.capture = 0;
     c.nextWindowHandle = 0x0100;
+    c.screen = Surface();
+    c.screenDamage.clear();
+    c.moving = 0;
 }
 
 // ---- Visibility.
@@ -431,6 +448,7 @@ BOOL ShowWindow(HWND hwnd, int show) {
                 SetActiveWindow(hwnd);
             notifyTopLevelShown(windowFromHandle(hwnd));
         } else {
+            damageScreen(w->x, w->y, w->x + w->width, w->y + w->height);
             if (core().active == hwnd) activateSomeOtherWindow(hwnd);
         }
     }

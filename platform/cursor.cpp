@@ -115,7 +115,7 @@ void GetClipCursor(RECT* r) {
     if (r == nullptr) return;
     CoreState& c = core();
     if (c.cursorClip) *r = c.cursorClipRect;
-    else SetRect(r, 0, 0, backend()->screenWidth(), backend()->screenHeight());
+    else SetRect(r, 0, 0, screenWidth(), screenHeight());
 }
 
 void SetCursorPos(int x, int y) {

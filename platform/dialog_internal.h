@@ -23,7 +23,7 @@ struct DialogState : WindowExtension {
     bool implicitTabStops = false;  // no item has WS_TABSTOP: every interactive control is one
     HWND lastFocus = 0;
     ModalRun* run = nullptr;
-    bool frameActive = true;  // how the frame of a captionless dialog is drawn
+    bool frameActive = true;  // how the frame (and caption) the layer draws is coloured
 };
 
 DialogState* dialogState(HWND hwnd);  // nullptr when hwnd is not a dialog of this manager
@@ -33,6 +33,8 @@ DialogState* dialogState(HWND hwnd);  // nullptr when hwnd is not a dialog of th
 HWND createDialogWindow(const char* caption, DWORD style, int x, int y, int width, int height,
                         HWND owner, HINSTANCE instance, DLGPROC_FN proc);
 // Whether a top-level dialog of this style draws its own frame (a dialog frame, no caption).
+// The height of the title bar the layer draws for a dialog with a caption, under its frame.
+constexpr int DIALOG_CAPTION_HEIGHT = 18;
 bool hasOwnDialogFrame(DWORD style);
 // Paints that frame into the window's non-client pixels; false when the window has none.
 bool paintDialogFrame(HWND hwnd, HDC windowDC);

@@ -281,15 +281,20 @@ HWND createDialogWindow(const char* caption, DWORD style, int x, int y, int widt
     // A window owned by a child belongs to the child's top-level window.
     Window* o = windowFromHandle(owner);
     if (o) owner = topLevelOf(o)->hwnd;
-    // A frame without a caption has no native decoration, so the dialog draws it in its own
+    // The layer draws the frame (and the caption, when there is one) in the dialog's own
     // non-client pixels, outside the client area the template gives.
     int frame = hasOwnDialogFrame(windowStyle) ? GetSystemMetrics(SM_CXDLGFRAME) : 0;
-    HWND dialog = CreateWindow(DIALOG_CLASS, caption ? caption : "", windowStyle, x - frame,
-                               y - frame, width + 2 * frame, height + 2 * frame, owner, 0,
-                               instance, nullptr);
+    int bar = frame > 0 && (windowStyle & WS_CAPTION) == WS_CAPTION ? DIALOG_CAPTION_HEIGHT : 0;
+    int outerWidth = width + 2 * frame, outerHeight = height + 2 * frame + bar;
+    int left = x - frame, top = y - frame - bar;
+    // A dialog lies on the screen where it fits; only one larger than the screen leaves it.
+    left = std::max(0, std::min(left, GetSystemMetrics(SM_CXSCREEN) - outerWidth));
+    top = std::max(0, std::min(top, GetSystemMetrics(SM_CYSCREEN) - outerHeight));
+    HWND dialog = CreateWindow(DIALOG_CLASS, caption ? caption : "", windowStyle, left,
+                               top, outerWidth, outerHeight, owner, 0, instance, nullptr);
     Window* w = windowFromHandle(dialog);
     if (!w) return 0;
-    if (frame > 0) setNonClientInsets(dialog, frame, frame, frame, frame);
+    if (frame > 0) setNonClientInsets(dialog, frame, frame + bar, frame, frame);
     auto state = std::make_unique<DialogState>();
     state->proc = proc;
     w->extension = std::move(state);
@@ -298,11 +303,12 @@ HWND createDialogWindow(const char* caption, DWORD style, int x, int y, int widt
 
 bool hasOwnDialogFrame(DWORD style) {
     bool framed = (style & WS_DLGFRAME) != 0 || (style & DS_MODALFRAME) != 0;
-    return framed && (style & WS_CAPTION) != WS_CAPTION && (style & WS_CHILD) == 0;
+    return framed && (style & WS_CHILD) == 0;
 }
 
-// The thick frame of a dialog without a caption: a black outline, a band in the title bar's
-// colour (the active or the inactive one, as the dialog is), and a black line against the face.
+// The thick frame of a dialog: a black outline, a band in the title bar's colour (the active or
+// the inactive one, as the dialog is), and a black line against the face. A dialog with a caption
+// has its title bar in the same colour under the band, the title centred in white.
 bool paintDialogFrame(HWND hwnd, HDC windowDC) {
     Window* w = windowFromHandle(hwnd);
     if (!w || w->isChild() || !hasOwnDialogFrame(w->style) || w->ncLeft <= 0) return false;
@@ -316,10 +322,22 @@ bool paintDialogFrame(HWND hwnd, HDC windowDC) {
         drawFrame(windowDC, r, band);
     }
     int inner = w->ncLeft - 1;
+    if (w->ncTop > w->ncLeft) {
+        RECT bar = {(int16_t)inner, (int16_t)inner, (int16_t)(w->width - inner), (int16_t)(w->ncTop - 1)};
+        drawFill(windowDC, bar, band);
+        uint8_t ink = nearestPaletteIndex(GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+        SIZE size = measureText(systemFont(), w->title.c_str(), (int)w->title.size());
+        int tx = (w->width - size.cx) / 2, ty = inner + (bar.bottom - inner - fontHeight(systemFont())) / 2;
+        drawTextAt(windowDC, tx, ty, w->title.c_str(), (int)w->title.size(), systemFont(), ink);
+    }
     if (inner > 0) {
-        RECT r = {(int16_t)inner, (int16_t)inner, (int16_t)(w->width - inner),
+        RECT r = {(int16_t)inner, (int16_t)(w->ncTop - 1), (int16_t)(w->width - inner),
                   (int16_t)(w->height - inner)};
         drawFrame(windowDC, r, PAL_BLACK);
+        if (w->ncTop > w->ncLeft) {
+            RECT top = {(int16_t)inner, (int16_t)inner, (int16_t)(w->width - inner), (int16_t)(inner + 1)};
+            drawFill(windowDC, top, PAL_BLACK);
+        }
     }
     return true;
 }

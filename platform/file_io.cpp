@@ -241,7 +241,7 @@ UINT _lread(HFILE file, void* buffer, UINT count) {
         if (got.value > 0) got.bytes.assign((uint8_t*)buffer, (uint8_t*)buffer + got.value);
         return got;
     });
-    if (a.value > 0) std::memcpy(buffer, a.bytes.data(), std::min<size_t>(a.bytes.size(), count));
+    if (a.value > 0 && !a.bytes.empty()) std::memcpy(buffer, a.bytes.data(), std::min<size_t>(a.bytes.size(), count));
     return UINT(a.value);
 }
 

@@ -202,3 +202,4 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
 int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom);
 int GetClipBox(HDC hdc, RECT* box);
 BOOL PtVisible(HDC hdc, int x, int y);
+BOOL RectVisible(HDC hdc, const RECT* rect);  // whether any pixel of the rectangle can be drawn

@@ -50,9 +50,7 @@ void forEachRun(const DrawTarget& t, int left, int top, int right, int bottom, F
 }
 
 // Surface pixels drawn into a window's framebuffer, to be presented.
-void dirty(const DrawTarget& t, int l, int tp, int r, int b) {
-    if (t.top != nullptr) markSurfaceDirtyRect(t.top, l, tp, r, b);
-}
+void dirty(const DrawTarget& t, int l, int tp, int r, int b) { markDrawn(t, l, tp, r, b); }
 void dirty(const DrawTarget& t, const RECT& box) { dirty(t, box.left, box.top, box.right, box.bottom); }
 
 uint8_t applyRop(DWORD rop, uint8_t s, uint8_t d, uint8_t p) {

@@ -52,6 +52,7 @@ void makeStockObjects() {
     GdiState& g = gdi();
     if (g.stock[WHITE_BRUSH] != 0) return;
     g.stock[WHITE_BRUSH] = makeStockBrush(PAL_WHITE, false);
+    g.firstStock = g.stock[WHITE_BRUSH];
     g.stock[LTGRAY_BRUSH] = makeStockBrush(PAL_LIGHTGREY, false);
     g.stock[GRAY_BRUSH] = makeStockBrush(PAL_DARKGREY, false);
     g.stock[DKGRAY_BRUSH] = makeStockBrush(PAL_DARKGREY, false);
@@ -75,6 +76,13 @@ void makeStockObjects() {
     }
     for (int i = 0; i <= COLOR_MAX; ++i)
         g.sysColorBrush[i] = makeStockBrush(nearestPaletteIndex(GetSysColor(i)), false);
+    g.lastStock = g.sysColorBrush[COLOR_MAX];
+}
+
+// The stock objects are made in one go, so their handles are one run of numbers.
+bool stockHandle(HANDLE h) {
+    const GdiState& g = gdi();
+    return h >= g.firstStock && h <= g.lastStock;
 }
 
 HANDLE defaultFor(GdiKind kind) {
@@ -87,16 +95,71 @@ HANDLE defaultFor(GdiKind kind) {
     }
 }
 
-void select(HANDLE* slot, HANDLE h) {
-    if (GdiObject* old = gdi().objects.count(*slot) ? gdi().objects[*slot].get() : nullptr)
-        old->selectedCount = std::max(0, old->selectedCount - 1);
-    *slot = h;
-    if (GdiObject* o = gdi().objects.count(h) ? gdi().objects[h].get() : nullptr) ++o->selectedCount;
+GdiObject* anyObject(HANDLE h) {
+    auto& m = gdi().objects;
+    auto it = m.find(h);
+    return it == m.end() ? nullptr : it->second.get();
 }
 
-HDC addDC(std::unique_ptr<DeviceContext> dc) {
+// Counts the contexts that hold an object, which keeps it from being deleted; stock objects are
+// never deleted, so theirs is not kept.
+void select(HANDLE* slot, HANDLE h) {
+    if (*slot != 0 && !stockHandle(*slot))
+        if (GdiObject* old = anyObject(*slot)) old->selectedCount = std::max(0, old->selectedCount - 1);
+    *slot = h;
+    if (h != 0 && !stockHandle(h))
+        if (GdiObject* o = anyObject(h)) ++o->selectedCount;
+}
+
+// Contexts come and go many times a tick (each GetDC, each memory context for a picture), so the
+// freed ones are kept, with their table entries and the storage of their regions, for the next.
+constexpr size_t SPARE_CONTEXTS = 16;
+using ContextNode = decltype(GdiState::dcs)::node_type;
+std::vector<ContextNode>& spareContexts() {
+    static std::vector<ContextNode> spare;
+    return spare;
+}
+
+// A context as new, keeping the storage of its regions: what they hold is not read until they are
+// set again (the paint region and the clip only count with `paint` and `hasClip`, and the
+// effective clip is rebuilt).
+void resetContext(DeviceContext& dc) {
+    Region paintRegion = std::move(dc.paintRegion), clip = std::move(dc.clip);
+    Region effective = std::move(dc.effective);
+    dc = DeviceContext{};
+    dc.paintRegion = std::move(paintRegion);
+    dc.clip = std::move(clip);
+    dc.effective = std::move(effective);
+}
+
+DeviceContext& newContext(HDC h, ContextNode& node) {
+    auto& spare = spareContexts();
+    if (!spare.empty()) {
+        node = std::move(spare.back());
+        spare.pop_back();
+        node.key() = h;
+        resetContext(*node.mapped());
+    } else {
+        GdiState::ContextTable one;
+        one.emplace(h, std::make_unique<DeviceContext>());
+        node = one.extract(h);
+    }
+    return *node.mapped();
+}
+
+HDC addDC(bool memory, HWND hwnd, bool wholeWindow, bool paint, const Region* paintRegion) {
     makeStockObjects();
     HDC h = allocateObjectHandle();
+    ContextNode node;
+    DeviceContext* dc = &newContext(h, node);
+    dc->memory = memory;
+    dc->hwnd = hwnd;
+    dc->wholeWindow = wholeWindow;
+    dc->paint = paint;
+    if (paint) {
+        if (paintRegion != nullptr) dc->paintRegion.copyFrom(*paintRegion);
+        else dc->paintRegion.clear();
+    }
     dc->handle = h;
     dc->brush = dc->pen = dc->font = 0;
     select(&dc->brush, defaultFor(GdiKind::BRUSH));
@@ -106,7 +169,7 @@ HDC addDC(std::unique_ptr<DeviceContext> dc) {
         dc->bitmap = 0;
         select(&dc->bitmap, gdi().stock[STOCK_DEFAULT_BITMAP]);
     }
-    gdi().dcs[h] = std::move(dc);
+    gdi().dcs.insert(std::move(node));
     return h;
 }
 
@@ -150,10 +213,23 @@ GdiObject* gdiObject(HANDLE h, GdiKind kind) {
     return it->second.get();
 }
 
+namespace {
+
+// The context found last, as most calls come in runs on one context; forgotten when a context is
+// freed (handles are never reused).
+HDC lastContextHandle = 0;
+DeviceContext* lastContext = nullptr;
+
+}  // namespace
+
 DeviceContext* deviceContext(HDC hdc) {
+    if (hdc == lastContextHandle && hdc != 0) return lastContext;
     auto& m = gdi().dcs;
     auto it = m.find(hdc);
-    return it == m.end() ? nullptr : it->second.get();
+    if (it == m.end()) return nullptr;
+    lastContextHandle = hdc;
+    lastContext = it->second.get();
+    return lastContext;
 }
 
 bool drawTarget(DeviceContext* dc, DrawTarget* t) {
@@ -166,8 +242,12 @@ bool drawTarget(DeviceContext* dc, DrawTarget* t) {
         t->ox = t->oy = 0;
         t->top = nullptr;
         if (dc->cacheGeneration == 0) {
-            dc->effective = Region::rect(0, 0, b->bitmap.width, b->bitmap.height);
-            if (dc->hasClip) dc->effective = dc->effective.intersected(dc->clip);
+            dc->effective.setRect(0, 0, b->bitmap.width, b->bitmap.height);
+            if (dc->hasClip) {
+                static Region whole;
+                std::swap(whole, dc->effective);
+                dc->effective.assignIntersection(whole, dc->clip);
+            }
             dc->cacheGeneration = 1;
         }
         t->clip = &dc->effective;
@@ -175,6 +255,23 @@ bool drawTarget(DeviceContext* dc, DrawTarget* t) {
     }
     Window* w = windowFromHandle(dc->hwnd);
     if (w == nullptr) return false;
+    if (dc->overlay) {
+        if (!w->overlay) return false;
+        t->surface = w->overlay.get();
+        t->ox = -w->overlayRect.left;
+        t->oy = -w->overlayRect.top;
+        t->top = nullptr;
+        t->overlayOwner = w;
+        dc->effective = Region::rect(0, 0, w->overlay->width, w->overlay->height);
+        if (dc->hasClip) {
+            Region c = dc->clip;
+            c.offset(t->ox, t->oy);
+            dc->effective = dc->effective.intersected(c);
+        }
+        dc->cacheGeneration = 0;
+        t->clip = &dc->effective;
+        return true;
+    }
     Window* top = topLevelOf(w);
     if (top == nullptr || !top->surface) return false;
     t->surface = top->surface.get();
@@ -187,23 +284,23 @@ bool drawTarget(DeviceContext* dc, DrawTarget* t) {
         t->oy = o.y;
     }
     if (dc->cacheGeneration != gen) {
-        Region r;
+        // Scratch regions kept between calls: the clip is rebuilt without allocating.
+        static Region r, moved;
         if (dc->wholeWindow) {
-            r = w->visible ? Region::rect(0, 0, top->width, top->height) : Region();
+            if (w->visible) r.setRect(0, 0, top->width, top->height);
+            else r.clear();
         } else {
-            r = visibleClientRegion(w);
+            visibleClientRegion(w, r);
         }
-        if (dc->paint) {
-            Region p = dc->paintRegion;
-            p.offset(t->ox, t->oy);
-            r = r.intersected(p);
+        for (const Region* narrower : {dc->paint ? &dc->paintRegion : nullptr, dc->hasClip ? &dc->clip : nullptr}) {
+            if (narrower == nullptr) continue;
+            moved.copyFrom(*narrower);
+            moved.offset(t->ox, t->oy);
+            dc->effective.assignIntersection(r, moved);
+            std::swap(r, dc->effective);
         }
-        if (dc->hasClip) {
-            Region c = dc->clip;
-            c.offset(t->ox, t->oy);
-            r = r.intersected(c);
-        }
-        dc->effective = r.intersectedRect(0, 0, top->surface->width, top->surface->height);
+        std::swap(dc->effective, r);
+        dc->effective.intersectRect(0, 0, top->surface->width, top->surface->height);
         dc->cacheGeneration = gen;
     }
     t->clip = &dc->effective;
@@ -211,22 +308,21 @@ bool drawTarget(DeviceContext* dc, DrawTarget* t) {
 }
 
 HDC makeWindowDC(HWND hwnd, bool wholeWindow, bool paint, const Region* paintRegion) {
-    auto dc = std::make_unique<DeviceContext>();
-    dc->hwnd = hwnd;
-    dc->wholeWindow = wholeWindow;
-    dc->paint = paint;
-    if (paint && paintRegion != nullptr) dc->paintRegion = *paintRegion;
-    return addDC(std::move(dc));
+    return addDC(false, hwnd, wholeWindow, paint, paintRegion);
 }
 
 void freeDC(HDC hdc) {
     DeviceContext* dc = deviceContext(hdc);
     if (dc == nullptr) return;
+    lastContextHandle = 0;
+    lastContext = nullptr;
     select(&dc->brush, 0);
     select(&dc->pen, 0);
     select(&dc->font, 0);
     select(&dc->bitmap, 0);
-    gdi().dcs.erase(hdc);
+    auto& spare = spareContexts();
+    if (spare.size() < SPARE_CONTEXTS) spare.push_back(gdi().dcs.extract(hdc));
+    else gdi().dcs.erase(hdc);
 }
 
 void releaseAllDCsOf(HWND hwnd) {
@@ -253,11 +349,7 @@ void resetGdiState() {
 
 // ---- Contexts and objects.
 
-HDC CreateCompatibleDC(HDC) {
-    auto dc = std::make_unique<DeviceContext>();
-    dc->memory = true;
-    return addDC(std::move(dc));
-}
+HDC CreateCompatibleDC(HDC) { return addDC(true, 0, false, false, nullptr); }
 
 BOOL DeleteDC(HDC hdc) {
     if (deviceContext(hdc) == nullptr) return FALSE;
@@ -575,4 +667,11 @@ BOOL PtVisible(HDC hdc, int x, int y) {
     DrawTarget t;
     if (!drawTarget(deviceContext(hdc), &t)) return FALSE;
     return t.clip->contains(x + t.ox, y + t.oy);
+}
+
+BOOL RectVisible(HDC hdc, const RECT* rect) {
+    DrawTarget t;
+    if (rect == nullptr || IsRectEmpty(rect) || !drawTarget(deviceContext(hdc), &t)) return FALSE;
+    return t.clip->intersectsRect(rect->left + t.ox, rect->top + t.oy, rect->right + t.ox,
+                                  rect->bottom + t.oy);
 }

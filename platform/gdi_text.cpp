@@ -63,7 +63,7 @@ void renderText(const DrawTarget& t, FontFace* f, int x, int y, const char* text
         }
         pen += g.advance;
     });
-    if (t.top && right > left) markSurfaceDirtyRect(t.top, left, top, right, bottom);
+    if (right > left) markDrawn(t, left, top, right, bottom);
 }
 
 // Text with its cell's top-left at logical (x, y), background per the context's mode.

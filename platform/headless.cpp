@@ -165,7 +165,11 @@ void deliver(Action& a, Window* top) {
     case ActionKind::CALL:
         if (a.fn) a.fn();
         break;
-    case ActionKind::CLOSE: inputClose(top); break;
+    case ActionKind::CLOSE:
+        // The main window's close button is the native window's: it asks even under a dialog.
+        if (top != nullptr && top == desktopWindow()) inputCloseRequest();
+        else inputClose(top);
+        break;
     }
 }
 
@@ -489,6 +493,24 @@ HeadlessImage headlessCapture(HWND hwnd, bool client) {
         std::copy(s.pixels.begin() + (size_t)(y + y0) * s.width + x0,
                   s.pixels.begin() + (size_t)(y + y0) * s.width + x0 + width,
                   img.pixels.begin() + (size_t)y * width);
+    // An open menu's popup lies over the window: the picture shows it as the screen does.
+    if (top->overlay) {
+        const Surface& o = *top->overlay;
+        int ox = top->overlayRect.left - x0, oy = top->overlayRect.top - y0;
+        for (int y = std::max(0, oy); y < std::min(height, oy + o.height); ++y)
+            for (int x = std::max(0, ox); x < std::min(width, ox + o.width); ++x)
+                img.pixels[(size_t)y * width + x] = o.pixels[(size_t)(y - oy) * o.width + (x - ox)];
+    }
+    return img;
+}
+
+HeadlessImage headlessCaptureScreen() {
+    presentScreen();
+    const Surface& s = screenSurface();
+    HeadlessImage img;
+    img.width = s.width;
+    img.height = s.height;
+    img.pixels = s.pixels;
     return img;
 }
 

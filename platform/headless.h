@@ -104,6 +104,8 @@ struct HeadlessImage {
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 HeadlessImage headlessCapture(HWND hwnd, bool client = true);
+// The whole screen as the display shows it: every visible window, their open menus, the desktop.
+HeadlessImage headlessCaptureScreen();
 bool headlessSaveImage(const HeadlessImage& image, const std::string& path);
 
 // ---- Looking at what the layer shows.

@@ -2,7 +2,7 @@
 // drawing, the mouse (press on a title, drag or click to an item), the keyboard (Alt or F10, then
 // arrows, Enter, Escape and mnemonics; Alt+letter at once), and the choice posted as WM_COMMAND.
 // The open menu runs a loop of its own that takes the input and dispatches everything else, so
-// the window's timers keep firing; the popup is drawn again after every message.
+// the window's timers keep firing; the popup lies over the window with pixels of its own.
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -142,9 +142,10 @@ void paintPopup() {
     Tracking& t = track();
     Menu* m = menuFromHandle(openPopupMenu());
     if (!t.active || !t.popupOpen || !m) return;
-    HDC hdc = GetWindowDC(t.owner);
-    if (!hdc) return;
     const PopupLayout& p = t.popup;
+    showOverlay(t.owner, p.box);
+    HDC hdc = overlayDC(t.owner);
+    if (!hdc) return;
     drawFill(hdc, p.box, PAL_WHITE);
     drawFrame(hdc, p.box, PAL_BLACK);
     int th = fontHeight(menuFont());
@@ -166,15 +167,11 @@ void paintPopup() {
     ReleaseDC(t.owner, hdc);
 }
 
-// The owner repaints what the popup covered, background first, as for any part of a window that
-// comes back into view.
+// The popup lies over the owner with pixels of its own, so taking it away shows the owner's
+// pixels as they are: nothing beneath is painted again.
 void uncoverPopup() {
     Tracking& t = track();
-    Window* w = windowFromHandle(t.owner);
-    if (!w || !t.popupOpen) return;
-    RECT r = t.popup.box;
-    OffsetRect(&r, -w->ncLeft, -w->ncTop);
-    InvalidateRect(t.owner, &r, TRUE);
+    if (t.popupOpen) hideOverlay(t.owner);
 }
 
 void redrawAll() {
@@ -214,7 +211,10 @@ void endTracking(UINT chosen) {
     t.title = -1;
     t.item = -1;
     t.buttonDown = false;
-    if (IsWindow(t.owner)) redrawNonClient(t.owner);
+    if (IsWindow(t.owner)) {
+        redrawNonClient(t.owner);
+        PostMessage(t.owner, WM_NULL, 0, 0);  // wakes the menu's loop, which may be waiting
+    }
 }
 
 void chooseItem(int index) {
@@ -440,7 +440,6 @@ bool isMouse(UINT message) {
 bool isKey(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
 
 bool menuFilter(MSG& m) {
-    Tracking& t = track();
     if (isKey(m.message)) {
         if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
             UINT vk = (UINT)m.wParam;
@@ -453,6 +452,7 @@ bool menuFilter(MSG& m) {
         return true;
     }
     if (isMouse(m.message)) {
+        Tracking& t = track();
         POINT p;
         bool onOwner = ownerPoint(m, &p);
         // With only the bar lit (a keyboard menu, or one whose popup Escape closed) nothing looks
@@ -484,10 +484,9 @@ bool menuFilter(MSG& m) {
         }
         return true;
     }
-    // Everything else runs as usual; the popup then goes back on top of whatever was drawn.
+    // Everything else runs as usual; what it draws goes beneath the popup.
     TranslateMessage(&m);
     DispatchMessage(&m);
-    if (t.active) paintPopup();
     return true;
 }
 

@@ -15,3 +15,8 @@
 // and holds the program for the wave's length. There is no system default sound here, so
 // SND_NODEFAULT changes nothing but is accepted.
 BOOL sndPlaySound(LPCSTR soundName, UINT flags);
+
+// Mutes or unmutes the program's output: waves and notes go on playing (and end when they would),
+// but nothing is heard. The setting survives the stopping and starting of sounds.
+void setSoundMuted(bool muted);
+bool soundMuted();

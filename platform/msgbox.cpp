@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio_mixer.h"
 #include "platform/controls/control_common.h"
 #include "platform/dialog_internal.h"
 #include "platform/msgbox.h"
@@ -246,7 +247,10 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     return result < 0 ? 0 : result;
 }
 
-void MessageBeep(UINT) { ++beepCount; }
+void MessageBeep(UINT) {
+    ++beepCount;
+    startBeep();
+}
 int messageBeepCount() { return beepCount; }
 
 HWND openMessageBox() {

@@ -20,7 +20,7 @@ enum : UINT {
 // Shows the box owned by `owner` (0 for none) and returns IDOK, IDCANCEL, IDYES or IDNO; 0 when the
 // box cannot be shown. The owner is disabled while the box is open.
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
-// Records the beep (the layer plays no sound for it); the last beep type and a count are kept.
+// Sounds a short beep over whatever plays, and counts it for the tests.
 void MessageBeep(UINT type);
 int messageBeepCount();
 

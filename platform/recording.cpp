@@ -28,7 +28,7 @@ enum Tag : uint8_t {
     INPUT = 6,       // kind, window index, four numbers
     OUTSIDE = 7,     // call, value, bytes
     CHECKPOINT = 8,  // size, then the record as a difference from the last one
-    SCREEN = 9,      // width and height the backend reports
+    SCREEN = 9,      // a screen size the backend reported (earlier builds; passed over now)
     END = 10,        // the run ended in order
 };
 
@@ -156,9 +156,18 @@ struct Reader {
         if (at >= bytes.size()) ended();
         return bytes[at];
     }
+    // Earlier builds asked the backend for the screen's size; the screen is the core's own now,
+    // so those records are passed over.
+    void skipScreenSizes() {
+        while (repeats == 0 && at < bytes.size() && bytes[at] == SCREEN) {
+            ++at;
+            number();
+        }
+    }
     // Takes the next record, which must be `wanted`.
     void expect(Tag wanted, const char* asked) {
         ++events;
+        skipScreenSizes();
         if (repeats > 0 || atEnd()) {
             if (atEnd()) ended();
             diverged(asked);
@@ -170,6 +179,7 @@ struct Reader {
     }
     DWORD now() {
         ++events;
+        skipScreenSizes();
         if (repeats > 0) {
             --repeats;
                 return lastNow;
@@ -288,7 +298,9 @@ struct RecordingBackend : Backend {
     void windowShown(Window& w) override { inner->windowShown(w); }
     void windowMoved(Window& w) override { inner->windowMoved(w); }
     void windowTitled(Window& w) override { inner->windowTitled(w); }
-    void present(Window& w) override { inner->present(w); }
+    void presentScreen(const Surface& screen, const std::vector<RECT>& changed) override {
+        inner->presentScreen(screen, changed);
+    }
     void pollInput() override {
         run.writer.tag(POLL);
         ++run.insideBackendCall;
@@ -313,14 +325,6 @@ struct RecordingBackend : Backend {
     void cursorChanged() override { inner->cursorChanged(); }
     void cursorWarped() override { inner->cursorWarped(); }
     void cursorClipped() override { inner->cursorClipped(); }
-    int screenWidth() override { return screenSize(true); }
-    int screenHeight() override { return screenSize(false); }
-    int screenSize(bool width) {
-        int value = width ? inner->screenWidth() : inner->screenHeight();
-        run.writer.tag(SCREEN);
-        run.writer.signedNumber(value);
-        return value;
-    }
 };
 
 // The player: the recording's clock and input; with a backend underneath, the windows are shown
@@ -355,7 +359,9 @@ struct ReplayBackend : Backend {
     void windowShown(Window& w) override { if (inner) inner->windowShown(w); }
     void windowMoved(Window& w) override { if (inner) inner->windowMoved(w); }
     void windowTitled(Window& w) override { if (inner) inner->windowTitled(w); }
-    void present(Window& w) override { if (inner) inner->present(w); }
+    void presentScreen(const Surface& screen, const std::vector<RECT>& changed) override {
+        if (inner) inner->presentScreen(screen, changed);
+    }
     void pollInput() override {
         run.reader.expect(POLL, "input");
         if (inner) inner->pollInput();  // keeps the native window alive; its input is dropped
@@ -374,12 +380,6 @@ struct ReplayBackend : Backend {
     void cursorChanged() override { if (inner) inner->cursorChanged(); }
     void cursorWarped() override { if (inner) inner->cursorWarped(); }
     void cursorClipped() override { if (inner) inner->cursorClipped(); }
-    int screenWidth() override { return screenSize(); }
-    int screenHeight() override { return screenSize(); }
-    int screenSize() {
-        run.reader.expect(SCREEN, "the screen size");
-        return int(run.reader.signedNumber());
-    }
 };
 
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {

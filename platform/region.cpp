@@ -10,19 +10,25 @@ namespace {
 
 using Row = std::vector<Span>;
 
-// Merges two sorted span lists under a boolean rule on "in a" / "in b".
+// Merges two sorted span lists under a boolean rule on "in a" / "in b" into `out`.
 template <typename Rule>
-Row combineRows(const Row& a, const Row& b, Rule rule) {
-    if (a.empty() && b.empty()) return Row();
-    if (b.empty()) return rule(true, false) ? a : Row();
-    if (a.empty()) return rule(false, true) ? b : Row();
-    std::vector<int> edges;
-    edges.reserve((a.size() + b.size()) * 2);
+void combineRows(Row& out, const Row& a, const Row& b, Rule rule) {
+    out.clear();
+    if (a.empty() && b.empty()) return;
+    if (b.empty()) {
+        if (rule(true, false)) out = a;
+        return;
+    }
+    if (a.empty()) {
+        if (rule(false, true)) out = b;
+        return;
+    }
+    static std::vector<int> edges;  // scratch, kept between calls
+    edges.clear();
     for (const Span& s : a) { edges.push_back(s.x0); edges.push_back(s.x1); }
     for (const Span& s : b) { edges.push_back(s.x0); edges.push_back(s.x1); }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    Row out;
     size_t ia = 0, ib = 0;
     for (size_t i = 0; i + 1 < edges.size(); ++i) {
         int x = edges[i];
@@ -34,8 +40,61 @@ Row combineRows(const Row& a, const Row& b, Rule rule) {
         if (!out.empty() && out.back().x1 == x) out.back().x1 = edges[i + 1];
         else out.push_back({x, edges[i + 1]});
     }
-    return out;
 }
+
+// Span lists of bands that were dropped, kept (up to a bound) with their storage for the bands
+// of the next region built: regions are remade many times a tick and stay small.
+std::vector<Row>& spareRows() {
+    static std::vector<Row> spare;
+    return spare;
+}
+constexpr size_t SPARE_ROWS = 256;
+
+void keepRows(std::vector<Band>& bands, size_t from) {
+    auto& spare = spareRows();
+    for (size_t i = from; i < bands.size() && spare.size() < SPARE_ROWS; ++i)
+        if (bands[i].spans.capacity() > 0) spare.push_back(std::move(bands[i].spans));
+    bands.resize(from);
+}
+
+// A new band at the end, its span list taken from the spare ones when there are any.
+Band& addBand(std::vector<Band>& bands, int y0, int y1, const Row& spans) {
+    auto& spare = spareRows();
+    Band b{y0, y1, {}};
+    if (!spare.empty()) {
+        b.spans = std::move(spare.back());
+        spare.pop_back();
+    }
+    b.spans.assign(spans.begin(), spans.end());
+    bands.push_back(std::move(b));
+    return bands.back();
+}
+
+// Builds a region band by band into the storage of an existing one: bands already there are
+// overwritten in turn, the rest are dropped at the end.
+struct BandWriter {
+    Region& r;
+    size_t used = 0;
+    explicit BandWriter(Region& region) : r(region) {}
+    // Appends rows [y0, y1) with these spans, joining the previous band when it matches.
+    void append(int y0, int y1, const Row& spans) {
+        if (y1 <= y0 || spans.empty()) return;
+        if (used > 0 && r.bands[used - 1].y1 == y0 && r.bands[used - 1].spans == spans) {
+            r.bands[used - 1].y1 = y1;
+            return;
+        }
+        if (used < r.bands.size()) {
+            Band& b = r.bands[used];
+            b.y0 = y0;
+            b.y1 = y1;
+            b.spans = spans;
+        } else {
+            addBand(r.bands, y0, y1, spans);
+        }
+        ++used;
+    }
+    void finish() { keepRows(r.bands, used); }
+};
 
 // Appends rows [y0, y1) with these spans, joining the previous band when it matches.
 void appendBand(Region& r, int y0, int y1, Row spans) {
@@ -48,15 +107,16 @@ void appendBand(Region& r, int y0, int y1, Row spans) {
 }
 
 template <typename Rule>
-Region combine(const Region& a, const Region& b, Rule rule) {
-    Region out;
-    std::vector<int> ys;
-    ys.reserve((a.bands.size() + b.bands.size()) * 2);
+void combine(Region& out, const Region& a, const Region& b, Rule rule) {
+    static std::vector<int> ys;  // scratch, kept between calls
+    static Row row;
+    ys.clear();
     for (const Band& x : a.bands) { ys.push_back(x.y0); ys.push_back(x.y1); }
     for (const Band& x : b.bands) { ys.push_back(x.y0); ys.push_back(x.y1); }
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
     static const Row none;
+    BandWriter writer(out);
     size_t ia = 0, ib = 0;
     for (size_t i = 0; i + 1 < ys.size(); ++i) {
         int y = ys[i];
@@ -64,10 +124,16 @@ Region combine(const Region& a, const Region& b, Rule rule) {
         while (ib < b.bands.size() && b.bands[ib].y1 <= y) ++ib;
         const Row& ra = (ia < a.bands.size() && a.bands[ia].y0 <= y) ? a.bands[ia].spans : none;
         const Row& rb = (ib < b.bands.size() && b.bands[ib].y0 <= y) ? b.bands[ib].spans : none;
-        appendBand(out, y, ys[i + 1], combineRows(ra, rb, rule));
+        combineRows(row, ra, rb, rule);
+        writer.append(y, ys[i + 1], row);
     }
-    return out;
+    writer.finish();
 }
+
+constexpr auto BOTH = [](bool a, bool b) { return a && b; };
+constexpr auto EITHER = [](bool a, bool b) { return a || b; };
+constexpr auto FIRST_ONLY = [](bool a, bool b) { return a && !b; };
+constexpr auto ONE_OF = [](bool a, bool b) { return a != b; };
 
 }  // namespace
 
@@ -176,18 +242,61 @@ bool Region::operator==(const Region& other) const {
 Region Region::united(const Region& other) const {
     if (other.empty()) return *this;
     if (empty()) return other;
-    return combine(*this, other, [](bool a, bool b) { return a || b; });
+    Region out;
+    combine(out, *this, other, EITHER);
+    return out;
 }
 Region Region::intersected(const Region& other) const {
-    if (empty() || other.empty()) return Region();
-    return combine(*this, other, [](bool a, bool b) { return a && b; });
+    Region out;
+    out.assignIntersection(*this, other);
+    return out;
 }
 Region Region::subtracted(const Region& other) const {
     if (empty() || other.empty()) return *this;
-    return combine(*this, other, [](bool a, bool b) { return a && !b; });
+    Region out;
+    combine(out, *this, other, FIRST_ONLY);
+    return out;
 }
 Region Region::xored(const Region& other) const {
-    return combine(*this, other, [](bool a, bool b) { return a != b; });
+    Region out;
+    combine(out, *this, other, ONE_OF);
+    return out;
+}
+
+void Region::clear() { keepRows(bands, 0); }
+
+void Region::copyFrom(const Region& other) {
+    if (&other == this) return;
+    BandWriter writer(*this);
+    for (const Band& b : other.bands) writer.append(b.y0, b.y1, b.spans);
+    writer.finish();
+}
+
+void Region::assignIntersection(const Region& a, const Region& b) {
+    if (a.empty() || b.empty()) {
+        clear();
+        return;
+    }
+    // With a rectangle (the common case: a window's client area, an update rectangle) the other
+    // region is cut in place, which gives the same bands as merging the two.
+    const Region* one = a.kind() == SIMPLEREGION ? &a : (b.kind() == SIMPLEREGION ? &b : nullptr);
+    if (one != nullptr) {
+        const Band& band = one->bands[0];
+        int left = band.spans[0].x0, right = band.spans[0].x1, top = band.y0, bottom = band.y1;
+        copyFrom(one == &a ? b : a);
+        intersectRect(left, top, right, bottom);
+        return;
+    }
+    combine(*this, a, b, BOTH);
+}
+void Region::assignUnion(const Region& a, const Region& b) {
+    if (b.empty()) copyFrom(a);
+    else if (a.empty()) copyFrom(b);
+    else combine(*this, a, b, EITHER);
+}
+void Region::assignDifference(const Region& a, const Region& b) {
+    if (a.empty() || b.empty()) copyFrom(a);
+    else combine(*this, a, b, FIRST_ONLY);
 }
 
 Region Region::intersectedRect(int left, int top, int right, int bottom) const {
@@ -202,4 +311,47 @@ Region Region::intersectedRect(int left, int top, int right, int bottom) const {
         appendBand(out, y0, y1, std::move(cut));
     });
     return out;
+}
+
+void Region::setRect(int left, int top, int right, int bottom) {
+    if (right <= left || bottom <= top) {
+        clear();
+        return;
+    }
+    static Row one(1);  // scratch, kept between calls
+    one[0] = Span{left, right};
+    BandWriter writer(*this);
+    writer.append(top, bottom, one);
+    writer.finish();
+}
+
+// Cuts in place: every band is narrowed to the rows and columns of the rectangle, and bands that
+// end up empty or equal to the one above them are dropped or joined, as a rebuilt region would be.
+void Region::intersectRect(int left, int top, int right, int bottom) {
+    if (right <= left || bottom <= top) {
+        clear();
+        return;
+    }
+    size_t used = 0;
+    for (size_t i = 0; i < bands.size(); ++i) {
+        Band& b = bands[i];
+        int y0 = std::max(b.y0, top), y1 = std::min(b.y1, bottom);
+        if (y1 <= y0) continue;
+        size_t kept = 0;
+        for (const Span& s : b.spans) {
+            int a = std::max(s.x0, left), c = std::min(s.x1, right);
+            if (a < c) b.spans[kept++] = Span{a, c};
+        }
+        b.spans.resize(kept);
+        if (kept == 0) continue;
+        if (used > 0 && bands[used - 1].y1 == y0 && bands[used - 1].spans == b.spans) {
+            bands[used - 1].y1 = y1;
+            continue;
+        }
+        b.y0 = y0;
+        b.y1 = y1;
+        if (used != i) std::swap(bands[used], b);
+        ++used;
+    }
+    keepRows(bands, used);
 }

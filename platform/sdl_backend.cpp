@@ -1,30 +1,37 @@
-// The SDL2 backend: a native window per top-level window, each framebuffer presented scaled by a
-// whole number with nearest-neighbour sampling (letterboxed in fullscreen), the pointer mapped back
-// to framebuffer pixels by one function, waiting in SDL_WaitEventTimeout, and the backend's own
-// keys (Alt+Enter and F11 fullscreen, Ctrl+Plus and Ctrl+Minus the scale) that never reach the
-// program. QUBERON_SCALE=n fixes the scale; QUBERON_TRACE prints input events, windows and every
-// present to stderr.
+// The SDL2 backend: ONE native window showing the layer's composed screen, scaled by a whole
+// number with nearest-neighbour sampling (letterboxed at the largest whole scale in fullscreen),
+// only the changed rectangles scaled and sent; the pointer mapped back to screen pixels by one
+// function; waiting in SDL_WaitEventTimeout; the remembered settings (scale, fullscreen, mute);
+// and the backend's own keys that never reach the program: Alt+Enter and F11 fullscreen,
+// Ctrl+Plus and Ctrl+Minus the scale, Ctrl+M mute. QUBERON_SCALE=n fixes the scale; QUBERON_TRACE
+// prints input events, the layer's windows and every present to stderr (QUBERON_TRACE=windows only
+// the windows: "window: shown "NAME"" and "window: gone "NAME"", a dialog named by its template).
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <map>
 
+#include "platform/audio_mixer.h"
 #include "platform/internal/core_state.h"
+#include "platform/mmsystem.h"
 #include "platform/resource.h"
+#include "platform/settings.h"
+#include "platform/start_options.h"
 
 namespace {
 
-struct Native {
-    SDL_Window* window = nullptr;
-    bool fullscreen = false;
-    bool needFull = true;  // the whole window surface must be drawn again (new, resized, exposed)
-};
+const char* const PROGRAM_TITLE = "Quberon";  // the native window's title before the main window
+const char* const WINDOW_CLASS = "quberon";   // what a desktop file matches
+constexpr int TITLE_BAR_ALLOWANCE = 32;       // room kept for the desktop's title bar
 
-Native* nativeOf(Window& w) { return static_cast<Native*>(w.native); }
+// Set when the process ends (exit runs it before the backend is destroyed). Ending may come from
+// inside Xlib, when the display is lost; touching SDL's windows then would wait for ever.
+bool processEnding = false;
+void noteProcessEnding() { processEnding = true; }
 
 uint32_t paletteArgb(int i) {
     const uint8_t* c = PALETTE_RGB[i & 15];
@@ -70,90 +77,158 @@ UINT vkFromKeycode(SDL_Keycode k) {
     return 0;
 }
 
-struct SdlBackend : Backend {
+// Where the screen lies in the native window: its rectangle and, when it is shown at a whole
+// scale, that scale (0 when it had to be shrunk to fit a display smaller than the screen).
+struct Viewport {
+    SDL_Rect r{0, 0, 0, 0};
     int scale = 1;
-    SDL_Rect desktop{0, 0, 640, 480};
+};
+
+struct SdlBackend : Backend {
+    SDL_Window* window = nullptr;
+    bool windowShownOnce = false;
+    bool fullscreen = false;
+    bool needFull = true;       // the whole window surface must be drawn again
+    int scale = 1;              // the windowed scale
+    int mostScale = 1;          // the largest windowed scale that fits the display (0: none does)
+    SDL_Rect usable{0, 0, 640, 480};
+    SDL_Point windowedAt{0, 0};  // where the windowed window was before fullscreen
+    bool windowedAtKnown = false;
+    bool fullscreenByHand = false;  // laid over the display without the desktop's help
+    int restoreTries = 0;           // moves left to put the window back after fullscreen
+    DisplaySettings settings;    // in force for this run: the file's, then the command line's
+    std::string settingsFile;
     bool altUsedByBackend = false;
-    bool trace = false;       // QUBERON_TRACE: print input events, windows and presents to stderr
+    bool trace = false;          // QUBERON_TRACE: input events, windows and presents
+    bool traceWindows = false;   // QUBERON_TRACE=windows: only the windows
     std::deque<SDL_Event> held;  // events that arrived while the program held
     std::map<std::pair<HCURSOR, int>, SDL_Cursor*> cursors;
     SDL_Cursor* shownCursor = nullptr;
+    std::vector<uint32_t> line;        // one scaled row
+    std::vector<SDL_Rect> sendRects;   // window rectangles of one present
+
+    ~SdlBackend() override {
+        if (processEnding) return;  // the process takes its windows with it
+        for (auto& [key, c] : cursors)
+            if (c != nullptr) SDL_FreeCursor(c);
+        if (window != nullptr) SDL_DestroyWindow(window);
+    }
 
     bool start() {
+        static const bool noted = (std::atexit(noteProcessEnding), true);
+        (void)noted;
         // Frames go straight into the window's own framebuffer (shared memory on X11), and only the
-        // part that changed is sent: an animation step costs next to nothing, on any display.
+        // parts that changed are sent.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        SDL_SetHint(SDL_HINT_APP_NAME, PROGRAM_TITLE);
+        // The window class on X11 and the application id on Wayland.
+        setenv("SDL_VIDEO_X11_WMCLASS", WINDOW_CLASS, 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", WINDOW_CLASS, 0);
         // A signal ends the program as it would any other; it is not a click on a close button.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        trace = getenv("QUBERON_TRACE") != nullptr;
+        if (const char* t = getenv("QUBERON_TRACE")) {
+            traceWindows = true;
+            trace = strcmp(t, "windows") != 0;
+        }
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
             fprintf(stderr, "quberon: SDL cannot start: %s\n", SDL_GetError());
             return false;
         }
-        if (SDL_GetDisplayBounds(0, &desktop) != 0) desktop = SDL_Rect{0, 0, 640, 480};
-        SDL_Rect usable = desktop;
-        SDL_GetDisplayUsableBounds(0, &usable);
-        // The largest whole scale at which a 640 x 480 screen of the era fits on the desktop.
-        scale = std::max(1, std::min(usable.w / 640, usable.h / 480));
-        if (const char* env = getenv("QUBERON_SCALE")) scale = std::clamp(atoi(env), 1, 8);
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0 && SDL_GetDisplayBounds(0, &usable) != 0)
+            usable = SDL_Rect{0, 0, 640, 480};
+        mostScale = std::min(usable.w / SCREEN_WIDTH, (usable.h - TITLE_BAR_ALLOWANCE) / SCREEN_HEIGHT);
+        if (mostScale < 1 && usable.w >= SCREEN_WIDTH && usable.h >= SCREEN_HEIGHT) mostScale = 1;
+        settingsFile = settingsPath();
+        settings = loadSettings(settingsFile);
+        const StartOptions& options = startOptions();
+        if (options.scale) settings.scale = *options.scale;
+        if (options.fullscreen) settings.fullscreen = *options.fullscreen;
+        if (options.mute) settings.mute = true;
+        scale = std::clamp(settings.scale > 0 ? settings.scale : mostScale, 1, std::max(1, mostScale));
+        // QUBERON_SCALE fixes the scale whatever the display (tests, measurements).
+        if (const char* env = getenv("QUBERON_SCALE")) {
+            scale = std::clamp(atoi(env), 1, 8);
+            mostScale = std::max(mostScale, scale);
+        }
+        setSoundMuted(settings.mute);
         SDL_StartTextInput();
+        return openWindow();
+    }
+
+    bool openWindow() {
+        SDL_Point size = windowedSize();
+        window = SDL_CreateWindow(PROGRAM_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  size.x, size.y, SDL_WINDOW_HIDDEN);
+        if (window == nullptr) {
+            fprintf(stderr, "quberon: cannot open a window: %s\n", SDL_GetError());
+            return false;
+        }
         return true;
+    }
+
+    // The windowed size: the screen at the scale, or shrunk to the display when even scale 1 is
+    // larger than it.
+    SDL_Point windowedSize() const {
+        if (mostScale >= 1) return SDL_Point{SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale};
+        int h = std::max(1, usable.h - TITLE_BAR_ALLOWANCE);
+        int w = usable.w;
+        if ((long)w * SCREEN_HEIGHT > (long)h * SCREEN_WIDTH) w = h * SCREEN_WIDTH / SCREEN_HEIGHT;
+        else h = w * SCREEN_HEIGHT / SCREEN_WIDTH;
+        return SDL_Point{std::max(1, w), std::max(1, h)};
     }
 
     BackendKind kind() const override { return BackendKind::SDL; }
     DWORD now() override { return SDL_GetTicks(); }
-    int screenWidth() override { return desktop.w / scale; }
-    int screenHeight() override { return desktop.h / scale; }
 
-    Window* windowOfId(Uint32 id) {
-        SDL_Window* sw = SDL_GetWindowFromID(id);
-        if (sw == nullptr) return nullptr;
-        for (HWND h : core().topLevels) {
-            Window* w = windowFromHandle(h);
-            if (w != nullptr && w->native != nullptr && nativeOf(*w)->window == sw) return w;
-        }
-        return nullptr;
+    // Writes the settings file with the one choice the player just made; what the command line
+    // set for this run alone stays out of it.
+    void remember(void (*change)(DisplaySettings&, const SdlBackend&)) {
+        DisplaySettings saved = loadSettings(settingsFile);
+        change(saved, *this);
+        saveSettings(settingsFile, saved);
     }
 
-    // Where the framebuffer lies in the native window, and at what scale.
-    SDL_Rect viewport(Window& w, int* f) {
-        Native* n = nativeOf(w);
+    // ---- The screen in the native window.
+
+    Viewport viewport() const {
+        Viewport v;
         int ww = 0, wh = 0;
-        SDL_GetWindowSize(n->window, &ww, &wh);
-        int s = scale;
-        if (n->fullscreen) s = std::max(1, std::min(ww / std::max(1, w.width), wh / std::max(1, w.height)));
-        *f = s;
-        return SDL_Rect{(ww - w.width * s) / 2 > 0 && n->fullscreen ? (ww - w.width * s) / 2 : 0,
-                        (wh - w.height * s) / 2 > 0 && n->fullscreen ? (wh - w.height * s) / 2 : 0,
-                        w.width * s, w.height * s};
+        SDL_GetWindowSize(window, &ww, &wh);
+        int s = std::min(ww / SCREEN_WIDTH, wh / SCREEN_HEIGHT);
+        if (!fullscreen && s >= scale) s = scale;
+        if (s >= 1) {
+            v.scale = s;
+            v.r = SDL_Rect{(ww - SCREEN_WIDTH * s) / 2, (wh - SCREEN_HEIGHT * s) / 2, SCREEN_WIDTH * s,
+                           SCREEN_HEIGHT * s};
+            return v;
+        }
+        // Smaller than the screen: shrunk to fit, keeping the shape.
+        v.scale = 0;
+        int w = ww, h = wh;
+        if ((long)w * SCREEN_HEIGHT > (long)h * SCREEN_WIDTH) w = h * SCREEN_WIDTH / SCREEN_HEIGHT;
+        else h = w * SCREEN_HEIGHT / SCREEN_WIDTH;
+        v.r = SDL_Rect{(ww - w) / 2, (wh - h) / 2, std::max(1, w), std::max(1, h)};
+        return v;
     }
 
-    // The one mapping from native window points to framebuffer pixels, for every mouse path.
-    void toFramebuffer(Window& w, int nx, int ny, int* x, int* y) {
-        int f = 1;
-        SDL_Rect v = viewport(w, &f);
-        int dx = nx - v.x, dy = ny - v.y;
-        *x = dx >= 0 ? dx / f : -((-dx + f - 1) / f);
-        *y = dy >= 0 ? dy / f : -((-dy + f - 1) / f);
+    // The one mapping from native window points to screen pixels, for every mouse path.
+    void toScreen(int nx, int ny, int* x, int* y) const {
+        Viewport v = viewport();
+        long dx = nx - v.r.x, dy = ny - v.r.y;
+        auto down = [](long a, long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+        *x = (int)down(dx * SCREEN_WIDTH, v.r.w);
+        *y = (int)down(dy * SCREEN_HEIGHT, v.r.h);
     }
 
-    void fromFramebuffer(Window& w, int x, int y, int* nx, int* ny) {
-        int f = 1;
-        SDL_Rect v = viewport(w, &f);
-        *nx = v.x + x * f + f / 2;
-        *ny = v.y + y * f + f / 2;
+    void fromScreen(int x, int y, int* nx, int* ny) const {
+        Viewport v = viewport();
+        *nx = v.r.x + (int)(((long)x * 2 + 1) * v.r.w / (2L * SCREEN_WIDTH));
+        *ny = v.r.y + (int)(((long)y * 2 + 1) * v.r.h / (2L * SCREEN_HEIGHT));
     }
 
-    void placeNative(Window& w) {
-        Native* n = nativeOf(w);
-        if (n == nullptr || n->fullscreen) return;
-        SDL_SetWindowSize(n->window, std::max(1, w.width * scale), std::max(1, w.height * scale));
-        SDL_SetWindowPosition(n->window, desktop.x + w.x * scale, desktop.y + w.y * scale);
-    }
-
-    void setIcon(SDL_Window* window) {
+    void setIcon() {
         const BitmapResource* icon = findBitmap("APP_ICON");
         Surface s;
         if (icon == nullptr || !decodeBmp(icon->data, icon->size, &s)) return;
@@ -172,118 +247,120 @@ struct SdlBackend : Backend {
         SDL_FreeSurface(img);
     }
 
-    void windowCreated(Window& w) override {
-        if (trace) fprintf(stderr, "window: creating \"%s\" at %u ms\n", w.title.c_str(), SDL_GetTicks());
-        Uint32 flags = SDL_WINDOW_HIDDEN;
-        if ((w.style & WS_CAPTION) != WS_CAPTION) flags |= SDL_WINDOW_BORDERLESS;
-        auto* n = new Native;
-        n->window = SDL_CreateWindow(w.title.c_str(), desktop.x + w.x * scale, desktop.y + w.y * scale,
-                                     std::max(1, w.width * scale), std::max(1, w.height * scale), flags);
-        if (n->window == nullptr) {
-            fprintf(stderr, "quberon: cannot open a window: %s\n", SDL_GetError());
-            delete n;
-            return;
-        }
-        setIcon(n->window);
-        w.native = n;
-        if (trace) fprintf(stderr, "window: native window ready at %u ms\n", SDL_GetTicks());
+    void updateTitle() {
+        Window* main = desktopWindow();
+        SDL_SetWindowTitle(window, main != nullptr ? main->title.c_str() : PROGRAM_TITLE);
     }
 
+    static const char* nameOf(const Window& w) {
+        return !w.templateName.empty() ? w.templateName.c_str() : w.title.c_str();
+    }
+
+    void windowCreated(Window&) override { updateTitle(); }
     void windowDestroyed(Window& w) override {
-        Native* n = nativeOf(w);
-        if (n == nullptr) return;
-        if (n->window) SDL_DestroyWindow(n->window);
-        delete n;
-        w.native = nullptr;
+        if (traceWindows && w.visible) fprintf(stderr, "window: gone \"%s\"\n", nameOf(w));
+        updateTitle();
     }
-
-    void windowShown(Window& w) override {
-        Native* n = nativeOf(w);
-        if (n == nullptr) return;
-        if (w.visible) {
-            placeNative(w);
-            SDL_ShowWindow(n->window);
-            SDL_RaiseWindow(n->window);
-        } else {
-            SDL_HideWindow(n->window);
-        }
-    }
-
-    void windowMoved(Window& w) override { placeNative(w); }
-
     void windowTitled(Window& w) override {
-        if (Native* n = nativeOf(w)) SDL_SetWindowTitle(n->window, w.title.c_str());
+        if (&w == desktopWindow()) updateTitle();
     }
 
-    // Writes framebuffer pixels [x0, x1) x [y0, y1), scaled by f, into a 32-bit window surface:
+    // The native window appears with the first window of the layer, with the keyboard focus.
+    void windowShown(Window& w) override {
+        if (traceWindows) fprintf(stderr, "window: %s \"%s\"\n", w.visible ? "shown" : "gone", nameOf(w));
+        if (!w.visible || windowShownOnce) return;
+        windowShownOnce = true;
+        setIcon();  // the program's resources are known by now
+        SDL_ShowWindow(window);
+        SDL_RaiseWindow(window);
+        SDL_SetWindowInputFocus(window);
+        // Shown first, so that whether a window manager frames it is known.
+        if (settings.fullscreen) setFullscreen(true);
+        needFull = true;
+    }
+
+    // Writes screen pixels [x0, x1) x [y0, y1), scaled by f, into a 32-bit surface at (ox, oy):
     // one scaled row is built, then copied to the f rows it covers.
-    static void writeScaled32(SDL_Surface* ws, const Surface& s, const SDL_Rect& v, int f, int x0,
-                              int y0, int x1, int y1, const uint32_t* lut) {
-        // Keep to the pixels whose scaled copies lie inside the window surface.
-        x0 = std::max(x0, (-v.x + f - 1) / f);
-        x1 = std::min(x1, (ws->w - v.x) / f);
-        y0 = std::max(y0, (-v.y + f - 1) / f);
-        y1 = std::min(y1, (ws->h - v.y) / f);
+    void writeScaled32(SDL_Surface* ws, const Surface& s, int ox, int oy, int f, int x0, int y0,
+                       int x1, int y1, const uint32_t* lut) {
+        x0 = std::max(x0, (-ox + f - 1) / f);
+        x1 = std::min(x1, (ws->w - ox) / f);
+        y0 = std::max(y0, (-oy + f - 1) / f);
+        y1 = std::min(y1, (ws->h - oy) / f);
         if (x1 <= x0 || y1 <= y0) return;
         int width = (x1 - x0) * f;
-        std::vector<uint32_t> line((size_t)width);
+        if (line.size() < (size_t)width) line.resize((size_t)width);
         for (int y = y0; y < y1; ++y) {
             const uint8_t* src = s.pixels.data() + (size_t)y * s.width;
-            uint32_t* out = line.data();
+            uint32_t* out = (uint32_t*)((uint8_t*)ws->pixels + (size_t)(oy + y * f) * ws->pitch) + ox + x0 * f;
+            uint32_t* build = f == 1 ? out : line.data();
             for (int x = x0; x < x1; ++x) {
                 uint32_t c = lut[src[x] & 15];
-                for (int j = 0; j < f; ++j) *out++ = c;
+                for (int j = 0; j < f; ++j) *build++ = c;
             }
-            for (int k = 0; k < f; ++k) {
-                uint8_t* row = (uint8_t*)ws->pixels + (size_t)(v.y + y * f + k) * ws->pitch;
-                memcpy((uint32_t*)row + v.x + x0 * f, line.data(), (size_t)width * 4);
-            }
+            if (f == 1) continue;
+            for (int k = 0; k < f; ++k)
+                memcpy((uint8_t*)out + (size_t)k * ws->pitch, line.data(), (size_t)width * 4);
         }
     }
 
-    void present(Window& w) override {
-        Native* n = nativeOf(w);
-        if (n == nullptr || !w.surface) return;
-        SDL_Surface* ws = SDL_GetWindowSurface(n->window);
+    // A shrunk screen: the whole of it drawn at scale 1, then stretched into the viewport.
+    void presentShrunk(SDL_Surface* ws, const Surface& s, const Viewport& v) {
+        SDL_Surface* tmp = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (tmp == nullptr) return;
+        uint32_t lut[16];
+        for (int i = 0; i < 16; ++i) lut[i] = paletteArgb(i);
+        SDL_LockSurface(tmp);
+        writeScaled32(tmp, s, 0, 0, 1, 0, 0, s.width, s.height, lut);
+        SDL_UnlockSurface(tmp);
+        SDL_Rect dest = v.r;
+        SDL_BlitScaled(tmp, nullptr, ws, &dest);
+        SDL_FreeSurface(tmp);
+    }
+
+    void presentScreen(const Surface& s, const std::vector<RECT>& changed) override {
+        if (window == nullptr) return;
+        SDL_Surface* ws = SDL_GetWindowSurface(window);
         if (ws == nullptr) return;
-        const Surface& s = *w.surface;
-        int f = 1;
-        SDL_Rect v = viewport(w, &f);
-        RECT box = w.dirtyBox;
-        bool full = n->needFull || IsRectEmpty(&box);
-        if (full) box = RECT{0, 0, (int16_t)s.width, (int16_t)s.height};
-        int x0 = std::max<int>(0, box.left), y0 = std::max<int>(0, box.top);
-        int x1 = std::min<int>(s.width, box.right), y1 = std::min<int>(s.height, box.bottom);
+        Viewport v = viewport();
+        bool full = needFull || v.scale == 0 || ws->format->BytesPerPixel != 4;
+        needFull = false;
+        if (full) SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
+        if (v.scale == 0 || ws->format->BytesPerPixel != 4) {
+            presentShrunk(ws, s, v.scale == 0 ? v : Viewport{v.r, v.scale});
+            SDL_UpdateWindowSurface(window);
+            return;
+        }
         uint32_t lut[16];
         for (int i = 0; i < 16; ++i)
             lut[i] = SDL_MapRGB(ws->format, PALETTE_RGB[i][0], PALETTE_RGB[i][1], PALETTE_RGB[i][2]);
-        if (full) SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
-        if (ws->format->BytesPerPixel == 4) {
-            SDL_LockSurface(ws);
-            writeScaled32(ws, s, v, f, x0, y0, x1, y1, lut);
-            SDL_UnlockSurface(ws);
-        } else {
-            // Other depths: draw through a 32-bit surface and let SDL convert.
-            SDL_Surface* tmp = SDL_CreateRGBSurfaceWithFormat(0, ws->w, ws->h, 32, SDL_PIXELFORMAT_ARGB8888);
-            if (tmp == nullptr) return;
-            for (int i = 0; i < 16; ++i)
-                lut[i] = SDL_MapRGB(tmp->format, PALETTE_RGB[i][0], PALETTE_RGB[i][1], PALETTE_RGB[i][2]);
-            SDL_FillRect(tmp, nullptr, SDL_MapRGB(tmp->format, 0, 0, 0));
-            writeScaled32(tmp, s, v, f, 0, 0, s.width, s.height, lut);
-            SDL_BlitSurface(tmp, nullptr, ws, nullptr);
-            SDL_FreeSurface(tmp);
-            full = true;
-        }
-        n->needFull = false;
+        int f = v.scale;
+        SDL_LockSurface(ws);
         if (full) {
-            SDL_UpdateWindowSurface(n->window);
+            writeScaled32(ws, s, v.r.x, v.r.y, f, 0, 0, s.width, s.height, lut);
         } else {
-            SDL_Rect r{v.x + x0 * f, v.y + y0 * f, (x1 - x0) * f, (y1 - y0) * f};
-            SDL_UpdateWindowSurfaceRects(n->window, &r, 1);
+            sendRects.clear();
+            for (const RECT& r : changed) {
+                writeScaled32(ws, s, v.r.x, v.r.y, f, r.left, r.top, r.right, r.bottom, lut);
+                sendRects.push_back(SDL_Rect{v.r.x + r.left * f, v.r.y + r.top * f,
+                                             (r.right - r.left) * f, (r.bottom - r.top) * f});
+            }
         }
-        if (trace)
-            fprintf(stderr, "present: \"%s\" pixels %d,%d-%d,%d%s at %u ms\n", w.title.c_str(), x0, y0,
-                    x1, y1, full ? " (whole window)" : "", SDL_GetTicks());
+        SDL_UnlockSurface(ws);
+        if (full) SDL_UpdateWindowSurface(window);
+        else if (!sendRects.empty()) SDL_UpdateWindowSurfaceRects(window, sendRects.data(), (int)sendRects.size());
+        if (trace) {
+            fprintf(stderr, "present:");
+            if (full) fprintf(stderr, " whole window");
+            else
+                for (const RECT& r : changed) fprintf(stderr, " %d,%d-%d,%d", r.left, r.top, r.right, r.bottom);
+            fprintf(stderr, " at %u ms\n", SDL_GetTicks());
+        }
+    }
+
+    void redrawAll() {
+        needFull = true;
+        damageScreen(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     }
 
     // ---- Keys of the backend itself.
@@ -295,43 +372,89 @@ struct SdlBackend : Backend {
         bool fullscreenKey = (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER)) || code == SDLK_F11;
         bool plus = ctrl && (code == SDLK_PLUS || code == SDLK_EQUALS || code == SDLK_KP_PLUS);
         bool minus = ctrl && (code == SDLK_MINUS || code == SDLK_KP_MINUS);
+        bool mute = ctrl && !alt && code == SDLK_m;
         // An Alt released after Alt+Enter must not look like an Alt tap, which opens the menu bar.
         if (k.type == SDL_KEYUP && code == SDLK_LALT && altUsedByBackend) {
             altUsedByBackend = false;
             inputKeyStateOnly(VK_MENU, false);
             return true;
         }
-        if (!fullscreenKey && !plus && !minus) return false;
+        if (!fullscreenKey && !plus && !minus && !mute) return false;
         if (alt) altUsedByBackend = true;
         if (k.type != SDL_KEYDOWN || k.repeat) return true;
-        if (fullscreenKey) toggleFullscreen(windowOfId(k.windowID));
+        if (fullscreenKey) {
+            setFullscreen(!fullscreen);
+            remember([](DisplaySettings& s, const SdlBackend& b) { s.fullscreen = b.fullscreen; });
+        }
         if (plus) changeScale(+1);
         if (minus) changeScale(-1);
+        if (mute) {
+            setSoundMuted(!soundMuted());
+            remember([](DisplaySettings& s, const SdlBackend&) { s.mute = soundMuted(); });
+        }
         return true;
     }
 
-    void toggleFullscreen(Window* w) {
-        if (w == nullptr || w->native == nullptr) return;
-        Native* n = nativeOf(*w);
-        n->fullscreen = !n->fullscreen;
-        SDL_SetWindowFullscreen(n->window, n->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        if (!n->fullscreen) placeNative(*w);
-        n->needFull = true;
-        markSurfaceDirty(w);
+    // Whether a window manager frames the window. Without one (bare X) nobody carries out a
+    // fullscreen request, so the window is laid over the display by hand.
+    bool framedByDesktop() const {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return true;  // unknown
+        return top != 0 || left != 0 || bottom != 0 || right != 0;
+    }
+
+    void setFullscreen(bool on) {
+        if (on == fullscreen) return;
+        if (on) {
+            SDL_GetWindowPosition(window, &windowedAt.x, &windowedAt.y);
+            windowedAtKnown = windowShownOnce;
+            fullscreenByHand = windowShownOnce && !framedByDesktop();
+        }
+        fullscreen = on;
+        if (fullscreenByHand) {
+            SDL_Rect display{0, 0, 640, 480};
+            SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display);
+            SDL_Point size = on ? SDL_Point{display.w, display.h} : windowedSize();
+            SDL_SetWindowSize(window, size.x, size.y);
+            SDL_SetWindowPosition(window, on ? display.x : windowedAt.x, on ? display.y : windowedAt.y);
+            if (!on) fullscreenByHand = false;
+        } else {
+            SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            if (!on) {
+                SDL_Point size = windowedSize();
+                SDL_SetWindowSize(window, size.x, size.y);
+                // The desktop puts the window back itself, its frame a moment later; where it
+                // went is checked once the frame is back (see restorePosition).
+                restoreTries = windowedAtKnown ? 3 : 0;
+            }
+        }
+        redrawAll();
+        cursorChanged();
+    }
+
+    // After fullscreen the window goes back where it was. Moving it while the desktop's frame is
+    // not back yet would place it by the frame's old size (a title bar lower each round trip).
+    void restorePosition() {
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(window, &x, &y);
+        if (x == windowedAt.x && y == windowedAt.y) {
+            restoreTries = 0;
+            return;
+        }
+        if (!framedByDesktop()) return;
+        --restoreTries;
+        SDL_SetWindowPosition(window, windowedAt.x, windowedAt.y);
     }
 
     void changeScale(int delta) {
-        // Up to the largest scale at which the main window still fits on the desktop.
-        int most = std::max({1, scale, std::min(desktop.w / 540, desktop.h / 365)});
-        int next = std::clamp(scale + delta, 1, most);
+        int next = std::clamp(scale + delta, 1, std::max(1, mostScale));
         if (next == scale) return;
         scale = next;
-        for (HWND h : core().topLevels)
-            if (Window* w = windowFromHandle(h)) {
-                placeNative(*w);
-                if (w->native) nativeOf(*w)->needFull = true;
-                markSurfaceDirty(w);
-            }
+        remember([](DisplaySettings& s, const SdlBackend& b) { s.scale = b.scale; });
+        if (fullscreen) return;  // fullscreen keeps the largest scale; the window gets it back
+        SDL_Point size = windowedSize();
+        SDL_SetWindowSize(window, size.x, size.y);
+        redrawAll();
         cursorChanged();
     }
 
@@ -339,100 +462,99 @@ struct SdlBackend : Backend {
 
     void traceEvent(const SDL_Event& e) {
         if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP)
-            fprintf(stderr, "input: key %s %d window %u\n", e.type == SDL_KEYDOWN ? "down" : "up",
-                    (int)e.key.keysym.sym, e.key.windowID);
+            fprintf(stderr, "input: key %s %d\n", e.type == SDL_KEYDOWN ? "down" : "up", (int)e.key.keysym.sym);
         else if (e.type == SDL_TEXTINPUT)
-            fprintf(stderr, "input: text \"%s\" window %u\n", e.text.text, e.text.windowID);
+            fprintf(stderr, "input: text \"%s\"\n", e.text.text);
         else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
-            fprintf(stderr, "input: button %s at %d,%d window %u\n",
-                    e.type == SDL_MOUSEBUTTONDOWN ? "down" : "up", e.button.x, e.button.y, e.button.windowID);
+            fprintf(stderr, "input: button %s at %d,%d\n", e.type == SDL_MOUSEBUTTONDOWN ? "down" : "up",
+                    e.button.x, e.button.y);
         else if (e.type == SDL_WINDOWEVENT)
-            fprintf(stderr, "input: window %u event %d\n", e.window.windowID, e.window.event);
+            fprintf(stderr, "input: window event %d\n", e.window.event);
+    }
+
+    // The top-level window under a screen point, else the topmost visible one (which then gets
+    // the point outside itself: it matters only to a capture or a move).
+    Window* windowAtScreen(POINT p) {
+        CoreState& cs = core();
+        Window* topmost = nullptr;
+        for (auto it = cs.topLevels.rbegin(); it != cs.topLevels.rend(); ++it) {
+            Window* w = windowFromHandle(*it);
+            if (w == nullptr || !w->visible) continue;
+            if (topmost == nullptr) topmost = w;
+            if (p.x >= w->x && p.x < w->x + w->width && p.y >= w->y && p.y < w->y + w->height) return w;
+        }
+        return topmost;
+    }
+
+    void pointer(int nx, int ny, int button, bool down, bool move) {
+        int x, y;
+        toScreen(nx, ny, &x, &y);
+        Window* w = windowAtScreen(POINT{(int16_t)x, (int16_t)y});
+        if (w == nullptr) return;
+        if (move) inputMouseMove(w, x - w->x, y - w->y);
+        else inputMouseButton(w, x - w->x, y - w->y, button, down);
+    }
+
+    Window* keyWindow() {
+        Window* a = windowFromHandle(core().active);
+        return a != nullptr ? a : windowAtScreen(POINT{0, 0});
+    }
+
+    // The desktop asks the program to end: the main window decides; before it exists the
+    // program ends at once.
+    void closeRequested() {
+        if (inputCloseRequest()) return;
+        SDL_Quit();
+        std::exit(0);
     }
 
     void handle(const SDL_Event& e) {
         if (trace) traceEvent(e);
         switch (e.type) {
-        case SDL_MOUSEMOTION: {
-            Window* w = windowOfId(e.motion.windowID);
-            if (w == nullptr) return;
-            int x, y;
-            toFramebuffer(*w, e.motion.x, e.motion.y, &x, &y);
-            inputMouseMove(w, x, y);
-            return;
-        }
+        case SDL_MOUSEMOTION: pointer(e.motion.x, e.motion.y, 0, false, true); return;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            Window* w = windowOfId(e.button.windowID);
-            if (w == nullptr || (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT)) return;
-            int x, y;
-            toFramebuffer(*w, e.button.x, e.button.y, &x, &y);
-            inputMouseButton(w, x, y, e.button.button == SDL_BUTTON_LEFT ? 0 : 1,
-                             e.type == SDL_MOUSEBUTTONDOWN);
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) return;
+            pointer(e.button.x, e.button.y, e.button.button == SDL_BUTTON_LEFT ? 0 : 1,
+                    e.type == SDL_MOUSEBUTTONDOWN, false);
             return;
-        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (backendKey(e.key)) return;
-            Window* w = windowOfId(e.key.windowID);
             UINT vk = vkFromKeycode(e.key.keysym.sym);
-            if (vk != 0) inputKey(w, vk, e.type == SDL_KEYDOWN);
+            if (vk != 0) inputKey(keyWindow(), vk, e.type == SDL_KEYDOWN);
             return;
         }
         case SDL_TEXTINPUT: {
-            Window* w = windowOfId(e.text.windowID);
+            if ((SDL_GetModState() & KMOD_CTRL) && e.text.text[0] == 'm') return;
             const unsigned char* p = (const unsigned char*)e.text.text;
             while (*p) {
                 unsigned cp = *p;
                 int len = cp < 0x80 ? 1 : (cp >> 5) == 6 ? 2 : (cp >> 4) == 14 ? 3 : 4;
                 if (len == 2 && p[1]) cp = ((cp & 0x1F) << 6) | (p[1] & 0x3F);
                 else if (len > 2) cp = 0x100;  // beyond Latin-1: not typed
-                inputChar(w, cp);
+                inputChar(keyWindow(), cp);
                 for (int i = 0; i < len && *p; ++i) ++p;
             }
             return;
         }
         case SDL_WINDOWEVENT: windowEvent(e.window); return;
-        case SDL_QUIT:
-            for (HWND h : core().topLevels)
-                if (Window* w = windowFromHandle(h)) {
-                    if (w->visible) {
-                        inputClose(w);
-                        return;
-                    }
-                }
-            return;
+        case SDL_QUIT: closeRequested(); return;
         default: return;
         }
     }
 
     void windowEvent(const SDL_WindowEvent& e) {
-        Window* w = windowOfId(e.windowID);
-        if (w == nullptr) return;
         switch (e.event) {
-        case SDL_WINDOWEVENT_CLOSE: inputClose(w); break;
+        case SDL_WINDOWEVENT_CLOSE: closeRequested(); break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            nativeOf(*w)->needFull = true;
-            markSurfaceDirty(w);
+            redrawAll();
+            if (restoreTries > 0 && !fullscreen) restorePosition();
             break;
         case SDL_WINDOWEVENT_MOVED:
-            if (!nativeOf(*w)->fullscreen) {
-                w->x = (e.data1 - desktop.x) / scale;
-                w->y = (e.data2 - desktop.y) / scale;
-                ++core().geometryGeneration;
-            }
+            if (restoreTries > 0 && !fullscreen) restorePosition();
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            // A window disabled under a modal dialog hands the focus to the active window.
-            if (!w->enabled) {
-                Window* a = windowFromHandle(GetActiveWindow());
-                if (a != nullptr && a != w && a->native) SDL_RaiseWindow(nativeOf(*a)->window);
-            } else if (core().active != w->hwnd) {
-                SetActiveWindow(w->hwnd);
-            }
-            break;
-        case SDL_WINDOWEVENT_LEAVE: break;
         default: break;
         }
     }
@@ -455,26 +577,28 @@ struct SdlBackend : Backend {
             if (left <= 0) return;
             timeout = left;
         }
+        int audio = audioBeforeWait();
+        if (audio >= 0 && (timeout < 0 || audio < timeout)) timeout = audio;
         bool got = timeout < 0 ? SDL_WaitEvent(&e) != 0 : SDL_WaitEventTimeout(&e, timeout) != 0;
         if (got) handle(e);
     }
 
     void hold(DWORD ms) override {
+        audioBeforeWait();  // a device asked for opens first, so that a held sound is heard whole
         DWORD end = now() + ms;
         for (;;) {
             int32_t left = (int32_t)(end - now());
             if (left <= 0) return;
+            int audio = audioBeforeWait();
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, left)) {
-                // The expose of a window must still be honoured while holding; input waits.
-                if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                    if (Window* w = windowOfId(e.window.windowID)) {
-                        nativeOf(*w)->needFull = true;
-                        present(*w);
-                    }
-                } else {
-                    held.push_back(e);
-                }
+            if (!SDL_WaitEventTimeout(&e, audio >= 0 && audio < left ? audio : left)) continue;
+            // The window must still be drawn again when the desktop asks while holding; input waits.
+            if (e.type == SDL_WINDOWEVENT &&
+                (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+                redrawAll();
+                ::presentScreen();
+            } else {
+                held.push_back(e);
             }
         }
     }
@@ -482,7 +606,9 @@ struct SdlBackend : Backend {
     // ---- The pointer.
 
     SDL_Cursor* makeCursor(HCURSOR h) {
-        auto key = std::make_pair(h, scale);
+        Viewport v = viewport();
+        int f = std::max(1, v.scale);
+        auto key = std::make_pair(h, f);
         auto it = cursors.find(key);
         if (it != cursors.end()) return it->second;
         const CursorInfo* info = cursorInfo(h);
@@ -495,19 +621,19 @@ struct SdlBackend : Backend {
             c = SDL_CreateSystemCursor(id);
         } else if (info != nullptr) {
             const Surface& s = info->image;
-            SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, s.width * scale, s.height * scale, 32,
+            SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, s.width * f, s.height * f, 32,
                                                               SDL_PIXELFORMAT_ARGB8888);
             if (img != nullptr) {
                 SDL_LockSurface(img);
                 for (int y = 0; y < img->h; ++y) {
                     uint32_t* row = (uint32_t*)((uint8_t*)img->pixels + (size_t)y * img->pitch);
                     for (int x = 0; x < img->w; ++x) {
-                        uint8_t i = s.pixels[(size_t)(y / scale) * s.width + x / scale];
+                        uint8_t i = s.pixels[(size_t)(y / f) * s.width + x / f];
                         row[x] = i == PAL_MAGENTA ? 0 : paletteArgb(i);
                     }
                 }
                 SDL_UnlockSurface(img);
-                c = SDL_CreateColorCursor(img, info->hotX * scale, info->hotY * scale);
+                c = SDL_CreateColorCursor(img, info->hotX * f, info->hotY * f);
                 SDL_FreeSurface(img);
             }
         }
@@ -529,41 +655,25 @@ struct SdlBackend : Backend {
         SDL_ShowCursor(SDL_ENABLE);
     }
 
-    Window* windowAtScreen(POINT p) {
-        CoreState& cs = core();
-        for (auto it = cs.topLevels.rbegin(); it != cs.topLevels.rend(); ++it) {
-            Window* w = windowFromHandle(*it);
-            if (w != nullptr && w->visible && w->native && p.x >= w->x && p.x < w->x + w->width &&
-                p.y >= w->y && p.y < w->y + w->height)
-                return w;
-        }
-        return nullptr;
-    }
-
     void cursorWarped() override {
         POINT p = core().cursorPos;
-        Window* w = windowAtScreen(p);
-        if (w == nullptr) return;
         int nx, ny;
-        fromFramebuffer(*w, p.x - w->x, p.y - w->y, &nx, &ny);
-        SDL_WarpMouseInWindow(nativeOf(*w)->window, nx, ny);
+        fromScreen(p.x, p.y, &nx, &ny);
+        SDL_WarpMouseInWindow(window, nx, ny);
     }
 
     void cursorClipped() override {
         CoreState& cs = core();
-        for (HWND h : cs.topLevels) {
-            Window* w = windowFromHandle(h);
-            if (w != nullptr && w->native) SDL_SetWindowMouseRect(nativeOf(*w)->window, nullptr);
+        if (!cs.cursorClip) {
+            SDL_SetWindowMouseRect(window, nullptr);
+            return;
         }
-        if (!cs.cursorClip) return;
         const RECT& r = cs.cursorClipRect;
-        Window* w = windowAtScreen(POINT{r.left, r.top});
-        if (w == nullptr) return;
         int x0, y0, x1, y1;
-        fromFramebuffer(*w, r.left - w->x, r.top - w->y, &x0, &y0);
-        fromFramebuffer(*w, r.right - w->x, r.bottom - w->y, &x1, &y1);
+        fromScreen(r.left, r.top, &x0, &y0);
+        fromScreen(r.right, r.bottom, &x1, &y1);
         SDL_Rect nr{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-        SDL_SetWindowMouseRect(nativeOf(*w)->window, &nr);
+        SDL_SetWindowMouseRect(window, &nr);
     }
 };
 

@@ -3,9 +3,9 @@
 # Uses apt-get directly as root, through sudo otherwise. Safe to run any number of times.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev fonts-wine fonts-liberation2
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xdotool imagemagick x11-utils sox zlib1g-dev)
+  packages+=(xvfb xdotool imagemagick x11-utils sox openbox)
 fi
 missing=()
 for p in "${packages[@]}"; do

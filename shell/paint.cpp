@@ -1,7 +1,8 @@
-// The main window's scene, redrawn whole on every WM_PAINT from the pictures and the game state:
-// the floor picture with the date strip and the value, the selected tool and the gauges shown
-// inverted, the offices of the current floor, the tower cut at y = 320 with the current floor
-// marked, and the company name on its sign.
+// The main window's scene, redrawn on WM_PAINT from the pictures and the game state: the floor
+// picture with the date strip and the value, the selected tool and the gauges shown inverted, the
+// offices of the current floor, the tower cut at y = 320 with the current floor marked, and the
+// company name on its sign. Each layer is drawn in its fixed order, and only when its area meets
+// the update region: what it would draw elsewhere is clipped away in any case.
 #include "shell/paint.h"
 
 #include <cmath>
@@ -26,12 +27,61 @@ constexpr int STOREY = 14;
 
 int clampFloor(int floor) { return floor < 0 ? 0 : (floor > TOP_FLOOR_MAX ? TOP_FLOOR_MAX : floor); }
 
+constexpr RECT FLOOR_PICTURE_AREA = {1, 20, 531, 320};
+
 // The outline of a one-storey tower: a rectangle with its top right corner cut at 45 degrees.
 HRGN buildingRegion(int topFloor) {
     const POINT outline[] = {{365, 282}, {486, 282}, {495, 291}, {495, 559}, {365, 559}, {365, 282}};
     HRGN region = CreatePolygonRgn(outline, 6, ALTERNATE);
     OffsetRgn(region, 0, -STOREY * topFloor);
     return region;
+}
+
+// The tower's clip, the building region less the band from y = 320 down, kept from paint to paint
+// and built again only for another `topFloor`. Handles are never reused, so one left over from
+// objects that were all destroyed no longer selects and is replaced.
+HRGN towerClip = 0;
+int towerClipFloor = -1;
+
+HRGN buildTowerClip(int topFloor) {
+    HRGN building = buildingRegion(topFloor);
+    HRGN below = CreateRectRgn(0, SCENE_BOTTOM, 530, 600);
+    HRGN clip = CreateRectRgn(0, 0, 0, 0);
+    CombineRgn(clip, building, below, RGN_DIFF);
+    DeleteObject(below);
+    DeleteObject(building);
+    return clip;
+}
+
+void selectTowerClip(HDC dc, int topFloor) {
+    if (towerClipFloor == topFloor && SelectClipRgn(dc, towerClip) != ERROR) return;
+    if (towerClip != 0) DeleteObject(towerClip);
+    towerClip = buildTowerClip(topFloor);
+    towerClipFloor = topFloor;
+    SelectClipRgn(dc, towerClip);
+}
+
+// Where text in the context's font can put pixels: within its cell height below the top, no
+// character wider than the font's widest, and a quarter of the cell height of slack on either side
+// for glyphs that reach beyond their advance.
+struct TextReach {
+    int slack, widest, height;
+};
+
+TextReach textReach(HDC dc) {
+    TEXTMETRIC tm;
+    GetTextMetrics(dc, &tm);
+    return TextReach{tm.tmHeight / 4 + tm.tmOverhang, tm.tmMaxCharWidth, tm.tmHeight};
+}
+
+RECT textArea(const TextReach& reach, int x, int y, int count) {
+    return RECT{int16_t(x - reach.slack), int16_t(y), int16_t(x + count * reach.widest + reach.slack),
+                int16_t(y + reach.height)};
+}
+
+void textIfVisible(HDC dc, const TextReach& reach, int x, int y, const char* text, int count) {
+    RECT area = textArea(reach, x, y, count);
+    if (RectVisible(dc, &area)) TextOut(dc, x, y, text, count);
 }
 
 void playElevatorRide(HDC dc) {
@@ -54,6 +104,8 @@ int32_t wholeDollars(float value) {
 
 // "»" in the gap between the quarter and the picture's "QTR" while the fast-forward key is held:
 // two small chevrons drawn with the pen, so it reads the same in any face.
+constexpr RECT FAST_FORWARD_AREA = {103, 27, 112, 36};
+
 void drawFastForwardMark(HDC dc) {
     for (int x : {105, 108}) {
         MoveTo(dc, x, 28);
@@ -63,50 +115,43 @@ void drawFastForwardMark(HDC dc) {
     }
 }
 
-void drawDateStrip(HDC dc) {
-    TextOut(dc, 158, 297, game.floorLabel, 2);
+void drawDateStrip(HDC dc, const TextReach& reach) {
+    textIfVisible(dc, reach, 158, 297, game.floorLabel, 2);
     char text[PADDED_INTEGER_SIZE];
     formatPaddedInteger(game.year, text);
-    TextOut(dc, 46, 23, text, 4);
+    textIfVisible(dc, reach, 46, 23, text, 4);
     formatPaddedInteger(game.quarter, text);
-    TextOut(dc, 83, 23, text, 1);
+    textIfVisible(dc, reach, 83, 23, text, 1);
     static const char* const SUFFIXES[4] = {"st", "nd", "rd", "th"};
-    if (game.quarter >= 1 && game.quarter <= 4) TextOut(dc, 91, 23, SUFFIXES[game.quarter - 1], 2);
-    if (fastForwardHeld) drawFastForwardMark(dc);
+    if (game.quarter >= 1 && game.quarter <= 4)
+        textIfVisible(dc, reach, 91, 23, SUFFIXES[game.quarter - 1], 2);
+    if (fastForwardHeld && RectVisible(dc, &FAST_FORWARD_AREA)) drawFastForwardMark(dc);
 }
 
-void drawValue(HDC dc) {
+// Right-aligned at x = 310; the text is measured only when its widest form could show.
+void drawValue(HDC dc, const TextReach& reach) {
     char text[DOLLARS_TEXT_SIZE];
     formatDollars(wholeDollars(game.companyValue), text);
     int length = int(std::strlen(text));
+    RECT widest = textArea(reach, 310 - length * reach.widest, 23, length);
+    if (!RectVisible(dc, &widest)) return;
     int width = LOWORD(GetTextExtent(dc, text, length));
     TextOut(dc, 310 - width, 23, text, length);
 }
 
-void drawOffices(HDC dc) {
+void drawOffices(HDC dc, HDC memory) {
     if (game.currentFloor < 0 || game.currentFloor > TOP_FLOOR_MAX) return;
     for (int slot = 0; slot < OFFICE_SLOT_COUNT; ++slot) {
         const OfficeSlot& office = game.offices[game.currentFloor][slot];
-        if (office.furnishing == 0) continue;
+        const RECT& r = officeSlotRects[slot];
+        if (office.furnishing == 0 || !RectVisible(dc, &r)) continue;
         // A furnishing or kind outside the tables (a damaged file) still shows an office.
         int kind = office.kind >= 0 && office.kind < OFFICE_KIND_COUNT ? office.kind : 0;
         int picture = office.furnishing >= 1 && office.furnishing <= FURNISHING_COUNT
                           ? office.furnishing - 1 : 0;
-        const RECT& r = officeSlotRects[slot];
-        drawPicture(dc, r.left, r.top, 53, 53, officePictures[kind][picture], 0, 0, PAL_WHITE);
+        drawPictureThrough(memory, dc, r.left, r.top, 53, 53, officePictures[kind][picture], 0, 0,
+                           PAL_WHITE);
     }
-}
-
-// Clips to the tower's outline above y = 320 and draws the tower picture from its top down.
-void drawBuilding(HDC dc, HRGN building, int top) {
-    HRGN clip = CreateRectRgn(0, 0, 0, 0);
-    HRGN below = CreateRectRgn(0, SCENE_BOTTOM, 530, 600);
-    CombineRgn(clip, building, below, RGN_DIFF);
-    SelectClipRgn(dc, clip);
-    drawPicture(dc, BUILDING_LEFT, top, BUILDING_WIDTH, BUILDING_HEIGHT, buildingPicture, 0, 0,
-                PAL_DARKCYAN);
-    DeleteObject(below);
-    DeleteObject(clip);
 }
 
 // Two 3-pixel strips just outside the ends of the current floor's band.
@@ -126,29 +171,46 @@ void drawCompanyName(HDC dc, int top) {
     if (previous != 0) SelectObject(dc, previous);
 }
 
+// The tower picture from its top down, the floor marker and the name, all clipped to the tower's
+// outline above y = 320, so that none of them draws outside the tower's box.
+void drawTower(HDC dc, HDC memory, int topFloor) {
+    int top = buildingTopFor(topFloor);
+    RECT box = {BUILDING_LEFT, int16_t(top), BUILDING_LEFT + BUILDING_WIDTH, SCENE_BOTTOM};
+    if (!RectVisible(dc, &box)) return;
+    selectTowerClip(dc, topFloor);
+    drawPictureThrough(memory, dc, BUILDING_LEFT, top, BUILDING_WIDTH, BUILDING_HEIGHT,
+                       buildingPicture, 0, 0, PAL_DARKCYAN);
+    markCurrentFloor(dc);
+    drawCompanyName(dc, top);
+}
+
 }  // namespace
 
 int buildingTopFor(int topFloor) { return 282 - STOREY * clampFloor(topFloor); }
 
 void paintMainWindow(HWND window) {
-    int topFloor = clampFloor(game.topFloor);
-    int top = buildingTopFor(topFloor);
-    HRGN building = buildingRegion(topFloor);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window, &ps);
     if (elevatorRidePending) playElevatorRide(dc);
-    drawPicture(dc, 1, 20, 530, 300, floorPicture);
+    HDC memory = CreateCompatibleDC(dc);
+    if (RectVisible(dc, &FLOOR_PICTURE_AREA))
+        drawPictureThrough(memory, dc, 1, 20, 530, 300, floorPicture);
     SetBkMode(dc, TRANSPARENT);
-    drawDateStrip(dc);
-    drawValue(dc);
+    TextReach reach = textReach(dc);
+    drawDateStrip(dc, reach);
+    drawValue(dc, reach);
     InvertRect(dc, &selectedToolRect);
     InvertRect(dc, &stockGauge);
     InvertRect(dc, &ordersGauge);
-    drawOffices(dc);
-    drawBuilding(dc, building, top);
-    markCurrentFloor(dc);
-    drawCompanyName(dc, top);
+    drawOffices(dc, memory);
+    drawTower(dc, memory, clampFloor(game.topFloor));
     SetBkMode(dc, OPAQUE);
-    DeleteObject(building);
+    DeleteDC(memory);
     EndPaint(window, &ps);
+}
+
+void forgetTowerClip() {
+    if (towerClip != 0) DeleteObject(towerClip);
+    towerClip = 0;
+    towerClipFloor = -1;
 }

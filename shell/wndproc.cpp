@@ -45,25 +45,6 @@ constexpr int PROGRAM_CURSOR_PLACE = 3;
 bool resourcesReleased = false;
 uint32_t quartersAutosaved = 0;  // quartersClosed when the last autosave was written
 
-void createNameFont() {
-    LOGFONT font = {};
-    font.lfHeight = 13;
-    font.lfWidth = 5;
-    font.lfEscapement = 0;
-    font.lfOrientation = 0;
-    font.lfWeight = 500;
-    font.lfItalic = 0;
-    font.lfUnderline = 0;
-    font.lfStrikeOut = 0;
-    font.lfCharSet = ANSI_CHARSET;
-    font.lfOutPrecision = 0;
-    font.lfClipPrecision = 0;
-    font.lfQuality = 0;
-    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-    std::strcpy(font.lfFaceName, "MS Sans Serif");
-    nameFont = CreateFontIndirect(&font);
-}
-
 // The Speed menu's check mark stands at the speed that runs: a new company's, a loaded game's.
 void markRunningSpeed(HWND window) {
     const int16_t speed = std::clamp<int16_t>(game.speedLevel, 0, 3);
@@ -110,6 +91,25 @@ void quitCommand(HWND window) {
     releaseProgramResources();
     stopWaveSound();
     PostQuitMessage(0);
+}
+
+// The desktop's close request (the window's close button, Alt+F4, a log-out) asks the save
+// question of "&Quit", also while a dialog is open: Cancel leaves the player where they were, Yes
+// and No end the program through the window's destruction. Ending without the question would
+// lose the company.
+void closeRequest(HWND window) {
+    static bool asking = false;
+    if (asking) return;
+    asking = true;
+    const bool dialogOpen = !IsWindowEnabled(window);  // its heartbeat is already stopped
+    if (!dialogOpen) stopHeartbeat();
+    const int16_t answer = fileCommand(FILE_QUIT, appInstance, window);
+    asking = false;
+    if (answer == 0) {
+        if (!dialogOpen) startHeartbeat();
+        return;
+    }
+    DestroyWindow(window);
 }
 
 void setupCommand(HWND window) {
@@ -220,11 +220,31 @@ void simulationSteps(HWND window) {
 
 uint32_t heartbeatTicksRun = 0;
 
+void createNameFont() {
+    LOGFONT font = {};
+    font.lfHeight = 13;
+    font.lfWidth = 5;
+    font.lfEscapement = 0;
+    font.lfOrientation = 0;
+    font.lfWeight = 500;
+    font.lfItalic = 0;
+    font.lfUnderline = 0;
+    font.lfStrikeOut = 0;
+    font.lfCharSet = ANSI_CHARSET;
+    font.lfOutPrecision = 0;
+    font.lfClipPrecision = 0;
+    font.lfQuality = 0;
+    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    std::strcpy(font.lfFaceName, "MS Sans Serif");
+    nameFont = CreateFontIndirect(&font);
+}
+
 void releaseProgramResources() {
     if (resourcesReleased) return;
     resourcesReleased = true;
     if (nameFont != 0) DeleteObject(nameFont);
     nameFont = 0;
+    forgetTowerClip();
     freePictures();
     CloseSound();
 }
@@ -255,6 +275,9 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
             onCreate(window);
+            return 0;
+        case WM_CLOSE:
+            closeRequest(window);
             return 0;
         case WM_DESTROY:
             endByDestruction(window);

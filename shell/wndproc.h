@@ -21,3 +21,6 @@ void setSpeed(int commandId, int16_t speed, HMENU menu);
 // Deletes the name font, frees the pictures and closes the voice-note driver; a second call
 // releases nothing more. Every exit route calls it before posting WM_QUIT.
 void releaseProgramResources();
+
+// Makes `nameFont`, the font of the company name on the tower (at window creation).
+void createNameFont();

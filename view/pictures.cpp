@@ -166,8 +166,17 @@ void drawPicture(HDC dest, int x, int y, int width, int height, HBITMAP picture,
         return;
     }
     HDC memory = CreateCompatibleDC(dest);
+    drawPictureThrough(memory, dest, x, y, width, height, picture, srcX, srcY, fillColour);
+    DeleteDC(memory);
+}
+
+void drawPictureThrough(HDC memory, HDC dest, int x, int y, int width, int height, HBITMAP picture,
+                        int srcX, int srcY, uint8_t fillColour) {
+    if (picture == 0) {
+        drawPlaceholder(dest, x, y, width, height, fillColour);
+        return;
+    }
     HGDIOBJ previous = SelectObject(memory, picture);
     BitBlt(dest, x, y, width, height, memory, srcX, srcY, SRCCOPY);
     if (previous != 0) SelectObject(memory, previous);
-    DeleteDC(memory);
 }

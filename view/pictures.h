@@ -68,3 +68,6 @@ void zoomPictureName(int kind, int frame, char* out);
 // the same size: a `fillColour` box with a black frame, so the scene keeps its layout.
 void drawPicture(HDC dest, int x, int y, int width, int height, HBITMAP picture, int srcX = 0,
                  int srcY = 0, uint8_t fillColour = 7);
+// The same through a memory context the caller made (a paint that draws many pictures makes one).
+void drawPictureThrough(HDC memory, HDC dest, int x, int y, int width, int height, HBITMAP picture,
+                        int srcX = 0, int srcY = 0, uint8_t fillColour = 7);

@@ -20,6 +20,16 @@ struct Surface {
     uint8_t* row(int y) { return pixels.data() + (size_t)y * width; }
 };
 
+// A short list of changed rectangles: a new one that overlaps a kept one much is merged into it,
+// and when the list grows past its limit the two that waste least when joined are merged.
+struct DamageList {
+    std::vector<RECT> rects;
+    void add(int left, int top, int right, int bottom);
+    void add(const RECT& r) { add(r.left, r.top, r.right, r.bottom); }
+    void clear() { rects.clear(); }
+    bool empty() const { return rects.empty(); }
+};
+
 // Data another part of the layer hangs on a window (a dialog's state, a control's state). The
 // core deletes it after WM_NCDESTROY.
 struct WindowExtension {
@@ -58,7 +68,11 @@ struct Window {
     // Top-level windows only:
     std::unique_ptr<Surface> surface;
     bool surfaceDirty = false;   // something was drawn since the window was last presented
-    RECT dirtyBox{0, 0, 0, 0};   // framebuffer pixels drawn since then (all of them when full)
+    DamageList damage;           // framebuffer pixels drawn since then
+    // A picture lying over the window that is not part of it (an open menu's popup): window
+    // pixels, with pixels of its own, shown above the window and dropped without touching it.
+    std::unique_ptr<Surface> overlay;
+    RECT overlayRect{0, 0, 0, 0};
     bool openedNotified = false;
     size_t presentCount = 0;
     void* native = nullptr;  // the backend's window
@@ -76,8 +90,25 @@ std::vector<HWND> allTopLevelWindows();  // creation order
 POINT clientOriginInSurface(Window* window);
 // The client area in framebuffer pixels, cut to every ancestor's client area.
 Region visibleClientRegion(Window* window);
+void visibleClientRegion(Window* window, Region& into);  // the same into a region's storage
 void markSurfaceDirty(Window* top);  // the whole framebuffer needs presenting
 void markSurfaceDirtyRect(Window* top, int left, int topY, int right, int bottom);
+
+// ---- The screen: every visible top-level window (creation order, later ones on top) and their
+// overlays composed into one surface of palette indices, over a plain desktop colour.
+int screenWidth();
+int screenHeight();
+const Surface& screenSurface();
+// Screen pixels whose composition may have changed (a window moved, hid or went).
+void damageScreen(int left, int top, int right, int bottom);
+// The overlay of a top-level window: `rect` in window pixels, the pixels left as they were when
+// the rectangle did not change. Drawing goes through overlayDC.
+Surface* showOverlay(HWND hwnd, const RECT& rect);
+void hideOverlay(HWND hwnd);
+HDC overlayDC(HWND hwnd);  // window pixels; release with ReleaseDC(hwnd, dc)
+// The window framed by the desktop (a top-level window with a sizing frame: the main window), or
+// null before there is one. The display shows it; its title is the program's.
+Window* desktopWindow();
 
 // ---- Messages for modal loops (dialogs, message boxes, menus).
 // Fetches the next message as GetMessage does, waiting when nothing is ready. WM_QUIT is never

@@ -31,7 +31,12 @@ struct Backend : KernelClock {
     virtual void windowTitled(Window&) {}
     virtual void windowOpened(HWND) {}   // a window is ready: a dialog filled, another shown
     virtual void soundCalled(const SoundLogEntry&) {}  // a wave or voice call, for the sound log
-    virtual void present(Window&) {}
+    // Shows the composed screen; `changed` lists the screen rectangles that changed since the
+    // last call (all of it the first time).
+    virtual void presentScreen(const Surface& screen, const std::vector<RECT>& changed) {
+        (void)screen;
+        (void)changed;
+    }
     // Hands pending input to the core without waiting.
     virtual void pollInput() {}
     // Waits until input arrives (handing it to the core) or, when hasDeadline, until the clock
@@ -41,8 +46,6 @@ struct Backend : KernelClock {
     virtual void cursorChanged() {}  // image or visibility
     virtual void cursorWarped() {}   // the layer moved the pointer (SetCursorPos, clipping)
     virtual void cursorClipped() {}
-    virtual int screenWidth() { return 640; }
-    virtual int screenHeight() { return 480; }
     // The user's data directory (platform/user_dirs.h); by default the XDG one.
     virtual std::string dataDirectory();
 };
@@ -57,6 +60,22 @@ void inputKey(Window* top, UINT vk, bool down);
 void inputKeyStateOnly(UINT vk, bool down);  // the key state changes, no message is sent
 void inputChar(Window* top, unsigned ch);
 void inputClose(Window* top);
+// The desktop asks the program to end (the native window's close button, a log-out): the
+// desktop window is asked to close whether a dialog is open or not. False when there is no such
+// window yet, and the program should then end at once.
+bool inputCloseRequest();
+
+// The screen of the display the program was made for: what its main window leaves inside the
+// desktop's frame (menu bar and client area). The dialogs before the main window are centred on it.
+constexpr int SCREEN_WIDTH = 531, SCREEN_HEIGHT = 340;
+// What the desktop's caption and sizing border took from a framed window's outer size.
+constexpr int DESKTOP_FRAME_LEFT = 4, DESKTOP_FRAME_TOP = 21, DESKTOP_FRAME_RIGHT = 5,
+              DESKTOP_FRAME_BOTTOM = 4;
+// The desktop colour around and under the windows.
+constexpr uint8_t DESKTOP_INDEX = PAL_DARKCYAN;
+
+// Composes the screen rectangles that changed and hands them to the backend.
+void presentScreen();
 
 // ---- Shared core state.
 struct Timer {
@@ -78,6 +97,12 @@ struct CoreState {
     std::vector<Timer> timers;
     UINT nextAutoTimerId = 0x7F00;
     HWND focus = 0, active = 0, capture = 0;
+    // The screen (screen.cpp) and the screen pixels to compose and show again.
+    Surface screen;
+    DamageList screenDamage;
+    // A window being moved by its caption, and where in it the pointer holds it.
+    HWND moving = 0;
+    POINT moveGrab{0, 0};
     uint8_t keyDown[256] = {};
     POINT cursorPos{0, 0};  // screen pixels
     bool cursorClip = false;

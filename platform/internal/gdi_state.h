@@ -35,6 +35,7 @@ struct DeviceContext {
     HWND hwnd = 0;          // window contexts
     bool wholeWindow = false;  // GetWindowDC: origin at the window's top-left, strip included
     bool paint = false;     // made by BeginPaint: clipped to the update region
+    bool overlay = false;   // draws on the window's overlay (window pixels) instead
     Region paintRegion;     // client pixels
     HBITMAP bitmap = 0;     // memory contexts
     HBRUSH brush = 0;
@@ -55,9 +56,11 @@ struct DeviceContext {
 
 struct GdiState {
     std::unordered_map<HANDLE, std::unique_ptr<GdiObject>> objects;
-    std::unordered_map<HANDLE, std::unique_ptr<DeviceContext>> dcs;
+    using ContextTable = std::unordered_map<HANDLE, std::unique_ptr<DeviceContext>>;
+    ContextTable dcs;
     HANDLE stock[20] = {};
     HANDLE sysColorBrush[COLOR_MAX + 1] = {};
+    HANDLE firstStock = 0, lastStock = 0;  // the run of handles of the stock objects
     uint64_t clipGeneration = 1;  // bumped whenever any context's clip changes
 };
 GdiState& gdi();
@@ -72,8 +75,11 @@ struct DrawTarget {
     int ox = 0, oy = 0;
     const Region* clip = nullptr;  // surface pixels; always inside the surface
     Window* top = nullptr;         // window contexts: the top-level to mark dirty
+    Window* overlayOwner = nullptr;  // overlay contexts: the window the overlay lies on
 };
 bool drawTarget(DeviceContext* dc, DrawTarget* t);
+// Records what a drawing call changed: its rectangle (surface pixels) cut to the clip's bounds.
+void markDrawn(const DrawTarget& t, int left, int top, int right, int bottom);
 
 HDC makeWindowDC(HWND hwnd, bool wholeWindow, bool paint, const Region* paintRegion);
 void freeDC(HDC hdc);

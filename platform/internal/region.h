@@ -1,5 +1,6 @@
 // Regions as bands: runs of pixel rows that share the same sorted, disjoint spans. The form in
-// which update areas and clipping are kept, combined and tested; a rectangle is one band.
+// which update areas and clipping are kept, combined and tested; a rectangle is one band. Copying
+// into an existing region reuses its storage.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +31,7 @@ struct Region {
     bool intersectsRect(int left, int top, int right, int bottom) const;
     int kind() const;  // NULLREGION, SIMPLEREGION or COMPLEXREGION
     void offset(int dx, int dy);
-    void clear() { bands.clear(); }
+    void clear();  // keeps the storage of its bands for the next region that needs some
     bool operator==(const Region& other) const;
 
     Region united(const Region& other) const;
@@ -38,6 +39,16 @@ struct Region {
     Region subtracted(const Region& other) const;
     Region xored(const Region& other) const;
     Region intersectedRect(int left, int top, int right, int bottom) const;
+
+    // The same in place, reusing this region's storage, so that a region remade over and over (a
+    // context's clip, a window's update area) stops allocating once it has grown to its size.
+    void setRect(int left, int top, int right, int bottom);
+    void intersectRect(int left, int top, int right, int bottom);
+    void copyFrom(const Region& other);  // as `*this = other`, reusing storage
+    // This region becomes a with b, or a less b; neither may be this region.
+    void assignIntersection(const Region& a, const Region& b);
+    void assignUnion(const Region& a, const Region& b);
+    void assignDifference(const Region& a, const Region& b);
 
     // Calls fn(y0, y1, spans) for each band cut to the rows [top, bottom).
     template <typename Fn>

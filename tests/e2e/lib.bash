@@ -1,21 +1,26 @@
-# What the end-to-end scripts share: a private Xvfb display, the game started in a scratch folder,
-# and the xdotool steps that find, wait for and click its windows. Sourced, never run: its name
-# does not end in .sh, so it is not a test of its own.
+# What the end-to-end scripts share: a private Xvfb display with a window manager (openbox), the
+# game started in a scratch folder with its own configuration directory, and the steps that find
+# its one native window, follow the layer's windows inside it (the program prints them when
+# QUBERON_TRACE=windows) and click at screen pixels of the game. Sourced, never run: its name does
+# not end in .sh, so it is not a test of its own.
 # A script sets `binary`, `work` and `shots` (and may set `shot_prefix` and `list_work_on_fail`)
-# before it calls anything here; `game_pid` and `xvfb_pid` are kept here.
-#
-# Every wait is for a condition, polled, up to `e2e_timeout` seconds: generous enough for a
-# sanitizer build on a loaded two-core machine, while a passing run never waits that long.
+# before it calls anything here; `game_pid`, `xvfb_pid` and `wm_pid` are kept here.
 
 xvfb_pid=""
 game_pid=""
+wm_pid=""
+# The game's screen in game pixels (what its main window shows).
+SCREEN_W=531
+SCREEN_H=340""
 shot_prefix=${shot_prefix:-}
 list_work_on_fail=${list_work_on_fail:-0}
-e2e_timeout=${QUBERON_E2E_TIMEOUT:-120}
 
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    # The display's number is free for the next script only once its server has gone.
+    wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -23,15 +28,6 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
-    # What the screen held and what the game was doing, for a failure that cannot be rerun.
-    if [ -n "${DISPLAY:-}" ] && command -v xwininfo >/dev/null; then
-        echo "  x: display $DISPLAY, screen $(xdotool getdisplaygeometry 2>&1)" >&2
-        xwininfo -root -tree 2>&1 | sed -n '1,30s/^/  x: /p' >&2 || true
-    fi
-    if [ -n "$game_pid" ] && [ -r "/proc/$game_pid/stat" ]; then
-        echo "  game process: $(awk '{ print "state " $3 ", " $14 + $15 " ticks of CPU" }' "/proc/$game_pid/stat")," \
-             "waiting in $(cat "/proc/$game_pid/wchan" 2>/dev/null || echo '?')" >&2
-    fi
     if [ "$list_work_on_fail" = 1 ]; then ls -la "$work" >&2 || true; fi
     exit 1
 }
@@ -44,37 +40,31 @@ require_tools() {
     done
 }
 
-# Runs the command given after the limit until it succeeds, polling every 0.1 s; fails (returns 1)
-# once $1 seconds have passed without success.
-wait_until() {
-    local limit=$1
-    shift
-    local deadline=$((SECONDS + limit))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
-
-# Starts Xvfb on a display it picks itself (-displayfd: no race for a free number with other
-# servers) and waits until it answers. The screen's height is particular to this script's process,
-# so that a server answering on the display that is not ours is told and another display taken.
-# Arguments are accepted for older callers and ignored.
+# Starts Xvfb on the first display number from $1 to $2 that nobody uses and waits until it answers;
+# $3 is the screen size (1280x1024 when not given).
 start_xvfb() {
-    local attempt height=$((960 + $$ % 64))
-    for attempt in 1 2 3 4 5; do
-        : >"$work/display"
-        Xvfb -displayfd 3 -screen 0 "1280x${height}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    local n size=${3:-1280x1024}
+    # Another program may take a free number at the same moment: then our server ends at once
+    # and the next number is tried.
+    for n in $(seq "$1" "$2"); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
-        wait_until "$e2e_timeout" grep -qx '[0-9][0-9]*' "$work/display" || fail "Xvfb did not report its display"
-        export DISPLAY=":$(head -1 "$work/display")"
-        wait_until "$e2e_timeout" xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
-        [ "$(xdotool getdisplaygeometry 2>/dev/null)" = "1280 $height" ] && return 0
-        echo "display $DISPLAY (attempt $attempt) is answered by another server; taking another" >&2
+        export DISPLAY=":$n"
+        for _ in $(seq 1 100); do
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            if xdotool getdisplaygeometry >/dev/null 2>&1; then
+                # The answer may have come from a server that was just ending: ours must live on.
+                sleep 0.3
+                kill -0 "$xvfb_pid" 2>/dev/null && xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+                break
+            fi
+            sleep 0.1
+        done
         kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
     done
-    fail "no display of our own after five attempts"
+    fail "Xvfb did not start on any display from $1 to $2"
 }
 
 # Saves the whole screen as $shots/<prefix>$1.png when $shots is set.
@@ -85,12 +75,29 @@ shot() {
     fi
 }
 
-# Starts the game in the scratch folder, without sound, its output in game.log.
+# Starts openbox and waits until it manages the screen.
+start_window_manager() {
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 1 300); do
+        kill -0 "$wm_pid" 2>/dev/null || break
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    sed 's/^/  openbox: /' "$work/openbox.log" >&2
+    fail "openbox did not start on $DISPLAY"
+}
+
+# Starts the game in the scratch folder, without sound, telling its windows, its output in
+# game.log; its settings live in $work/config (kept from one start to the next) and its data
+# (autosaves) in a fresh $work/data, so no run cut short before is offered for resuming.
+# Arguments go to the game.
 start_game() {
     cd "$work"
-    # Its own data and settings folders: nothing from the user's or another run's files.
-    XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy \
-        "$binary" >"$work/game.log" 2>&1 &
+    rm -rf "$work/data"
+    mkdir -p "$work/config" "$work/data"
+    XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QUBERON_TRACE=windows SDL_AUDIODRIVER=dummy \
+        "$binary" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
 }
 
@@ -99,131 +106,95 @@ game_running() {
     [ -r "/proc/$game_pid/stat" ] && [ "$(awk '{ print $3 }' "/proc/$game_pid/stat")" != Z ]
 }
 
-game_ended() { ! game_running; }
-
-# Waits for the game to end; its exit status is left in `game_status`.
-wait_game_exit() {
-    wait_until "${1:-$e2e_timeout}" game_ended || return 1
-    set +e
-    wait "$game_pid"
-    game_status=$?
-    set -e
-    game_pid=""
-}
-
-# Visible windows of the game, one id a line.
+# The X windows of the game, one id a line (all of them, mapped or not).
 game_windows() {
-    xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null || true
+    xdotool search --pid "$game_pid" 2>/dev/null || true
 }
 
-# The first visible game window not among those in $1, if there is one.
-new_window() {
-    local w
-    for w in $(game_windows); do
-        if ! grep -qx "$w" <<<"$1"; then echo "$w"; return 0; fi
-    done
-    return 1
-}
-
-# Waits up to $2 seconds (default e2e_timeout) for a visible game window other than those in $1;
-# prints its id.
-wait_new_window() {
-    local known=$1 limit=${2:-$e2e_timeout} deadline w
-    deadline=$((SECONDS + limit))
-    while [ "$SECONDS" -lt "$deadline" ]; do
+# Waits up to $1 seconds for a visible window that `xdotool search` finds with the other
+# arguments; prints its id.
+wait_window() {
+    local limit=$1 w
+    shift
+    for _ in $(seq 1 $((limit * 10))); do
         game_running || fail "the game ended early"
-        if w=$(new_window "$known"); then echo "$w"; return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-window_gone() { ! game_windows | grep -qx "$1"; }
-
-# Waits up to $2 seconds (default e2e_timeout) for window $1 to disappear.
-wait_gone() {
-    wait_until "${2:-$e2e_timeout}" window_gone "$1"
-}
-
-# Waits up to $2 seconds (default e2e_timeout) for a visible window whose whole title matches the
-# pattern $1; prints its id.
-wait_title() {
-    local pattern=$1 limit=${2:-$e2e_timeout} deadline w
-    deadline=$((SECONDS + limit))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        game_running || fail "the game ended early"
-        w=$(xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null | head -1 || true)
+        w=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -1 || true)
         if [ -n "$w" ]; then echo "$w"; return 0; fi
         sleep 0.1
     done
     return 1
 }
 
-# A digest of what window $1 shows now (that of nothing while it cannot be read). `import` is
-# given 10 seconds: it can block on a window that goes away while it reads.
-window_picture() {
-    timeout 10 import -window "$1" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+# Waits up to $1 seconds for the game's visible native window; prints its id.
+wait_game_window() { wait_window "$1" --pid "$game_pid"; }
+
+# Waits up to $2 seconds for a visible window whose whole title is $1 (a pattern); prints its id.
+wait_title() { wait_window "$2" --name "^$1\$"; }
+
+# How many of the layer's windows named $1 (a dialog's template name, else the title) are open.
+layer_open_count() {
+    local shown gone
+    shown=$(grep -c "^window: shown \"$1\"$" "$work/game.log" || true)
+    gone=$(grep -c "^window: gone \"$1\"$" "$work/game.log" || true)
+    echo $((shown - gone))
 }
 
-# Whether window $1 shows more than one colour: it has been painted.
-window_painted() {
-    local colours
-    colours=$(timeout 10 import -window "$1" -format '%k' info:- 2>/dev/null || echo 0)
-    [ "${colours:-0}" -gt 1 ]
+# Waits up to $2 seconds for a layer window named $1 to be open.
+wait_layer() {
+    for _ in $(seq 1 $(($2 * 10))); do
+        game_running || fail "the game ended early"
+        [ "$(layer_open_count "$1")" -gt 0 ] && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
-# Waits until window $1 has been painted.
-wait_painted() {
-    wait_until "${2:-$e2e_timeout}" window_painted "$1"
+# Waits up to $2 seconds until no layer window named $1 is open.
+wait_layer_gone() {
+    for _ in $(seq 1 $(($2 * 10))); do
+        [ "$(layer_open_count "$1")" -le 0 ] && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
-picture_differs() { [ "$(window_picture "$1")" != "$2" ]; }
-
-# Waits until window $1 shows something other than the picture digest $2.
-wait_changed() {
-    wait_until "${3:-$e2e_timeout}" picture_differs "$1" "$2"
+# The game window's geometry as "X Y WIDTH HEIGHT" (root coordinates of its inside).
+window_box() {
+    local g
+    g=$(xdotool getwindowgeometry --shell "$1")
+    echo "$(sed -n 's/^X=//p' <<<"$g") $(sed -n 's/^Y=//p' <<<"$g") $(sed -n 's/^WIDTH=//p' <<<"$g") $(sed -n 's/^HEIGHT=//p' <<<"$g")"
 }
 
-has_focus() {
-    xdotool windowfocus "$1" 2>/dev/null || true
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+# Where the game's screen lies in its window $1: "OFFSET_X OFFSET_Y SCALE" (letterboxed at the
+# largest whole scale, as the game shows it).
+screen_placement() {
+    local x y w h s
+    read -r x y w h <<<"$(window_box "$1")"
+    s=$((w / SCREEN_W)); [ $((h / SCREEN_H)) -lt "$s" ] && s=$((h / SCREEN_H))
+    echo "$(((w - SCREEN_W * s) / 2)) $(((h - SCREEN_H * s) / 2)) $s"
 }
 
-# Gives window $1 the keyboard focus and waits until it has it.
-focus_window() {
-    wait_until "${2:-$e2e_timeout}" has_focus "$1"
+# Clicks at game screen pixel ($2, $3) in window $1.
+click_screen() {
+    local ox oy s
+    read -r ox oy s <<<"$(screen_placement "$1")"
+    xdotool mousemove --window "$1" $((ox + $2 * s + s / 2)) $((oy + $3 * s + s / 2)) click 1
 }
 
-file_ready() { [ -f "$1" ] && { [ -z "${2:-}" ] || [ "$(stat -c %s "$1")" -eq "$2" ]; }; }
-
-# Waits until file $1 exists, at $2 bytes when a size is given.
-wait_file() {
-    wait_until "${3:-$e2e_timeout}" file_ready "$1" "${2:-}"
-}
-
-# Clicks at the middle of window $1.
-click_middle() {
-    local geometry width height
-    geometry=$(xdotool getwindowgeometry --shell "$1")
-    width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
-    height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
-    xdotool mousemove --window "$1" $((width / 2)) $((height / 2)) click 1
-}
-
-# Waits for the start-up picture, takes screenshot $1 of it once painted when a name is given, and
-# closes it with a click; the picture's id is left in `picture`.
+# Waits for the start-up picture, takes screenshot $1 of it when a name is given, and closes it
+# with a click; the game's window is left in `game_window`.
 close_startup_picture() {
-    picture=$(wait_new_window "") || fail "the start-up picture did not appear"
-    wait_painted "$picture" || fail "the start-up picture was never painted"
+    game_window=$(wait_game_window 20) || fail "the game's window did not appear"
+    wait_layer DIALOG_STARTUP 20 || fail "the start-up picture did not appear"
+    sleep 0.5
     [ -n "${1:-}" ] && shot "$1"
-    click_middle "$picture"
-    wait_gone "$picture" || fail "the start-up picture did not close at a click"
+    click_screen "$game_window" $((SCREEN_W / 2)) $((SCREEN_H / 2))
+    wait_layer_gone DIALOG_STARTUP 5 || fail "the start-up picture did not close at a click"
 }
 
-# Waits for the setup dialog that follows the start-up picture, painted, and focuses it; its id is
-# left in `setup`.
+# Waits for the setup dialog that follows the start-up picture. The keyboard is the game's from
+# its first frame: nothing is clicked or focused here.
 focus_setup_dialog() {
-    setup=$(wait_new_window "$picture") || fail "the setup dialog did not appear"
-    wait_painted "$setup" || fail "the setup dialog was never painted"
-    focus_window "$setup" || fail "the setup dialog did not take the focus"
+    wait_layer DIALOG_SETUP 10 || fail "the setup dialog did not appear"
+    sleep 0.5
 }

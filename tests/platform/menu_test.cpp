@@ -92,7 +92,9 @@ TEST(Menus, ResourceBuildsPopupsWithTheirStartingStates) {
     ASSERT_NE(menu, 0u);
     RECT client;
     GetClientRect(w, &client);
-    EXPECT_EQ(client.bottom, 365 - MENU_BAR_HEIGHT);
+    // The desktop's frame and caption take 9 x 25 of the outer 540 x 365, the bar the rest.
+    EXPECT_EQ(client.right, 531);
+    EXPECT_EQ(client.bottom, 365 - 25 - MENU_BAR_HEIGHT);
     EXPECT_EQ(GetMenuItemCount(menu), 3);
     EXPECT_EQ(GetMenuItemCount(GetSubMenu(menu, 0)), 4);
     EXPECT_EQ(GetMenuItemID(GetSubMenu(menu, 0), 3), 107u);
@@ -292,7 +294,7 @@ TEST(Menus, SetMenuGivesAndTakesTheBar) {
     wc.lpfnWndProc = menuWindowProc;
     wc.lpszClassName = "UiNoMenu";
     RegisterClass(&wc);
-    HWND w = CreateWindow("UiNoMenu", "Plain", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, 0, 0, 0, nullptr);
+    HWND w = CreateWindow("UiNoMenu", "Plain", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0, 300, 200, 0, 0, 0, nullptr);
     EXPECT_EQ(GetMenu(w), 0u);
     RECT client;
     GetClientRect(w, &client);

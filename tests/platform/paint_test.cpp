@@ -50,7 +50,7 @@ protected:
         erases = paints = 0;
         paintColour = PAL_BLUE;
         testsupport::registerTestClass("PAINTTEST", paintProc, GetStockObject(WHITE_BRUSH));
-        hwnd = CreateWindow("PAINTTEST", "paint", WS_OVERLAPPEDWINDOW, 0, 0, 100, 80, 0, 0, 0, nullptr);
+        hwnd = CreateWindow("PAINTTEST", "paint", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0, 100, 80, 0, 0, 0, nullptr);
         ShowWindow(hwnd, SW_SHOW);
         UpdateWindow(hwnd);
     }

@@ -34,7 +34,7 @@ LRESULT recordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 HWND makeWindow(const char* title, WNDPROC_FN proc = recordingProc) {
     testsupport::registerTestClass("QUEUETEST", proc, GetStockObject(WHITE_BRUSH));
-    HWND h = CreateWindow("QUEUETEST", title, WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, 0, 0, 0, nullptr);
+    HWND h = CreateWindow("QUEUETEST", title, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0, 200, 100, 0, 0, 0, nullptr);
     ShowWindow(h, SW_SHOW);
     return h;
 }

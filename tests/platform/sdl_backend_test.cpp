@@ -1,22 +1,26 @@
-// The SDL2 backend on SDL's offscreen video driver (no screen needed): native windows at a whole
-// scale, pointer events mapped back to framebuffer pixels, and the backend's own keys kept from
-// the program.
+// The SDL2 backend on SDL's offscreen video driver (no screen needed): one native window showing
+// the composed screen at a whole scale, pointer events mapped back to the window under them, the
+// backend's own keys kept from the program, and the desktop's close request.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/internal/core.h"
+#include "platform/mmsystem.h"
+#include "platform/settings.h"
 #include "platform/win16.h"
 #include "tests/support/windows.h"
 
 namespace {
 
 struct Got {
+    HWND hwnd;
     UINT message;
     WPARAM wParam;
     int x, y;
@@ -25,8 +29,8 @@ std::vector<Got> got;
 
 LRESULT sdlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_LBUTTONDOWN || message == WM_KEYDOWN || message == WM_CHAR ||
-        message == WM_MOUSEMOVE || message == WM_SYSKEYUP || message == WM_SYSKEYDOWN) {
-        got.push_back({message, wParam, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam)});
+        message == WM_SYSKEYUP || message == WM_SYSKEYDOWN || message == WM_CLOSE) {
+        got.push_back({hwnd, message, wParam, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam)});
         return 0;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
@@ -34,18 +38,26 @@ LRESULT sdlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 class SdlBackend : public ::testing::Test {
 protected:
+    std::filesystem::path config;
+
     void SetUp() override {
         headlessReset();
+        config = std::filesystem::temp_directory_path() / ("quberon-sdl-test-" + std::to_string(getpid()));
+        std::filesystem::remove_all(config);
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("QUBERON_SCALE", "3", 1);
         if (!selectSdlBackend()) GTEST_SKIP() << "SDL's offscreen driver is not available";
         got.clear();
+        testsupport::registerTestClass("SDLTEST", sdlProc, (HBRUSH)GetStockObject(WHITE_BRUSH));
     }
     void TearDown() override {
         for (HWND h : allTopLevelWindows()) DestroyWindow(h);
         unsetenv("QUBERON_SCALE");
         selectHeadlessBackend();
         headlessReset();
+        setSoundMuted(false);
+        std::filesystem::remove_all(config);
     }
     void drain() {
         MSG m;
@@ -53,91 +65,120 @@ protected:
             TranslateMessage(&m);
             DispatchMessage(&m);
         }
+        presentDirtyWindows();
     }
-    static Uint32 windowId() {
-        // The one native window the test made.
-        for (Uint32 id = 1; id < 64; ++id)
-            if (SDL_GetWindowFromID(id) != nullptr) return id;
-        return 0;
+    // Every native window the backend has open.
+    static std::vector<SDL_Window*> nativeWindows() {
+        std::vector<SDL_Window*> all;
+        for (Uint32 id = 1; id < 256; ++id)
+            if (SDL_Window* w = SDL_GetWindowFromID(id)) all.push_back(w);
+        return all;
+    }
+    static SDL_Window* native() {
+        std::vector<SDL_Window*> all = nativeWindows();
+        return all.size() == 1 ? all[0] : nullptr;
+    }
+    static void push(Uint32 type, SDL_Keycode key, Uint16 mod) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+    static void tap(SDL_Keycode key, Uint16 mod) {
+        push(SDL_KEYDOWN, key, mod);
+        push(SDL_KEYUP, key, mod);
+    }
+    static SDL_Point size() {
+        SDL_Point p{0, 0};
+        SDL_GetWindowSize(native(), &p.x, &p.y);
+        return p;
     }
 };
 
-TEST_F(SdlBackend, WindowIsScaledAndPointerMapsBackToPixels) {
-    EXPECT_EQ(currentBackendKind(), BackendKind::SDL);
-    testsupport::registerTestClass("SDLTEST", sdlProc, GetStockObject(WHITE_BRUSH));
-    HWND h = CreateWindow("SDLTEST", "sdl", WS_OVERLAPPEDWINDOW, 10, 10, 100, 60, 0, 0, 0, nullptr);
-    setNonClientTop(h, 20);
-    ShowWindow(h, SW_SHOW);
-    UpdateWindow(h);
-    presentDirtyWindows();
-    Uint32 id = windowId();
-    ASSERT_NE(id, 0u);
-    int w = 0, hh = 0;
-    SDL_GetWindowSize(SDL_GetWindowFromID(id), &w, &hh);
-    EXPECT_EQ(w, 300);
-    EXPECT_EQ(hh, 180);
+// A main window and a dialog over it share one native window; a click lands in the dialog at the
+// pixel it covers, and the presented pixels are the screen's, scaled.
+TEST_F(SdlBackend, OneNativeWindowShowsEveryWindowScaled) {
+    HWND main = CreateWindow("SDLTEST", "Main", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, 540, 365, 0, 0, 0, nullptr);
+    ShowWindow(main, SW_SHOW);
+    HWND dialog = CreateWindow("SDLTEST", "Dialog", WS_POPUP, 100, 50, 120, 80, main, 0, 0, nullptr);
+    ShowWindow(dialog, SW_SHOW);
+    UpdateWindow(main);
+    UpdateWindow(dialog);
+    drain();
+    ASSERT_EQ(nativeWindows().size(), 1u);
+    EXPECT_STREQ(SDL_GetWindowTitle(native()), "Main");
+    EXPECT_EQ(size().x, 3 * 531);
+    EXPECT_EQ(size().y, 3 * 340);
 
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.windowID = id;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.state = SDL_PRESSED;
-    e.button.x = 3 * 25 + 2;        // inside framebuffer pixel 25
-    e.button.y = 3 * (20 + 7) + 1;  // client row 7 under the 20-pixel strip
+    e.button.x = 3 * (100 + 25) + 2;  // inside screen pixel 125, 57: dialog pixel 25, 7
+    e.button.y = 3 * (50 + 7) + 1;
     SDL_PushEvent(&e);
     drain();
     ASSERT_FALSE(got.empty());
-    const Got& down = got.back();
-    EXPECT_EQ(down.message, (UINT)WM_LBUTTONDOWN);
-    EXPECT_EQ(down.x, 25);
-    EXPECT_EQ(down.y, 7);
+    EXPECT_EQ(got.back().hwnd, dialog);
+    EXPECT_EQ(got.back().message, (UINT)WM_LBUTTONDOWN);
+    EXPECT_EQ(got.back().x, 25);
+    EXPECT_EQ(got.back().y, 7);
+
+    // A red block drawn in the dialog shows as 3 x 3 red pixels per screen pixel.
+    HDC dc = GetDC(dialog);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    RECT block{10, 10, 12, 12};
+    FillRect(dc, &block, red);
+    ReleaseDC(dialog, dc);
+    DeleteObject(red);
+    drain();
+    SDL_Surface* ws = SDL_GetWindowSurface(native());
+    ASSERT_NE(ws, nullptr);
+    ASSERT_EQ(ws->format->BytesPerPixel, 4);
+    auto at = [&](int x, int y) {
+        uint32_t p = ((uint32_t*)((uint8_t*)ws->pixels + (size_t)y * ws->pitch))[x];
+        uint8_t r, g, b;
+        SDL_GetRGB(p, ws->format, &r, &g, &b);
+        return (r << 16) | (g << 8) | b;
+    };
+    EXPECT_EQ(at(3 * 110, 3 * 60), 0xFF0000);
+    EXPECT_EQ(at(3 * 112 - 1, 3 * 62 - 1), 0xFF0000);
+    EXPECT_EQ(at(3 * 112, 3 * 62), 0xFFFFFF);
 }
 
-TEST_F(SdlBackend, ScaleKeysNeverReachTheProgram) {
-    testsupport::registerTestClass("SDLKEYS", sdlProc);
-    HWND h = CreateWindow("SDLKEYS", "keys", WS_POPUP, 0, 0, 50, 40, 0, 0, 0, nullptr);
+// Ctrl+Minus, Ctrl+M and Alt+Enter act on the display and the sound, never on the program; the
+// choice is remembered in the settings file.
+TEST_F(SdlBackend, BackendKeysNeverReachTheProgram) {
+    unsetenv("QUBERON_SCALE");  // the scale keys change a scale that is not fixed
+    HWND h = CreateWindow("SDLTEST", "keys", WS_POPUP, 0, 0, 50, 40, 0, 0, 0, nullptr);
     ShowWindow(h, SW_SHOW);
     SetFocus(h);
-    Uint32 id = windowId();
-    ASSERT_NE(id, 0u);
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.windowID = id;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = SDLK_MINUS;
-    e.key.keysym.mod = KMOD_LCTRL;
-    SDL_PushEvent(&e);
-    e.key.keysym.sym = SDLK_a;
-    e.key.keysym.mod = KMOD_NONE;
-    SDL_PushEvent(&e);
+    ASSERT_NE(native(), nullptr);
+    SDL_Point before = size();
+    tap(SDLK_PLUS, KMOD_LCTRL);
+    tap(SDLK_MINUS, KMOD_LCTRL);
+    tap(SDLK_m, KMOD_LCTRL);
+    tap(SDLK_a, KMOD_NONE);
     drain();
     std::vector<WPARAM> keys;
     for (const Got& g : got)
         if (g.message == WM_KEYDOWN) keys.push_back(g.wParam);
     EXPECT_EQ(keys, std::vector<WPARAM>{'A'});
-    int w = 0, hh = 0;
-    SDL_GetWindowSize(SDL_GetWindowFromID(id), &w, &hh);
-    EXPECT_EQ(w, 100);  // Ctrl+Minus went from scale 3 to 2
-    EXPECT_EQ(hh, 80);
+    EXPECT_LE(size().x, before.x);
+    EXPECT_EQ(size().x % 531, 0);
+    EXPECT_TRUE(soundMuted());
+    DisplaySettings saved = loadSettings(settingsPath());
+    EXPECT_TRUE(saved.mute);
+    EXPECT_EQ(saved.scale, size().x / 531);
 
     // Alt+Enter, twice: the program sees Alt go down but never an Alt tap that opens a menu.
     got.clear();
     for (int i = 0; i < 2; ++i) {
-        SDL_Event k{};
-        k.key.windowID = id;
-        k.type = SDL_KEYDOWN;
-        k.key.state = SDL_PRESSED;
-        k.key.keysym.sym = SDLK_LALT;
-        k.key.keysym.mod = KMOD_LALT;
-        SDL_PushEvent(&k);
-        k.key.keysym.sym = SDLK_RETURN;
-        SDL_PushEvent(&k);
-        k.type = SDL_KEYUP;
-        k.key.state = SDL_RELEASED;
-        SDL_PushEvent(&k);
-        k.key.keysym.sym = SDLK_LALT;
-        k.key.keysym.mod = KMOD_NONE;
-        SDL_PushEvent(&k);
+        push(SDL_KEYDOWN, SDLK_LALT, KMOD_LALT);
+        tap(SDLK_RETURN, KMOD_LALT);
+        push(SDL_KEYUP, SDLK_LALT, KMOD_NONE);
         drain();
     }
     int sysUps = 0, returns = 0;
@@ -148,6 +189,22 @@ TEST_F(SdlBackend, ScaleKeysNeverReachTheProgram) {
     EXPECT_EQ(sysUps, 0);
     EXPECT_EQ(returns, 0);
     EXPECT_GE(GetKeyState(VK_MENU), 0);
+}
+
+// The desktop's close request goes to the main window even while a dialog has disabled it.
+TEST_F(SdlBackend, CloseRequestReachesTheMainWindowUnderADialog) {
+    HWND main = CreateWindow("SDLTEST", "Main", WS_OVERLAPPEDWINDOW, 0, 0, 540, 365, 0, 0, 0, nullptr);
+    ShowWindow(main, SW_SHOW);
+    HWND dialog = CreateWindow("SDLTEST", "Dialog", WS_POPUP, 100, 50, 120, 80, main, 0, 0, nullptr);
+    ShowWindow(dialog, SW_SHOW);
+    EnableWindow(main, FALSE);
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    drain();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back().hwnd, main);
+    EXPECT_EQ(got.back().message, (UINT)WM_CLOSE);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ protected:
         wc.style = CS_DBLCLKS;
         RegisterClass(&wc);
         testsupport::registerTestClass("TOPTEST", DefWindowProc, GetStockObject(LTGRAY_BRUSH));
-        top = CreateWindow("TOPTEST", "Top", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, 0, 0, 0, nullptr);
+        top = CreateWindow("TOPTEST", "Top", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0, 200, 100, 0, 0, 0, nullptr);
         left = CreateWindow("CHILDTEST", "", WS_CHILD | WS_VISIBLE, 10, 10, 30, 20, top, (HMENU)101, 0, nullptr);
         right = CreateWindow("CHILDTEST", "", WS_CHILD | WS_VISIBLE, 100, 10, 30, 20, top, (HMENU)102, 0, nullptr);
         ShowWindow(top, SW_SHOW);

@@ -22,6 +22,9 @@
 
 namespace {
 
+// What closing the main window asks before the program ends.
+const std::string SAVE_QUESTION = "Save current changes: (Untitled)";
+
 namespace fs = std::filesystem;
 
 class Autosave : public ::testing::Test {
@@ -124,7 +127,7 @@ TEST_F(Autosave, EveryClosedQuarterGoesIntoTheRingAndTheOldestIsReplaced) {
     headlessCloseWindow(MAIN_TITLE);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_FALSE(markLeft()) << "an orderly end clears the mark";
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(boxes, std::vector<std::string>{SAVE_QUESTION});  // closing asks, answered No
 }
 
 TEST_F(Autosave, ARestartedProgramReplacesTheOldestFirst) {
@@ -159,7 +162,7 @@ TEST_F(Autosave, AFailureIsToldOnceAndTheGameGoesOn) {
     });
     headlessCloseWindow(MAIN_TITLE, 300);
     EXPECT_EQ(runProgram(), 0);
-    EXPECT_EQ(boxes, std::vector<std::string>{"Cannot Autosave To " + autosaves()});
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Cannot Autosave To " + autosaves(), SAVE_QUESTION}));
     EXPECT_EQ(autosaveCount(), 0u);
 }
 
@@ -184,8 +187,8 @@ TEST_F(Autosave, ARunLeftOutOfOrderOffersItsNewestAutosave) {
     headlessCall([&] {
         GetWindowText(mainWindow, title, sizeof title);
         EXPECT_STREQ(game.companyName, "Crashed Co");
-        EXPECT_EQ(int32_t{game.year}, year);  // a copy: the packed field is not aligned
-        EXPECT_EQ(int16_t{game.quarter}, quarter);
+        EXPECT_EQ(+game.year, year);  // read by value: the record's fields are packed
+        EXPECT_EQ(+game.quarter, quarter);
     }, 300);
     headlessCloseWindow(MAIN_TITLE, 100);
     EXPECT_EQ(runProgram(), 0);
@@ -194,7 +197,7 @@ TEST_F(Autosave, ARunLeftOutOfOrderOffersItsNewestAutosave) {
     char expected[128];
     std::snprintf(expected, sizeof expected, "Resume Crashed Co, %d %s Quarter", int(year),
                   quarter == 1 ? "1st" : quarter == 2 ? "2nd" : quarter == 3 ? "3rd" : "4th");
-    EXPECT_EQ(boxes, std::vector<std::string>{expected});
+    EXPECT_EQ(boxes, (std::vector<std::string>{expected, SAVE_QUESTION}));
 }
 
 TEST_F(Autosave, NoGoesOnToSetupAndAnOrderlyEndOrADamagedMarkAsksNothing) {
@@ -233,7 +236,7 @@ TEST_F(Autosave, NoGoesOnToSetupAndAnOrderlyEndOrADamagedMarkAsksNothing) {
         headlessCloseWindow(MAIN_TITLE, 300);
         EXPECT_EQ(runProgram(), 0);
         EXPECT_TRUE(setupSeen);
-        EXPECT_EQ(boxes.size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(boxes.size(), c.asked ? 2u : 1u);  // and the save question of the close
     }
 }
 

@@ -59,7 +59,7 @@ TEST(LifeScreenshot, ABusyFloorWithTheTickerRunning) {
         UpdateWindow(mainWindow);
         repainted = headlessCapture(mainWindow, true);
     }, 6000);
-    headlessCloseWindow(MAIN_TITLE);
+    closeWithoutSaving();
     ASSERT_EQ(runProgram(), 0);
     expectImage(running, "busy_floor_ticker");
 

@@ -87,7 +87,7 @@ Views openHistory(const std::vector<HistoryRow>& history, int charts) {
     headlessCall([&] { views.ticksAtClose = heartbeatTicksRun; }, 3000);
     headlessKey("DIALOG_HISTORY", VK_ESCAPE);
     headlessCall([] { EXPECT_EQ(headlessFindWindow("DIALOG_HISTORY"), 0u); }, 300);
-    headlessCloseWindow(MAIN_TITLE, 300);
+    closeWithoutSaving(300);
     EXPECT_EQ(runProgram(), 0);
     return views;
 }
@@ -186,7 +186,7 @@ TEST(FastForward, HoldingTabInTheMainWindow) {
         }, 100);
     headlessKeyUp(MAIN_TITLE, VK_TAB);
     headlessCall([&] { markGone = fastForwardHeld == 0; }, 200);
-    headlessCloseWindow(MAIN_TITLE, 300);
+    closeWithoutSaving(300);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(markShown);
     EXPECT_TRUE(markGone);
@@ -223,7 +223,7 @@ TEST(HistoryWindow, ExportFromTheWindow) {
     headlessType("FILESAVE", "figures");
     headlessKey("FILESAVE", VK_RETURN);
     headlessKey("DIALOG_HISTORY", VK_ESCAPE, 0, 300);
-    headlessCloseWindow(MAIN_TITLE, 300);
+    closeWithoutSaving(300);
     EXPECT_EQ(runProgram(), 0);
     std::ifstream in("figures.CSV");
     std::string text((std::istreambuf_iterator<char>(in)), {});

@@ -26,7 +26,7 @@ protected:
     // Runs `check` once the main window is up, then closes it; returns WinMain's result.
     int withMainWindow(std::function<void()> check, DWORD delayMs = 500) {
         headlessCall(std::move(check), delayMs);
-        headlessCloseWindow(MAIN_TITLE);
+        closeWithoutSaving();
         return runProgram();
     }
 
@@ -209,12 +209,35 @@ TEST_F(MainWindow, BankruptcyNoticeEndsTheProgram) {
     EXPECT_EQ(nameFont, 0u);
 }
 
-TEST_F(MainWindow, ClosingTheWindowEndsTheProgramWithoutAQuestion) {
-    bool asked = false;
-    headlessOnWindow("Quberon", [&](HWND) { asked = true; });
-    EXPECT_EQ(withMainWindow([] {}), 0);
-    EXPECT_FALSE(asked);
+// The desktop's close request asks the save question of "&Quit" while a company runs, also with a
+// dialog open: Cancel leaves the player where they were (the heartbeat going, or the dialog still
+// open and the heartbeat still stopped), No ends the program.
+TEST_F(MainWindow, ClosingTheWindowAsksTheSaveQuestionFirst) {
+    int questions = 0;
+    uint32_t afterCancel = 0, later = 0, inDialog = 0, afterDialogCancel = 0;
+    bool planStillOpen = false;
+    headlessOnWindow("Quberon", [&](HWND) { ++questions; });
+    headlessCloseWindow(MAIN_TITLE, 300);
+    headlessKey("Quberon", VK_ESCAPE);
+    headlessCall([&] { afterCancel = heartbeatTicksRun; }, 100);
+    headlessCall([&] { later = heartbeatTicksRun; }, 1000);
+    headlessMenuCommand(MAIN_TITLE, 201);  // the business plan
+    headlessCall([&] { inDialog = heartbeatTicksRun; }, 300);
+    headlessCloseWindow(MAIN_TITLE);
+    headlessKey("Quberon", VK_ESCAPE);
+    headlessCall([&] {
+        planStillOpen = headlessFindWindow("BUSINESS_PLAN") != 0;
+        afterDialogCancel = heartbeatTicksRun;
+    }, 1000);
+    headlessCloseWindow(MAIN_TITLE);
+    headlessKey("Quberon", 'N');
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(questions, 3);
+    EXPECT_GE(later, afterCancel + 8);
+    EXPECT_TRUE(planStillOpen);
+    EXPECT_EQ(afterDialogCancel, inDialog);
     EXPECT_EQ(nameFont, 0u);
+    EXPECT_FALSE(IsWindow(mainWindow));
 }
 
 // "&Quit" asks the save question: Cancel goes on with the heartbeat, No ends the program.

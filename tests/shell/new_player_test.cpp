@@ -65,7 +65,7 @@ TEST_F(NewPlayer, SetupKeepsWhatWasTypedAcrossEachPlan) {
         clickUnits("DIALOG_SETUP", c.button);
         headlessKey(c.plan, VK_RETURN);
         clickUnits("DIALOG_SETUP", SETUP_START);
-        headlessCloseWindow(MAIN_TITLE);
+        closeWithoutSaving();
         EXPECT_EQ(runProgram(), 0);
         EXPECT_EQ(shownAgain, (std::vector<std::string>{"Acme Widgets", "ACME", "Gizmo", "1950"}));
         EXPECT_EQ(recordDuringPlan, "");  // the record takes the names only at the start
@@ -112,6 +112,7 @@ TEST_F(SpeedMark, ShowsTheSpeedThatRuns) {
         speedAfterOpen = game.speedLevel;
     }, 300);
     headlessCloseWindow(SAVED_TITLE);
+    headlessKey("Quberon", 'N');  // the save question
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(atStart, std::vector<UINT>{502});
     EXPECT_EQ(afterSave, std::vector<UINT>{504});
@@ -161,7 +162,7 @@ TEST_F(NewPlayer, NoticesWaitForAnOpenMenuAndTheChosenCommandIsCarriedOut) {
         });
         headlessKey(MAIN_TITLE, VK_RETURN);  // "No Events"
         headlessCall([] {}, 2000);
-        headlessCloseWindow(MAIN_TITLE);
+        closeWithoutSaving();
         EXPECT_EQ(runProgram(), 0);
         EXPECT_EQ(notices, 1);
         EXPECT_FALSE(menuOpenAtNotice);
@@ -192,7 +193,7 @@ TEST_F(NewPlayer, TheSupplyAndDemandGaugeMovesWithTheCompany) {
         shot = headlessCapture(mainWindow, true);
         picture = testsupport::drawnPictureIndices(floorPicture, 530, 300);
     }, 16000);
-    headlessCloseWindow(MAIN_TITLE);
+    closeWithoutSaving();
     EXPECT_EQ(runProgram(), 0);
     ASSERT_GT(shot.width, 0);
     EXPECT_EQ(stock.left, 15);

@@ -1,7 +1,7 @@
 // The scene inside the real program: started from its entry procedure on the headless backend,
 // the tower expanded through the Events menu, offices placed with the tool buttons on two floors,
-// the floor changed on the tower, an advisor opened from the menu, and the window closed; the main
-// window it leaves is held still as an expected image.
+// the floor changed on the tower, an advisor opened from the menu, and the window closed without
+// saving; the main window it leaves is held still as an expected image.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,6 +55,7 @@ TEST(ProgramTest, OfficesOnTwoFloorsOfASixFloorTower) {
         floorShown = game.currentFloor;
     }, 200);
     headlessCloseWindow(MAIN);
+    headlessKey("Quberon", 'N');  // the save question
     char commandLine[] = "";
     EXPECT_EQ(WinMain(1, 0, commandLine, SW_SHOWNORMAL), 0);
 

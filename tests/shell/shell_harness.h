@@ -70,6 +70,13 @@ inline void freshProgram() {
     lastQuarterTick = 0;
 }
 
+// Asks the main window to close as the desktop's close button does, and answers "No" to the save
+// question that follows, so the program ends.
+inline void closeWithoutSaving(DWORD delayMs = 0) {
+    headlessCloseWindow(MAIN_TITLE, delayMs);
+    headlessKey("Quberon", 'N');
+}
+
 // The start-up picture closes at a click on it.
 inline void closeStartupPicture() {
     headlessClick("DIALOG_STARTUP", 180, 120);

@@ -29,7 +29,7 @@ TEST_F(Startup, SetupShowsTheNewCompany) {
         product = itemText(dialog, 7);
     });
     clickUnits("DIALOG_SETUP", SETUP_START);
-    headlessCloseWindow(MAIN_TITLE);
+    closeWithoutSaving();
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(year, "1901    ");
     EXPECT_EQ(company, "");
@@ -47,7 +47,7 @@ TEST_F(Startup, TypedValuesReachTheRecord) {
     retype("DIALOG_SETUP", SETUP_YEAR, "1950");
     headlessCall([&] { symbolShown = itemText(headlessFindWindow("DIALOG_SETUP"), 6); });
     clickUnits("DIALOG_SETUP", SETUP_START);
-    headlessCloseWindow(MAIN_TITLE);
+    closeWithoutSaving();
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(symbolShown, "ACME");
     EXPECT_STREQ(game.companyName, "Acme Widgets");
@@ -70,7 +70,7 @@ TEST_F(Startup, YearsThatAreNotLaterNumbersGive1901) {
         closeStartupPicture();
         retype("DIALOG_SETUP", SETUP_YEAR, c.typed);
         headlessKey("DIALOG_SETUP", VK_RETURN);
-        headlessCloseWindow(MAIN_TITLE);
+        closeWithoutSaving();
         EXPECT_EQ(runProgram(), 0);
         EXPECT_EQ(int32_t{game.year}, c.year);
     }
@@ -84,7 +84,7 @@ TEST_F(Startup, TextBeyondTheLimitsIsCut) {
     retype("DIALOG_SETUP", SETUP_PRODUCT, "Extraordinarily Long Product");
     headlessCall([&] { companyShown = itemText(headlessFindWindow("DIALOG_SETUP"), 5); });
     headlessKey("DIALOG_SETUP", VK_RETURN);
-    headlessCloseWindow(MAIN_TITLE);
+    closeWithoutSaving();
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(companyShown, "Consolidated Am");
     EXPECT_STREQ(game.companyName, "Consolidated Am");
@@ -116,7 +116,7 @@ TEST_F(Startup, SetupLoopVisitsThePlans) {
     clickUnits("DIALOG_SETUP", SETUP_BUSINESS);
     headlessKey("BUSINESS_PLAN", VK_RETURN);
     clickUnits("DIALOG_SETUP", SETUP_START);
-    headlessCloseWindow(MAIN_TITLE);
+    closeWithoutSaving();
     EXPECT_EQ(runProgram(), 0);
     const std::vector<std::string> expected = {
         "DIALOG_SETUP", "BUSINESS_PLAN", "DIALOG_SETUP", "MARKET_PLAN", "DIALOG_SETUP",
@@ -148,7 +148,7 @@ TEST_F(Startup, FinancingPictures) {
     headlessKey("FINANCIAL_PLAN", VK_RETURN);
     headlessCall([&] { houseAgain = style(9); });
     clickUnits("DIALOG_SETUP", SETUP_START);
-    headlessCloseWindow(MAIN_TITLE);
+    closeWithoutSaving();
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(houseFirst, static_cast<DWORD>(BS_PUSHBUTTON));
     EXPECT_EQ(stockFirst, static_cast<DWORD>(BS_DEFPUSHBUTTON));  // a new company: stock
@@ -164,7 +164,7 @@ TEST_F(Startup, StartupPictureClosesByItselfAfterTenSeconds) {
     headlessOnWindow("DIALOG_STARTUP", [&](HWND) { opened = headlessNow(); }, 1);
     headlessOnWindow("DIALOG_SETUP", [&](HWND) { closed = headlessNow(); }, 1);
     headlessKey("DIALOG_SETUP", VK_RETURN);
-    headlessCloseWindow(MAIN_TITLE);
+    closeWithoutSaving();
     EXPECT_EQ(runProgram(), 0);
     EXPECT_GE(closed - opened, 10000u);
     EXPECT_LT(closed - opened, 10500u);
@@ -181,7 +181,7 @@ TEST_F(Startup, FreeMemoryDecidesLowMemory) {
         headlessSetFreeMemory(c.bytes);
         closeStartupPicture();
         headlessKey("DIALOG_SETUP", VK_RETURN);
-        headlessCloseWindow(MAIN_TITLE);
+        closeWithoutSaving();
         EXPECT_EQ(runProgram(), 0);
         EXPECT_EQ(lowMemory, c.low);
     }
@@ -192,7 +192,7 @@ TEST_F(Startup, SecondCopyStartsAfresh) {
     closeStartupPicture();
     headlessType("DIALOG_SETUP", "First");
     headlessKey("DIALOG_SETUP", VK_RETURN);
-    headlessCloseWindow(MAIN_TITLE);
+    closeWithoutSaving();
     EXPECT_EQ(runProgram(), 0);
     EXPECT_STREQ(game.companyName, "First");
 
@@ -200,7 +200,7 @@ TEST_F(Startup, SecondCopyStartsAfresh) {
     closeStartupPicture();
     headlessCall([&] { nameShown = itemText(headlessFindWindow("DIALOG_SETUP"), 5); });
     headlessKey("DIALOG_SETUP", VK_RETURN);
-    headlessCloseWindow(MAIN_TITLE);
+    closeWithoutSaving();
     char commandLine[] = "SAVED.QUB";
     EXPECT_EQ(WinMain(1, 1, commandLine, SW_SHOWNORMAL), 0);
     EXPECT_EQ(nameShown, "");

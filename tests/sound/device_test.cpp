@@ -1,11 +1,12 @@
 // The real backend's audio: with SDL's dummy audio driver a device opens and the effects play as
-// always; with no usable audio driver at all the calls still return what they would and the held
-// effects still hold for their wave's length. Each case runs in a child process of its own, as the
+// always, and it rests while nothing sounds; with no usable audio driver at all the calls still
+// return what they would and the held effects still hold for their wave's length. Each case runs in a child process of its own, as the
 // real program would, since the device is opened once per process.
 #include <cstdlib>
 
 #include "platform/audio_mixer.h"
 #include "platform/backend.h"
+#include "platform/internal/core.h"
 #include "platform/kernel.h"
 #include "platform/mmsystem.h"
 #include "platform/voice.h"
@@ -15,14 +16,20 @@
 
 namespace {
 
-// Plays the effects on the SDL backend and exits 0 when all went as expected, or with the number
-// of the first check that failed.
-[[noreturn]] void playOnSdlBackend(const char* audioDriver, bool expectDevice) {
+// In a child process: the SDL backend without a screen, on this audio driver, the voice driver
+// open and the waves beside the test program.
+void startSdlBackend(const char* audioDriver) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", audioDriver, 1);
     if (!selectSdlBackend()) std::exit(10);
     OpenSound();
     setWaveDirectory("");
+}
+
+// Plays the effects on the SDL backend and exits 0 when all went as expected, or with the number
+// of the first check that failed.
+[[noreturn]] void playOnSdlBackend(const char* audioDriver, bool expectDevice) {
+    startSdlBackend(audioDriver);
     DWORD start = GetTickCount();
     playHammer();  // a 200 ms wave, held
     DWORD held = GetTickCount() - start;
@@ -46,7 +53,48 @@ namespace {
     std::exit(0);
 }
 
+// The device's rest: asked for by a sound, opened at the next wait, paused once the mix is silent,
+// resumed by the next sound, closed after a second of silence and opened again by a sound after.
+[[noreturn]] void restOnSdlBackend() {
+    startSdlBackend("dummy");
+    playClick();
+    if (!audioDevicePending() || audioDeviceIsOpen()) std::exit(11);
+    platformHold(5);
+    if (audioDevicePending() || !audioDeviceIsOpen() || audioDevicePaused()) std::exit(12);
+    platformHold(400);  // the click is over
+    if (!audioDeviceIsOpen() || !audioDevicePaused()) std::exit(13);
+    playClick();
+    if (!audioDeviceIsOpen() || audioDevicePaused()) std::exit(14);
+    platformHold(1600);
+    if (audioDeviceIsOpen() || audioDevicePending()) std::exit(15);
+    playClick();
+    if (!audioDevicePending()) std::exit(16);
+    platformHold(5);
+    if (!audioDeviceIsOpen() || audioDevicePaused()) std::exit(17);
+    CloseSound();
+    std::exit(0);
+}
+
+// Without any driver the device is asked for once, and the mix runs on the clock from then on.
+[[noreturn]] void noDeviceOnSdlBackend() {
+    startSdlBackend("no_such_audio_driver");
+    playClick();
+    platformHold(5);
+    if (audioDeviceIsOpen() || audioDevicePending()) std::exit(11);
+    playClick();
+    if (audioDevicePending() || currentWaveName() != "click.wav") std::exit(12);
+    platformHold(400);
+    if (currentWaveName() != "") std::exit(13);
+    std::exit(0);
+}
+
 }  // namespace
+
+TEST(SoundDevice, RestsWhileNothingSoundsAndWakesForTheNextSound) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(restOnSdlBackend(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(noDeviceOnSdlBackend(), ::testing::ExitedWithCode(0), "");
+}
 
 TEST(SoundDevice, PlaysThroughSdlDummyAudio) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

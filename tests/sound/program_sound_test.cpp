@@ -33,7 +33,7 @@ int playAShortGame() {
     headlessMenuCommand(MAIN_TITLE, CMD_TAX_AUDIT, 200);
     headlessMenuCommand(MAIN_TITLE, CMD_ABOUT, 200);
     closeStartupPicture();
-    headlessCloseWindow(MAIN_TITLE, 300);
+    closeWithoutSaving(300);
     return runProgram();
 }
 

@@ -59,7 +59,7 @@ TEST(ProgramLife, TheHeartbeatDrivesTheLifeWhileTheGameRunsAndOnlyTheMailWhilePa
         d = snapshot();
     }, 200);
     for (int i = 0; i < 6; ++i) headlessCall([&] { paused.push_back(snapshot()); }, 150);
-    headlessCloseWindow(MAIN_TITLE);
+    closeWithoutSaving();
     ASSERT_EQ(runProgram(), 0);
 
     // Running, private: one floor of windows and one slot per tick, no ticker.
