@@ -15,6 +15,12 @@ SCREEN_H=340""
 shot_prefix=${shot_prefix:-}
 list_work_on_fail=${list_work_on_fail:-0}
 
+# A wait's limit, never below QUBERON_E2E_TIMEOUT seconds (default 120): a sanitizer build on a
+# loaded two-core machine may take that long, and a passing run returns as soon as it sees the
+# condition.
+e2e_timeout=${QUBERON_E2E_TIMEOUT:-120}
+generous() { echo $(($1 > e2e_timeout ? $1 : e2e_timeout)); }
+
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
@@ -116,7 +122,7 @@ game_windows() {
 wait_window() {
     local limit=$1 w
     shift
-    for _ in $(seq 1 $((limit * 10))); do
+    for _ in $(seq 1 $(($(generous "$limit") * 10))); do
         game_running || fail "the game ended early"
         w=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -1 || true)
         if [ -n "$w" ]; then echo "$w"; return 0; fi
@@ -141,7 +147,7 @@ layer_open_count() {
 
 # Waits up to $2 seconds for a layer window named $1 to be open.
 wait_layer() {
-    for _ in $(seq 1 $(($2 * 10))); do
+    for _ in $(seq 1 $(($(generous "$2") * 10))); do
         game_running || fail "the game ended early"
         [ "$(layer_open_count "$1")" -gt 0 ] && return 0
         sleep 0.1
@@ -151,7 +157,7 @@ wait_layer() {
 
 # Waits up to $2 seconds until no layer window named $1 is open.
 wait_layer_gone() {
-    for _ in $(seq 1 $(($2 * 10))); do
+    for _ in $(seq 1 $(($(generous "$2") * 10))); do
         [ "$(layer_open_count "$1")" -le 0 ] && return 0
         sleep 0.1
     done
