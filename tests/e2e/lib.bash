@@ -46,31 +46,26 @@ require_tools() {
     done
 }
 
-# Starts Xvfb on the first display number from $1 to $2 that nobody uses and waits until it answers;
-# $3 is the screen size (1280x1024 when not given).
+# Starts Xvfb on a display it picks itself (-displayfd: no race with other programs for a free
+# number) and waits until it answers; $3 is the screen size (1280x1024 when not given). $1 and $2,
+# the range older callers name, are not needed any more.
 start_xvfb() {
-    local n size=${3:-1280x1024}
-    # Another program may take a free number at the same moment: then our server ends at once
-    # and the next number is tried.
-    for n in $(seq "$1" "$2"); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 1 100); do
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            if xdotool getdisplaygeometry >/dev/null 2>&1; then
-                # The answer may have come from a server that was just ending: ours must live on.
-                sleep 0.3
-                kill -0 "$xvfb_pid" 2>/dev/null && xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-                break
-            fi
-            sleep 0.1
-        done
-        kill "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=""
+    local size=${3:-1280x1024}
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 1 $(($(generous 10) * 10))); do
+        grep -qx '[0-9][0-9]*' "$work/display" && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended before it reported its display"
+        sleep 0.1
     done
-    fail "Xvfb did not start on any display from $1 to $2"
+    grep -qx '[0-9][0-9]*' "$work/display" || fail "Xvfb did not report its display"
+    export DISPLAY=":$(head -1 "$work/display")"
+    for _ in $(seq 1 $(($(generous 10) * 10))); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "Xvfb did not answer on $DISPLAY"
 }
 
 # Saves the whole screen as $shots/<prefix>$1.png when $shots is set.
