@@ -15,6 +15,12 @@ SCREEN_H=340""
 shot_prefix=${shot_prefix:-}
 list_work_on_fail=${list_work_on_fail:-0}
 
+# A wait's limit, never below QUBERON_E2E_TIMEOUT seconds (default 120): a sanitizer build on a
+# loaded two-core machine may take that long, and a passing run returns as soon as it sees the
+# condition.
+e2e_timeout=${QUBERON_E2E_TIMEOUT:-120}
+generous() { echo $(($1 > e2e_timeout ? $1 : e2e_timeout)); }
+
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
@@ -40,31 +46,26 @@ require_tools() {
     done
 }
 
-# Starts Xvfb on the first display number from $1 to $2 that nobody uses and waits until it answers;
-# $3 is the screen size (1280x1024 when not given).
+# Starts Xvfb on a display it picks itself (-displayfd: no race with other programs for a free
+# number) and waits until it answers; $3 is the screen size (1280x1024 when not given). $1 and $2,
+# the range older callers name, are not needed any more.
 start_xvfb() {
-    local n size=${3:-1280x1024}
-    # Another program may take a free number at the same moment: then our server ends at once
-    # and the next number is tried.
-    for n in $(seq "$1" "$2"); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 1 100); do
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            if xdotool getdisplaygeometry >/dev/null 2>&1; then
-                # The answer may have come from a server that was just ending: ours must live on.
-                sleep 0.3
-                kill -0 "$xvfb_pid" 2>/dev/null && xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-                break
-            fi
-            sleep 0.1
-        done
-        kill "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=""
+    local size=${3:-1280x1024}
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 1 $(($(generous 10) * 10))); do
+        grep -qx '[0-9][0-9]*' "$work/display" && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended before it reported its display"
+        sleep 0.1
     done
-    fail "Xvfb did not start on any display from $1 to $2"
+    grep -qx '[0-9][0-9]*' "$work/display" || fail "Xvfb did not report its display"
+    export DISPLAY=":$(head -1 "$work/display")"
+    for _ in $(seq 1 $(($(generous 10) * 10))); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "Xvfb did not answer on $DISPLAY"
 }
 
 # Saves the whole screen as $shots/<prefix>$1.png when $shots is set.
@@ -116,7 +117,7 @@ game_windows() {
 wait_window() {
     local limit=$1 w
     shift
-    for _ in $(seq 1 $((limit * 10))); do
+    for _ in $(seq 1 $(($(generous "$limit") * 10))); do
         game_running || fail "the game ended early"
         w=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -1 || true)
         if [ -n "$w" ]; then echo "$w"; return 0; fi
@@ -141,7 +142,7 @@ layer_open_count() {
 
 # Waits up to $2 seconds for a layer window named $1 to be open.
 wait_layer() {
-    for _ in $(seq 1 $(($2 * 10))); do
+    for _ in $(seq 1 $(($(generous "$2") * 10))); do
         game_running || fail "the game ended early"
         [ "$(layer_open_count "$1")" -gt 0 ] && return 0
         sleep 0.1
@@ -151,7 +152,7 @@ wait_layer() {
 
 # Waits up to $2 seconds until no layer window named $1 is open.
 wait_layer_gone() {
-    for _ in $(seq 1 $(($2 * 10))); do
+    for _ in $(seq 1 $(($(generous "$2") * 10))); do
         [ "$(layer_open_count "$1")" -le 0 ] && return 0
         sleep 0.1
     done

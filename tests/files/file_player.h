@@ -16,7 +16,7 @@
 #include "platform/win16.h"
 #include "shell/globals.h"
 #include "sim/game_state.h"
-#include "tests/files/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 class FilePlayer : public ScratchDir {
 protected:

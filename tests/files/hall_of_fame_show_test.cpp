@@ -1,12 +1,14 @@
 // The hall of fame as the player meets it: the first click shows the default table and then
 // enters the company, later clicks show it with the company; the dialog closes by itself after
-// 20 seconds or at a click, and "QUBPEN" is written to the current directory.
+// 20 seconds or at a click, and "QUBPEN" is written to the current directory. The table with the
+// company in it is held still as an expected image.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "files/hall_of_fame.h"
 #include "tests/files/file_player.h"
+#include "tests/support/expected_image.h"
 
 namespace {
 
@@ -68,7 +70,10 @@ TEST_F(HallOfFameShow, TheFirstOpeningShowsTheDefaultsThenEntersTheCompany) {
     EXPECT_STREQ((const char*)file.data() + 2 + 19 * HALL_NAME_SIZE, "Savory Flavory");
 
     watchDialog();
+    HeadlessImage face;
+    headlessOnWindow("DIALOG_QUB_PEN", [&face](HWND d) { headlessCall([&face, d] { face = headlessCapture(d, true); }, 100); }, 1);
     showHallOfFame(0, window);
+    expectImage(face, "hall_of_fame");
     EXPECT_EQ(rowOf("Climbing Corp"), 6);
     EXPECT_EQ(shownValues[5], "40,000,000");
     EXPECT_EQ(rowOf("Sludge Pools"), 0);

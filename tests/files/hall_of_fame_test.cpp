@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "files/hall_of_fame.h"
-#include "tests/files/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The History window as the player opens it from "Extras": the charts of a company of a few years
 // and of one that lived through the century, chosen with the keyboard, with the heartbeat stopped
-// while it is open. With QUBERON_SHOTS set to a directory, each chart is saved there as a PNG.
+// while it is open. The charts are held still as expected images.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +15,7 @@
 #include "shell/globals.h"
 #include "shell/wndproc.h"
 #include "shell_harness.h"
+#include "tests/support/expected_image.h"
 #include "sim/clock.h"
 #include "sim/economy.h"
 #include "sim/game_state.h"
@@ -22,12 +23,6 @@
 #include "sim/model.h"
 
 namespace {
-
-void keep(const HeadlessImage& image, const std::string& name) {
-    const char* directory = std::getenv("QUBERON_SHOTS");
-    if (directory == nullptr || *directory == '\0') return;
-    EXPECT_TRUE(headlessSaveImage(image, std::string(directory) + "/" + name + ".png")) << name;
-}
 
 // The history of a company that played `years` from `firstYear` through the real quarter clock,
 // with the model run between quarter ends and the year-end statements left out.
@@ -111,7 +106,7 @@ TEST(HistoryWindow, AFewYearsChartedWithTheHeartbeatStopped) {
         if (i > 0) {
             EXPECT_NE(views.images[i].pixels, views.images[i - 1].pixels);
         }
-        keep(views.images[i], std::string(names[i]) + "_years");
+        expectImage(views.images[i], std::string(names[i]) + "_years");
     }
 }
 
@@ -122,7 +117,7 @@ TEST(HistoryWindow, ACenturyCharted) {
     EXPECT_EQ(history.back()[HISTORY_YEAR], 1990.0f);
     Views views = openHistory(history, 1);
     ASSERT_EQ(views.images.size(), 1u);
-    keep(views.images[0], "history_value_century");
+    expectImage(views.images[0], "history_value_century");
 }
 
 // The chart keeps inside its area whatever the figures: no pixel outside changes.
@@ -203,7 +198,7 @@ TEST(FastForward, HoldingTabInTheMainWindow) {
     for (int y = 20; y < 40; ++y)
         for (int x = 100; x < 125; ++x) differing += plain.at(x, y) != marked.at(x, y);
     EXPECT_GT(differing, 6) << "the mark beside the date";
-    keep(marked, "fast_forward_mark");
+    expectImage(marked, "history_fast_forward_mark");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "shell_harness.h"
 #include "sim/game_state.h"
 #include "sim/runtime.h"
-#include "tests/files/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/main_window.h"
 #include "view/pictures.h"
 

@@ -2,13 +2,24 @@
 // picture, the setup dialog's boxes and buttons by their template positions, and the main window.
 #pragma once
 
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
+#include "files/saved_games.h"
 #include "platform/headless.h"
 #include "platform/win16.h"
 #include "shell/entry.h"
+#include "shell/globals.h"
+#include "sim/game_state.h"
 #include "sim/runtime.h"
+#include "view/mail_sign.h"
+#include "view/office_life.h"
+#include "view/ticker.h"
+#include "view/window_scenes.h"
 
 inline const char* const MAIN_TITLE = "Quberon - (Untitled)";
 
@@ -41,10 +52,19 @@ inline void retype(const std::string& target, UnitRect box, const std::string& t
     if (!text.empty()) headlessType(target, text);
 }
 
-// A fresh process as far as the program can tell: the layer reset (its clock back to 0) and the
-// simulation's run-time values as they are when the program is loaded.
+// A fresh process as far as the program can tell: the layer reset (its clock back to 0), the record
+// zeroed and the run-time values of the simulation and the scene as they are when the program is
+// loaded, so that a test sees the same program whatever ran before it in the same process.
 inline void freshProgram() {
     headlessReset();
+    game = GameState{};
+    peopleSlot = windowScenesSeeded = windowFloor = mailShown = 0;
+    selectedTool = TOOL_MANAGER;
+    elevatorRidePending = lowMemory = 0;
+    stockGauge = ordersGauge = RECT{};
+    std::memcpy(tickerText, TICKER_START_TEXT, sizeof TICKER_START_TEXT);
+    for (auto& floor : windowScenes)
+        for (WindowScene& scene : floor) scene = {};
     headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
     noEvents = 0;
     lastQuarterTick = 0;
@@ -71,4 +91,15 @@ inline std::string itemText(HWND dialog, int id) {
     char text[300] = {};
     GetDlgItemText(dialog, id, text, sizeof text);
     return text;
+}
+
+// Writes `bytes` as the saved game `path` and opens it as the File menu does (without the dialog),
+// into the running program's main window. True when the program took it.
+inline bool openSavedGame(const std::string& path, const uint8_t bytes[SAVE_FILE_SIZE]) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), SAVE_FILE_SIZE);
+    OFSTRUCT record{};
+    char name[DIALOG_FILE_NAME_SIZE] = {};
+    std::snprintf(name, sizeof name, "%s", path.c_str());
+    return loadGame(appInstance, mainWindow, &record, name, 0) == 1;
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/win16.h"
-#include "dialogs/finance.h"
 #include "sim/clock.h"
 #include "sim/events.h"
 #include "sim/model.h"
@@ -20,45 +19,54 @@ DWORD msForJiffies(uint32_t jiffies) {
     return ms;
 }
 
-LRESULT plainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProc(window, message, wParam, lParam);
+}  // namespace
+
+namespace {
+
+// The year-end display the shell connects, as the simulation sees it: it returns when the
+// statements have closed, 20 seconds on. Here it notes the year it was shown in.
+int statementsShown = 0;
+std::vector<int> statementYears;
+void recordStatements(HWND) {
+    ++statementsShown;
+    statementYears.push_back(int(game.year));
+    advanceTestClock(20000);
 }
 
 }  // namespace
 
 class ClockTest : public SimTest {
 protected:
-    int statementsShown = 0;
-    std::vector<int> statementYears;
-
     void SetUp() override {
         SimTest::SetUp();
         noEvents = 1;
-        headlessOnWindow("DIALOG_FINANCE", [this](HWND) {
-            ++statementsShown;
-            statementYears.push_back(int(game.year));
-        });
+        statementsShown = 0;
+        statementYears.clear();
+        connectedStatements = showYearEndStatements;
+        showYearEndStatements = recordStatements;
     }
 
-    void TearDown() override { showYearEndStatements = showFinancialStatements; }
+    void TearDown() override { showYearEndStatements = connectedStatements; }
+
+    void (*connectedStatements)(HWND) = nullptr;
 
     // Centuries of quarters: the year end refreshes what the statements would show, without the
     // dialog, which the shorter tests play.
     static void lightYearEnds() {
-        showYearEndStatements = [](HWND) { refreshBalanceSheet(); };
+        showYearEndStatements = [](HWND) { storeBalanceSheet(); };
     }
 
     // One quarter tick at the clock reading `jiffies`.
     void tickAt(uint32_t jiffies) {
-        headlessSetClock(msForJiffies(jiffies));
+        setTestClock(msForJiffies(jiffies));
         quarterTick(0, 0);
     }
 };
 
 TEST_F(ClockTest, ClockCountsSixtiethsOfASecond) {
-    headlessSetClock(1000);
+    setTestClock(1000);
     EXPECT_EQ(clockJiffies(), 60u);
-    headlessSetClock(msForJiffies(1900));
+    setTestClock(msForJiffies(1900));
     EXPECT_EQ(clockJiffies(), 1900u);
 }
 
@@ -154,37 +162,46 @@ TEST_F(ClockTest, YearEndCountsOnlyProfitsAboveZeroAndClosesTheYear) {
     EXPECT_EQ(+game.retainedEarnings, 0);
 }
 
+namespace {
+
+// The command the simulation makes available or grey, as the shell's menu receives it.
+struct CommandState {
+    HWND window;
+    int command;
+    bool enabled;
+};
+std::vector<CommandState> commandStates;
+
+}  // namespace
+
 TEST_F(ClockTest, PublicOfferingIsEnabledWhenTheThirdProfitableYearCloses) {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = plainWindowProc;
-    wc.lpszClassName = "CLOCKTEST";
-    RegisterClass(&wc);
-    HMENU menu = CreateMenu();
-    AppendMenu(menu, MF_STRING | MF_GRAYED, CMD_EVENT_PUBLIC_OFFERING, "Public Offering");
-    HWND window = CreateWindow("CLOCKTEST", "Quberon", WS_OVERLAPPED, 0, 0, 540, 345, 0, menu, 0, nullptr);
-    ASSERT_NE(window, 0u);
+    const HWND window = 7;  // any window: the simulation only names it in the notification
+    commandStates.clear();
+    simNotify.enableCommand = [](HWND w, int command, bool enabled) { commandStates.push_back({w, command, enabled}); };
 
     game.profitableYears = 2;
     game.retainedEarnings = 0;
     // Book a profit by hand: the close adds it to the count.
     game.quarter = 4;
     recomputeModel(0);
-    headlessSetClock(msForJiffies(lastQuarterTick + 10000));
+    setTestClock(msForJiffies(lastQuarterTick + 10000));
     game.salesYtd = 1e7f;
     game.grossProfitYtd = 1e7f;
     // The quarter's own bookings follow; with these sales the year stays profitable.
     quarterTick(window, 0);
     ASSERT_EQ(+game.profitableYears, 3);
-    EXPECT_EQ(GetMenuState(menu, CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    ASSERT_EQ(commandStates.size(), 1u);
+    EXPECT_EQ(commandStates[0].window, window);
+    EXPECT_EQ(commandStates[0].command, CMD_EVENT_PUBLIC_OFFERING);
+    EXPECT_TRUE(commandStates[0].enabled);
 
-    EnableMenuItem(menu, CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND | MF_GRAYED);
-    headlessSetClock(msForJiffies(lastQuarterTick + 10000));
+    // The fourth profitable year enables nothing more.
+    setTestClock(msForJiffies(lastQuarterTick + 10000));
     game.quarter = 4;
     game.salesYtd = 1e7f;
     quarterTick(window, 0);
     ASSERT_EQ(+game.profitableYears, 4);
-    EXPECT_NE(GetMenuState(menu, CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND) & MF_GRAYED, 0u);
-    DestroyWindow(window);
+    EXPECT_EQ(commandStates.size(), 1u);
 }
 
 TEST_F(ClockTest, RandomEventsFollowTheirQuartersAndSwitchOffWithNoEvents) {

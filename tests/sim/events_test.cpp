@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/headless_sound.h"
 #include "sim/events.h"
 #include "sim/fire.h"
 #include "sim/model.h"
@@ -12,10 +11,9 @@
 
 namespace {
 
-int wavesPlayed(const std::string& name) {
+int soundsOf(SimSound sound) {
     int n = 0;
-    for (const SoundLogEntry& e : headlessSoundLog())
-        if (e.call == SoundCall::WAVE && e.name.find(name) != std::string::npos) ++n;
+    for (SimSound raised : soundsRaised) n += raised == sound;
     return n;
 }
 
@@ -177,12 +175,12 @@ TEST_F(EventsTest, BombedAssemblerClaimsItsShareOfTheStock) {
         seedRandom(seed);
         break;
     }
-    headlessClearSoundLog();
+    soundsRaised.clear();
     attackSlot(0);
     EXPECT_FLOAT_EQ(+game.lawsuitExposure[CHARGE_DISASTERS], 1350);
     EXPECT_EQ(+game.staffCount[2], 2);
     EXPECT_EQ(+game.reputation, -4);
-    EXPECT_EQ(wavesPlayed("explode"), 1);
+    EXPECT_EQ(soundsOf(SimSound::EXPLOSION), 1);
 
     // Insured property: no claim.
     game.propertyInsurance = 1;
@@ -210,7 +208,7 @@ TEST_F(EventsTest, StrikeStartsOnAWideMarginAndEndsOnANarrowOne) {
     checkStrike(0);
     EXPECT_EQ(+game.workersOnJob, 0);
     EXPECT_EQ(strikePending, 1);
-    EXPECT_EQ(wavesPlayed("strike"), 1);
+    EXPECT_EQ(soundsOf(SimSound::STRIKE), 1);
     game.profitYtd = 200;  // 20: neither starts nor ends
     checkStrike(0);
     EXPECT_EQ(+game.workersOnJob, 0);
@@ -235,11 +233,11 @@ TEST_F(EventsTest, TaxAuditRuinsOnlyAbovePayrollTaxesOfFive) {
     game.payrollTaxes = 5;
     EXPECT_EQ(taxAuditVerdict(), 0);
     EXPECT_EQ(bankruptPending, 0);
-    EXPECT_EQ(wavesPlayed("irs"), 1);
+    EXPECT_EQ(soundsOf(SimSound::TAX_OFFICE), 1);
     game.payrollTaxes = 6;
     EXPECT_EQ(taxAuditVerdict(), 1);
     EXPECT_EQ(bankruptPending, 1);
-    EXPECT_EQ(wavesPlayed("gotcha"), 1);
+    EXPECT_EQ(soundsOf(SimSound::GOTCHA), 1);
 }
 
 TEST_F(EventsTest, PublicOfferingAndSplits) {
@@ -294,11 +292,11 @@ TEST_F(EventsTest, EventsCommands) {
     EXPECT_EQ(terroristPending, 0);  // not while a floor burns
     game.fireFloor = -1;
 
-    headlessClearSoundLog();
+    soundsRaised.clear();
     eventsCommand(0, CMD_EVENT_FIRE);
     EXPECT_EQ(+game.fireFloor, 0);  // one floor: floor 0
     EXPECT_EQ(+game.fireSlots[0][0], FIRE_BURNING);
-    EXPECT_EQ(wavesPlayed("onfire"), 1);
+    EXPECT_EQ(soundsOf(SimSound::FIRE_ALARM), 1);
 
     EXPECT_EQ(eventsCommand(0, CMD_EVENT_NO_EVENTS), 1);
     EXPECT_EQ(noEvents, 1);

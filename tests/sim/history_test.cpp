@@ -41,7 +41,7 @@ protected:
     void closeQuarter() {
         for (int tick = 0; tick < 20; ++tick) recomputeModel(0);
         uint32_t end = lastQuarterTick + uint32_t(game.speedLevel) * QUARTER_JIFFIES;
-        headlessSetClock(msForJiffies(end));
+        setTestClock(msForJiffies(end));
         quarterTick(0, 0);
     }
 };
@@ -96,14 +96,14 @@ TEST_F(HistoryTest, ANewCompanyStartsWithoutHistory) {
 DWORD quarterLength(bool held) {
     holdFastForward(held ? 1 : 0);
     int quarter = game.quarter;
-    DWORD start = headlessNow();
+    DWORD start = testClockNow();
     while (game.quarter == quarter) {
-        headlessAdvance(100);
+        advanceTestClock(100);
         runFastForward();
         quarterTick(0, 0);
     }
     holdFastForward(0);
-    return headlessNow() - start;
+    return testClockNow() - start;
 }
 
 TEST_F(HistoryTest, HoldingFastForwardRunsTheQuarterEightTimesAsFast) {
@@ -121,11 +121,11 @@ TEST_F(HistoryTest, FastForwardIsIgnoredWhilePausedAndOverLongGaps) {
     lastQuarterTick = clockJiffies();
     holdFastForward(1);
     game.speedLevel = 0;
-    headlessAdvance(1000);
+    advanceTestClock(1000);
     runFastForward();
     EXPECT_EQ(clockJiffies() - lastQuarterTick, 60u);
     game.speedLevel = 1;
-    headlessAdvance(60000);  // a dialog held the heartbeat for a minute
+    advanceTestClock(60000);  // a dialog held the heartbeat for a minute
     runFastForward();
     EXPECT_LT(clockJiffies() - lastQuarterTick, 60u + 3600u + 8u * 30u);
     holdFastForward(0);

@@ -12,6 +12,8 @@
 #include "platform/win16.h"
 #include "shell/globals.h"
 #include "shell/mouse.h"
+#include "sim/game_state.h"
+#include "sim/random.h"
 #include "sim/runtime.h"
 #include "view/pictures.h"
 
@@ -28,6 +30,15 @@ inline int standardPaletteIndex(COLORREF colour) {
     for (int i = 0; i < 16; ++i)
         if (colours[i] == colour) return i;
     return -1;
+}
+
+// The layer reset and a new game in a zeroed record (as a new process holds it: nothing carries
+// over from another test), the generator seeded with `seed`.
+inline void newGame(uint32_t seed) {
+    headlessReset();
+    game = GameState{};
+    initGameState();
+    seedRandom(seed);
 }
 
 // No notice waits, memory is plentiful and no name font is made yet.

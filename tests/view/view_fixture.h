@@ -35,9 +35,7 @@ protected:
     HWND window = 0;
 
     void SetUp() override {
-        headlessReset();
-        initGameState();
-        seedRandom(12345);
+        testsupport::newGame(12345);
         selectedTool = TOOL_MANAGER;
         selectedToolRect = TOOL_BUTTONS[TOOL_MANAGER - 1];
         testsupport::clearShellState();

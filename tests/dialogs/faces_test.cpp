@@ -1,0 +1,96 @@
+// The advisors, the memo and the notices as the player sees them over the main window, each
+// with its figures, texts and bars, held still as expected images.
+#include <cstring>
+#include <string>
+
+#include "dialogs/advisors.h"
+#include "dialogs/memos.h"
+#include "dialogs/notices.h"
+#include "tests/support/expected_image.h"
+#include "tests/view/view_fixture.h"
+
+namespace {
+
+class FacesTest : public ViewTest {
+protected:
+    void furnish() {
+        std::strcpy(game.companyName, "Quberon Widgets");
+        game.year = 1929;
+        game.quarter = 3;
+        game.companyValue = 1234567;
+        game.topFloor = 5;
+        for (int floor : {0, 3})
+            for (int s = 0; s < 16; ++s) {
+                int kind = (s + floor / 3) % 4;
+                game.offices[floor][s] = {int16_t(1 + (s + floor / 3) % 3), int16_t(kind), 0, 0};
+                game.staffCount[kind] += 1;
+            }
+        game.currentFloor = 3;
+        floorLabelFor(3, game.floorLabel);
+        nameFont = CreateFont(13, 5, 0, 0, 500, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
+                              VARIABLE_PITCH | FF_SWISS, "MS Sans Serif");
+        stockGauge.top = 180;  // as a model with much in stock and more ordered leaves them
+        ordersGauge.top = 120;
+    }
+
+    void captureOnOpen(const char* name, int closeX, int closeY, DWORD wait = 300) {
+        headlessOnWindow(name, [=](HWND dialog) {
+            headlessCall([=] { expectImage(headlessCapture(dialog, true), name); }, wait);
+            if (closeX >= 0)
+                headlessClick(name, closeX, closeY);
+            else
+                headlessKey(name, VK_RETURN);
+        }, 1);
+    }
+};
+
+TEST_F(FacesTest, AdvisorsMemoAndNotices) {
+    furnish();
+    game.capital = 2500000;
+    game.production = 1000;
+    game.unitMaterialCost = 1000;
+    game.priceIndex = 1;
+    game.payablesDays = 90;
+    game.sellerCapacity = 1200;
+    game.rawDemand = 1000;
+    game.primeRate = 6;
+    game.unemploymentRate = 3;
+    game.inflationRate = 5;
+    game.potentialMarket = 90000000;
+    game.marketSize = 2000000;
+    game.competition = 45;
+    game.marketAwareness = 40;
+    game.image = -20;
+    game.lawsuitExposure[0] = 125000;
+    game.lawsuitExposure[3] = 40000;
+    captureOnOpen("DIALOG_ACCT", 5, 5);
+    showAccountant(window);
+    captureOnOpen("DIALOG_ECON", 5, 5);
+    showEconomist(window);
+    captureOnOpen("DIALOG_LAWYER", 5, 5);
+    showLawyer(window);
+    captureOnOpen("DIALOG_PR_AGENT", 5, 5);
+    showPrAgent(window);
+
+    game.inventory = 10;
+    game.production = 0;
+    game.orders = 200;
+    game.rawDemand = 200;
+    game.shippingCapacity = 500;
+    captureOnOpen("DIALOG_MEMO", 20, 20);
+    runMemoChecks(0, window);
+
+    std::strcpy(headlineText, "STOCK MARKET CRASHES. INVESTORS PANIC.");
+    captureOnOpen("DLG_HEADLINES", 20, 20);
+    showHeadlineNotice(window);
+    captureOnOpen("DIALOG_STRIKE", 20, 20);
+    showStrikeNotice(window);
+    captureOnOpen("DIALOG_AUDIT", -1, -1);
+    game.payrollTaxes = 1;
+    showAuditNotice(window);
+    // Last: the bankruptcy ends the program (its resources released, the quit posted).
+    captureOnOpen("DIALOG_BANKRUPT", 20, 20);
+    showBankruptcyNotice(window);
+}
+
+}  // namespace

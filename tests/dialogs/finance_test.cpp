@@ -1,0 +1,182 @@
+// The financial statements dialog: its face, its 22 figures, the dollar signs, the balance of the
+// sheet and its closing on the timer or a click.
+#include "tests/sim/sim_fixture.h"
+
+#include <string>
+
+#include "dialogs/finance.h"
+#include "platform/resource.h"
+#include "platform/win16.h"
+#include "sim/accounts.h"
+#include "sim/model.h"
+#include "tests/support/expected_image.h"
+
+namespace {
+
+struct Shown {
+    std::string items[32];
+};
+
+Shown showStatements() {
+    Shown shown;
+    headlessOnWindow(
+        "DIALOG_FINANCE",
+        [&shown](HWND dialog) {
+            for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}) {
+                char text[64] = {};
+                GetDlgItemText(dialog, id, text, sizeof text);
+                shown.items[id] = text;
+            }
+        },
+        1);
+    showFinancialStatements(0);
+    return shown;
+}
+
+}  // namespace
+
+class FinanceTest : public SimTest {
+protected:
+    void SetUp() override {
+        SimTest::SetUp();
+        staff(1, 2, 3, 2);
+        recomputeModel(0);
+        for (int q = 0; q < 3; ++q) runQuarterOperations(0);
+    }
+};
+
+// The statements as the player reads them, held still as an expected image.
+TEST_F(FinanceTest, TheStatementsFace) {
+    game.creditLimit = 50;
+    HeadlessImage face;
+    headlessOnWindow("DIALOG_FINANCE", [&face](HWND dialog) {
+        headlessCall([&face, dialog] { face = headlessCapture(dialog, true); }, 100);
+    }, 1);
+    showFinancialStatements(0);
+    expectImage(face, "statements");
+}
+
+// Every line carries a figure of its own, so an item showing another line's value is seen.
+TEST_F(FinanceTest, EachItemShowsItsOwnLine) {
+    game.salesYtd = 1e6f;
+    game.costOfGoodsYtd = 2e6f;
+    game.sellerPayYtd = 3e6f;
+    game.advertisingYtd = 1e6f;  // marketing 4,000
+    game.shippingYtd = 5e6f;
+    game.grossProfitYtd = 6e6f;
+    game.managementYtd = 7e6f;
+    game.rentYtd = 8e6f;
+    game.depreciationYtd = 9e6f;
+    game.interestYtd = 10e6f;
+    game.otherExpenseYtd = 11e6f;
+    game.profitYtd = -12e6f;
+    // The balance sheet: receivables 1 * 90 days of 20,000 at 1 * 1 = 20,000; payables 30,000;
+    // stock 40,000; equipment 50,000; credit line 50 / 125 of 110,000 = 44,000.
+    game.receivablesBase = 20000;
+    game.unitPrice = 1;
+    game.priceIndex = 1;
+    game.receivablesDays = 90;
+    game.production = 30000;
+    game.unitMaterialCost = 1;
+    game.payablesDays = 90;
+    game.inventory = 40000;
+    game.unitCost = 1;
+    game.furnitureAndEquipment = 50000;
+    game.creditLimit = 50;
+    game.capital = 60e6f;
+    game.retainedEarnings = 70e6f;
+    // cash = 44,000 + 60e6 - 12e6 + 70e6 - 50,000 + 30,000 - 40,000 - 20,000
+    const Shown shown = showStatements();
+    const char* expected[32] = {};
+    expected[1] = "1,000";
+    expected[2] = "2,000";
+    expected[3] = "4,000";
+    expected[4] = "5,000";
+    expected[5] = "$6,000";
+    expected[6] = "7,000";
+    expected[7] = "8,000";
+    expected[8] = "9,000";
+    expected[9] = "10,000";
+    expected[10] = "11,000";
+    expected[11] = "(12,000)";
+    expected[21] = "117,964";
+    expected[22] = "20";
+    expected[23] = "40";
+    expected[24] = "50";
+    expected[25] = "$118,074";
+    expected[26] = "30";
+    expected[27] = "44";
+    expected[28] = "60,000";
+    expected[29] = "70,000";
+    expected[30] = "(12,000)";
+    expected[31] = "$118,074";
+    for (int id = 1; id < 32; ++id)
+        if (expected[id]) {
+            EXPECT_EQ(shown.items[id], expected[id]) << "item " << id;
+        }
+    EXPECT_FLOAT_EQ(+game.accountsReceivable, 20000);
+    EXPECT_FLOAT_EQ(+game.accountsPayable, 30000);
+    EXPECT_FLOAT_EQ(+game.cash, 117964000);
+}
+
+TEST_F(FinanceTest, ShowsTheYearAndABalancedSheetWithDollarSignsWhereTheyBelong) {
+    game.creditLimit = 50;
+    const Shown shown = showStatements();
+    EXPECT_EQ(shown.items[25], shown.items[31]);
+    for (int id : {5, 11, 25, 31})
+        EXPECT_TRUE(shown.items[id][0] == '$' || shown.items[id][0] == '(') << id << " " << shown.items[id];
+    for (int id : {1, 2, 3, 4, 6, 7, 8, 9, 10, 21, 22, 23, 24, 26, 27, 28, 29, 30})
+        EXPECT_EQ(shown.items[id].find('$'), std::string::npos) << id << " " << shown.items[id];
+    EXPECT_EQ(shown.items[28], "1,000");  // capital, in thousands
+    const BalanceSheet sheet = deriveBalanceSheet();
+    EXPECT_FLOAT_EQ(+game.cash, sheet.cash);
+    EXPECT_FLOAT_EQ(+game.accountsReceivable, sheet.accountsReceivable);
+    EXPECT_NEAR(sheet.assets, sheet.liabilitiesAndEquity, std::fabs(sheet.assets) * 1e-6 + 1);
+
+    // Shown again without a tick in between: the same figures.
+    const Shown again = showStatements();
+    for (int id = 1; id < 32; ++id) EXPECT_EQ(again.items[id], shown.items[id]) << id;
+}
+
+TEST_F(FinanceTest, WithoutCreditAnOverstockedCompanyShowsNegativeCash) {
+    game.creditLimit = 0;
+    game.inventory = 1e6f;
+    const Shown shown = showStatements();
+    EXPECT_EQ(shown.items[27], "0");
+    EXPECT_EQ(shown.items[21].front(), '(');
+    EXPECT_EQ(shown.items[21].back(), ')');
+    EXPECT_LT(+game.cash, 0);
+}
+
+TEST_F(FinanceTest, ClosesOnAClickOrAfterTwentySeconds) {
+    DWORD start = headlessNow();
+    showFinancialStatements(0);
+    EXPECT_GE(headlessNow() - start, FINANCE_CLOSE_MS);
+    EXPECT_LT(headlessNow() - start, FINANCE_CLOSE_MS + 1000);
+
+    headlessOnWindow("DIALOG_FINANCE", [](HWND) { headlessClick("DIALOG_FINANCE", 100, 100, 500); }, 1);
+    start = headlessNow();
+    showFinancialStatements(0);
+    EXPECT_LT(headlessNow() - start, 5000u);
+}
+
+// A click anywhere in the statements closes them: on the figures, on the picture, on the strip
+// below the picture, on the dialog's own edges and on its frame.
+TEST_F(FinanceTest, AClickAnywhereClosesTheStatements) {
+    RECT client{};
+    headlessOnWindow("DIALOG_FINANCE", [&](HWND dialog) { GetClientRect(dialog, &client); }, 1);
+    showFinancialStatements(0);
+    const int w = client.right, h = client.bottom;
+    ASSERT_GT(w, 0);
+    const POINT points[] = {{int16_t(w / 2), int16_t(h / 2)}, {int16_t(w / 2), int16_t(h - 1)}, {int16_t(w / 2), int16_t(h - 2)},
+                            {int16_t(w / 2), int16_t(h - 4)}, {5, int16_t(h - 1)}, {int16_t(w - 1), int16_t(h - 1)},
+                            {int16_t(w - 1), int16_t(h / 2)}, {0, 0}, {int16_t(w / 3), int16_t(h * 9 / 10)},
+                            {int16_t(w / 2), int16_t(h + 2)}, {-2, int16_t(h / 2)}, {int16_t(w / 2), -2}};  // the frame
+    for (const POINT& p : points) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        headlessOnWindow("DIALOG_FINANCE", [p](HWND) { headlessClick("DIALOG_FINANCE", p.x, p.y, 500); }, 1);
+        const DWORD start = headlessNow();
+        showFinancialStatements(0);
+        EXPECT_LT(headlessNow() - start, 5000u);
+    }
+}
