@@ -35,10 +35,11 @@ start_kept_game() {
 field() { od -An -t "d$3" -j "$2" -N "$3" "$1" | tr -d ' '; }
 company_of() { head -c 255 "$1" | tr -d '\0'; }
 
-# Waits up to $2 seconds for file $1 to exist.
+# Waits up to $2 seconds for a whole save in file $1. The save dialog makes a new name as an
+# empty file first, as the old system did, so the file's being there is not enough.
 wait_file() {
     for _ in $(seq 1 $(($2 * 10))); do
-        [ -e "$1" ] && return 0
+        [ "$(stat -c %s "$1" 2>/dev/null)" = 3640 ] && return 0
         game_running || fail "the game ended early"
         sleep 0.1
     done
@@ -100,7 +101,8 @@ for _ in $(seq 1 12); do xdotool key BackSpace; done
 xdotool type --delay 30 resumed
 xdotool key Return
 wait_file "$work/resumed.QUB" 10 || fail "the resumed company was not saved"
-[ "$(company_of "$work/resumed.QUB")" = "$company" ] || fail "the resumed company is another"
+[ "$(company_of "$work/resumed.QUB")" = "$company" ] ||
+    fail "the resumed company is \"$(company_of "$work/resumed.QUB")\", not \"$company\""
 [ "$(field "$work/resumed.QUB" 766 4)" = "$year" ] || fail "the resumed year is not $year"
 [ "$(field "$work/resumed.QUB" 780 2)" = "$quarter" ] || fail "the resumed quarter is not $quarter"
 [ ! -e "$autosaves/running" ] || fail "the player's own save left the resume mark"

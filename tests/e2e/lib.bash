@@ -30,6 +30,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# A script ended from outside says so and where, rather than vanishing from the test's output.
+trap 'echo "e2e: ended by SIGTERM near line $LINENO of $0" >&2; exit 143' TERM
 
 fail() {
     echo "FAIL: $*" >&2
