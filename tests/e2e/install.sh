@@ -170,6 +170,12 @@ driver=alsa AUDIODEV=hw:99 start_installed /dev/null /proc
 wait_game_window 20 >/dev/null || fail "the game's window did not appear when started in /proc"
 [ "$(readlink "/proc/$game_pid/cwd")" = "$work/data/quberon" ] ||
     fail "started in /proc, the game does not work in its data home but in $(readlink "/proc/$game_pid/cwd")"
+# The device is opened for the theme, after the first frame: a slow machine may say it later.
+for _ in $(seq 1 $(($(generous 10) * 10))); do
+    grep -q "quberon: sound is off" "$work/game.log" && break
+    sleep 0.1
+done
+sleep 1
 stop_game
 [ "$(grep -c "quberon: sound is off" "$work/game.log")" -eq 1 ] || fail "no single line says the sound is off"
 grep -q "ALSA lib" "$work/game.log" && fail "the ALSA library printed on the terminal"
