@@ -275,8 +275,25 @@ struct SdlBackend : Backend {
         SDL_RaiseWindow(window);
         SDL_SetWindowInputFocus(window);
         // Shown first, so that whether a window manager frames it is known.
-        if (settings.fullscreen) setFullscreen(true);
+        if (settings.fullscreen) {
+            waitForFrame();
+            setFullscreen(true);
+        }
         needFull = true;
+    }
+
+    // A window manager frames a new window a moment after it is shown. Until then the window
+    // looks unframed, as on bare X, and fullscreen would be laid out by hand inside the frame
+    // that comes next. Waits until the frame is there, a quarter of a second at most (bare X);
+    // what arrives meanwhile is handled after.
+    void waitForFrame() {
+        const DWORD end = now() + 250;
+        while (!framedByDesktop()) {
+            int32_t left = (int32_t)(end - now());
+            if (left <= 0) return;
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, std::min<int32_t>(left, 10))) held.push_back(e);
+        }
     }
 
     // Writes screen pixels [x0, x1) x [y0, y1), scaled by f, into a 32-bit surface at (ox, oy):

@@ -193,6 +193,10 @@ for size in 1920x1080 3840x2160; do
     sleep 1.5
     read -r _ _ fw fh <<<"$(window_box "$game_window")"
     [ "${fw}x$fh" = "$size" ] || fail "fullscreen at $size is ${fw}x$fh"
+    # Started fullscreen, it is the desktop's fullscreen, not a display-sized window in a frame.
+    xprop -id "$game_window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN ||
+        fail "started fullscreen at $size, the window manager was not asked for fullscreen"
+    [ "$(root_pixel 2 2)" = 0,0,0 ] || fail "started fullscreen at $size, a title bar shows at the top"
     shot "fullscreen-$size"
     stop_display
 done
