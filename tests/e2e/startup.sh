@@ -50,6 +50,12 @@ xdotool key Return
 wait_layer_gone DIALOG_SETUP 5 || fail "Enter did not close the setup dialog"
 
 main_window=$(wait_title 'Quberon - \(Untitled\)' 10) || fail "the main window \"Quberon - (Untitled)\" did not appear"
+# "Fast" (the last item of the Speed menu): its quarters last 45 s, so no quarter's notice opens
+# over the menu steps below, however long the setup took.
+sleep 0.5
+xdotool key alt+s
+sleep 0.4
+xdotool key Down Down Down Return
 sleep 1
 shot 04-main-window
 
