@@ -102,7 +102,7 @@ inline void fillRun(uint8_t* p, unsigned n, uint8_t v) {
 
 // A glyph's ink where every pixel of it is inside the clip: no cutting.
 // Kept out of line: inlined into the loop over the glyphs, its loop runs short of registers.
-__attribute__((noinline)) void inkWhole(Surface& s, const Glyph& g, int gx, int gy, uint8_t index) {
+[[gnu::noinline]] void inkWhole(Surface& s, const Glyph& g, int gx, int gy, uint8_t index) {
     uint8_t* origin = s.row(gy) + gx;
     size_t stride = (size_t)s.width;
     for (const InkRun& r : g.runs)
@@ -130,7 +130,8 @@ void renderText(const DrawTarget& t, FontFace* f, const GlyphLine& line, int x, 
             bottom = std::max(bottom, gb);
             if (!g->runs.empty() && gx < box.right && gr > box.left && gy < box.bottom &&
                 gb > box.top) {
-                if (oneRect && gx >= box.left && gr <= box.right && gy >= box.top && gb <= box.bottom)
+                bool whole = gx >= box.left && gr <= box.right && gy >= box.top && gb <= box.bottom;
+                if (oneRect && whole)
                     inkWhole(*t.surface, *g, gx, gy, index);
                 else
                     inkClipped(t, *g, gx, gy, index);
