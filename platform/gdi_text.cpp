@@ -130,8 +130,8 @@ void renderText(const DrawTarget& t, FontFace* f, const GlyphLine& line, int x, 
             bottom = std::max(bottom, gb);
             if (!g->runs.empty() && gx < box.right && gr > box.left && gy < box.bottom &&
                 gb > box.top) {
-                bool whole = gx >= box.left && gr <= box.right && gy >= box.top && gb <= box.bottom;
-                if (oneRect && whole)
+                if (oneRect && gx >= box.left && gr <= box.right && gy >= box.top &&
+                    gb <= box.bottom)
                     inkWhole(*t.surface, *g, gx, gy, index);
                 else
                     inkClipped(t, *g, gx, gy, index);
