@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "bench/bench_support.h"
 #include "platform/headless.h"
 #include "platform/internal/core.h"
 #include "platform/win16.h"
@@ -118,7 +119,7 @@ void BM_TextLine(benchmark::State& state) {
     for (auto _ : state) TextOut(dc, 40, 3, line, 62);
     ReleaseDC(window, dc);
 }
-BENCHMARK(BM_TextLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextLine)->Unit(benchmark::kMicrosecond)->Apply(fixedIterations);
 
 // A line that changes every time (the ticker as it scrolls): rendered afresh each call.
 void BM_TextLineChanging(benchmark::State& state) {
@@ -134,7 +135,7 @@ void BM_TextLineChanging(benchmark::State& state) {
     }
     ReleaseDC(window, dc);
 }
-BENCHMARK(BM_TextLineChanging)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextLineChanging)->Unit(benchmark::kMicrosecond)->Apply(fixedIterations);
 
 // The ticker's line as it scrolls: 120 characters, one dropped from the front each time and new
 // quotes appended, so no line is ever the same twice; measured and drawn as the ticker does on
@@ -156,7 +157,7 @@ void BM_TickerLineScrolling(benchmark::State& state) {
     }
     ReleaseDC(window, dc);
 }
-BENCHMARK(BM_TickerLineScrolling)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickerLineScrolling)->Unit(benchmark::kMicrosecond)->Apply(fixedIterations);
 
 // The cost of presenting nothing new: what the message loop pays when it goes idle.
 void BM_IdleMessageCheck(benchmark::State& state) {

@@ -5,15 +5,18 @@
 // mostly) is the costly part, and can be left for later.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/audio_mixer.h"
 
 struct RawWave {
-    std::vector<Uint8> buffer;  // the file's samples, with room for the conversion
-    Uint32 bytes = 0;           // of whole frames
+    std::vector<Uint8> samples;  // the file's samples, whole frames
     SDL_AudioCVT cvt{};
 };
 
@@ -29,6 +32,10 @@ constexpr uint64_t MAX_WAVE_SECONDS = 30;
 // The largest file such a wave can be: 30 s of 32-bit stereo at the highest rate, and room for
 // the chunks around it.
 constexpr long MAX_WAVE_FILE_BYTES = (long)MAX_WAVE_SECONDS * MAX_WAVE_RATE * MAX_WAVE_CHANNELS * 4 + (1L << 20);
+
+struct FreeMemory {
+    void operator()(void* p) const { std::free(p); }
+};
 
 struct LoadedWav {
     Uint8* data = nullptr;
@@ -112,27 +119,44 @@ std::shared_ptr<RawWave> readWaveFile(const std::string& path) {
     if (SDL_BuildAudioCVT(&raw->cvt, waveFormat.format, waveFormat.channels, waveFormat.freq,
                           AUDIO_S16SYS, AUDIO_CHANNELS, AUDIO_RATE) < 0)
         return nullptr;
-    raw->bytes = wav.length - wav.length % (Uint32)frameBytes;
-    raw->buffer.resize((size_t)raw->bytes * (raw->cvt.len_mult > 0 ? raw->cvt.len_mult : 1));
-    std::memcpy(raw->buffer.data(), wav.data, raw->bytes);
+    Uint32 whole = wav.length - wav.length % (Uint32)frameBytes;
+    raw->samples.assign(wav.data, wav.data + whole);
     // A wave this short converts to no whole frame of the mix: refused now, even when the
     // conversion is left for later.
-    double converted = raw->cvt.needed ? raw->bytes * raw->cvt.len_ratio : raw->bytes;
+    double converted = raw->cvt.needed ? whole * raw->cvt.len_ratio : whole;
     if (converted < AUDIO_CHANNELS * sizeof(int16_t)) return nullptr;
     return raw;
 }
 
 std::shared_ptr<const WaveData> convertWave(RawWave& raw) {
     SDL_AudioCVT& cvt = raw.cvt;
-    cvt.buf = raw.buffer.data();
-    cvt.len = (int)raw.bytes;
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
-    int outBytes = cvt.needed ? cvt.len_cvt : (int)raw.bytes;
+    const Uint8* out = raw.samples.data();
+    int outBytes = (int)raw.samples.size();
+    // The conversion works in place, in room len_mult times the samples: 16 times for a mono wave
+    // at half the mix's rate. The room is made only now and left uninitialised, so that only the
+    // part the conversion writes takes memory, and it is cut to the converted samples before they
+    // are copied out, so that the two copies are never held at their largest together.
+    std::unique_ptr<Uint8, FreeMemory> work;
+    if (cvt.needed) {
+        work.reset((Uint8*)std::malloc(raw.samples.size() * (size_t)std::max(1, cvt.len_mult)));
+        if (!work) throw std::bad_alloc();
+        std::memcpy(work.get(), raw.samples.data(), raw.samples.size());
+        cvt.buf = work.get();
+        cvt.len = (int)raw.samples.size();
+        if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
+        outBytes = cvt.len_cvt;
+        if (outBytes > 0)
+            if (Uint8* cut = (Uint8*)std::realloc(work.get(), (size_t)outBytes)) {
+                (void)work.release();
+                work.reset(cut);
+            }
+        out = work.get();
+    }
     if (outBytes < (int)(AUDIO_CHANNELS * sizeof(int16_t))) return nullptr;  // no whole frame
 
     auto wave = std::make_shared<WaveData>();
     wave->samples.resize((size_t)outBytes / sizeof(int16_t));
-    std::memcpy(wave->samples.data(), raw.buffer.data(), wave->samples.size() * sizeof(int16_t));
+    std::memcpy(wave->samples.data(), out, wave->samples.size() * sizeof(int16_t));
     if (wave->frames() == 0) return nullptr;
     return wave;
 }

@@ -203,7 +203,7 @@ FontFace::~FontFace() {
     if (font != nullptr && TTF_WasInit()) TTF_CloseFont(font);
 }
 
-const Glyph& FontFace::glyph(uint32_t codePoint) {
+const Glyph& FontFace::glyphSlow(uint32_t codePoint) {
     Glyph& g = codePoint < 256 ? latin_[codePoint] : others_[codePoint];
     if (!g.ready) render(codePoint, g);
     return g;

@@ -520,18 +520,26 @@ void drawPixel(HDC hdc, int x, int y, uint8_t index) {
 
 void invertPixels(HDC hdc, const RECT& r) { InvertRect(hdc, &r); }
 
-static bool blitResource(HDC hdc, int x, int y, const BitmapResource* res) {
-    if (res == nullptr) return false;
+// A bitmap resource decoded once, for drawing it and for its size (a control asks its picture's
+// size, then draws it); null when it is missing or does not decode.
+static const Surface* decodedResource(const BitmapResource* res) {
+    if (res == nullptr) return nullptr;
     static std::unordered_map<const BitmapResource*, Surface> cache;
     auto it = cache.find(res);
     if (it == cache.end()) {
         Surface s;
-        if (!decodeBmp(res->data, res->size, &s)) return false;
+        if (!decodeBmp(res->data, res->size, &s)) return nullptr;
         it = cache.emplace(res, std::move(s)).first;
     }
+    return &it->second;
+}
+
+static bool blitResource(HDC hdc, int x, int y, const BitmapResource* res) {
+    const Surface* decoded = decodedResource(res);
+    if (decoded == nullptr) return false;
     DrawTarget t;
     if (!targetOf(hdc, &t)) return true;
-    const Surface& s = it->second;
+    const Surface& s = *decoded;
     int dl = x + t.ox, dt = y + t.oy;
     forEachRun(t, dl, dt, dl + s.width, dt + s.height, [&](uint8_t* row, int py, int a, int b) {
         const uint8_t* srow = s.pixels.data() + (size_t)(py - dt) * s.width - dl;
@@ -547,10 +555,10 @@ bool drawBitmapResource(HDC hdc, int x, int y, const char* name) {
 }
 
 static bool resourceSize(const BitmapResource* res, int* w, int* h) {
-    Surface s;
-    if (res == nullptr || !decodeBmp(res->data, res->size, &s)) return false;
-    if (w) *w = s.width;
-    if (h) *h = s.height;
+    const Surface* s = decodedResource(res);
+    if (s == nullptr) return false;
+    if (w) *w = s->width;
+    if (h) *h = s->height;
     return true;
 }
 

@@ -35,46 +35,122 @@ SIZE extentOf(FontFace* f, const char* text, int count) {
     return s;
 }
 
+// The glyphs of a line of text, looked up once and used both to measure the line and to draw it.
+class GlyphLine {
+public:
+    GlyphLine(FontFace* f, const char* text, int count) {
+        if (f == nullptr || count <= 0) return;
+        if (count > INLINE) {
+            more_.resize((size_t)count);
+            glyphs_ = more_.data();
+        }
+        forEachCodePoint(text, count, [&](uint32_t cp) {
+            const Glyph& g = f->glyph(cp);
+            glyphs_[size_++] = &g;
+            width_ += g.advance;
+        });
+    }
+    GlyphLine(const GlyphLine&) = delete;
+    GlyphLine& operator=(const GlyphLine&) = delete;
+
+    const Glyph* const* begin() const { return glyphs_; }
+    const Glyph* const* end() const { return glyphs_ + size_; }
+    int width() const { return width_; }  // the sum of the advances
+
+private:
+    static constexpr int INLINE = 256;  // characters held without an allocation
+    const Glyph* inline_[INLINE];
+    std::vector<const Glyph*> more_;
+    const Glyph** glyphs_ = inline_;
+    int size_ = 0, width_ = 0;
+};
+
+// A glyph's ink with its top-left at (gx, gy), cut to the clip.
+void inkClipped(const DrawTarget& t, const Glyph& g, int gx, int gy, uint8_t index) {
+    t.clip->forEachBand(gy, gy + g.height, [&](int y0, int y1, const std::vector<Span>& spans) {
+        for (const InkRun& r : g.runs) {
+            int py = gy + r.row;
+            if (py < y0 || py >= y1) continue;
+            uint8_t* row = t.surface->row(py);
+            for (const Span& s : spans) {
+                int a = std::max(s.x0, gx + r.x0), b = std::min(s.x1, gx + r.x1);
+                if (a < b) memset(row + a, index, (size_t)(b - a));
+            }
+        }
+    });
+}
+
+// Sets n > 0 bytes to v. Runs of ink are mostly one to three pixels long: a few stores, some of
+// them overlapping, do them in a few instructions where memset costs a call and its dispatch.
+inline void fillRun(uint8_t* p, unsigned n, uint8_t v) {
+    if (n <= 3) {
+        p[0] = v;
+        p[n >> 1] = v;
+        p[n - 1] = v;
+    } else if (n <= 8) {
+        uint32_t v4 = 0x01010101u * v;
+        memcpy(p, &v4, 4);
+        memcpy(p + n - 4, &v4, 4);
+    } else if (n <= 16) {
+        uint64_t v8 = 0x0101010101010101ull * v;
+        memcpy(p, &v8, 8);
+        memcpy(p + n - 8, &v8, 8);
+    } else {
+        memset(p, v, n);
+    }
+}
+
+// A glyph's ink where every pixel of it is inside the clip: no cutting.
+// Kept out of line: inlined into the loop over the glyphs, its loop runs short of registers.
+[[gnu::noinline]] void inkWhole(Surface& s, const Glyph& g, int gx, int gy, uint8_t index) {
+    uint8_t* origin = s.row(gy) + gx;
+    size_t stride = (size_t)s.width;
+    for (const InkRun& r : g.runs)
+        fillRun(origin + r.row * stride + r.x0, (unsigned)(r.x1 - r.x0), index);
+}
+
 // Draws glyph pixels in `index` with the cell's top-left at (x, y) in surface pixels.
-void renderText(const DrawTarget& t, FontFace* f, int x, int y, const char* text, int count,
+void renderText(const DrawTarget& t, FontFace* f, const GlyphLine& line, int x, int y,
                 uint8_t index) {
-    if (f == nullptr || f->font == nullptr || count <= 0) return;
+    if (f == nullptr || f->font == nullptr) return;
+    // Glyphs without ink (spaces) and glyphs outside the clip's bounds draw nothing; those inside a
+    // clip that is one rectangle need no cutting.
+    const Region& clip = *t.clip;
+    RECT box = clip.box();
+    bool oneRect = clip.bands.size() == 1 && clip.bands[0].spans.size() == 1;
     int left = x, right = x, top = y, bottom = y + f->height;
     int pen = x;
-    forEachCodePoint(text, count, [&](uint32_t cp) {
-        const Glyph& g = f->glyph(cp);
-        if (g.width > 0) {
-            int gx = pen + g.left, gy = y + g.top;
+    for (const Glyph* g : line) {
+        if (g->width > 0) {
+            int gx = pen + g->left, gy = y + g->top;
+            int gr = gx + g->width, gb = gy + g->height;
             left = std::min(left, gx);
-            right = std::max(right, gx + g.width);
+            right = std::max(right, gr);
             top = std::min(top, gy);
-            bottom = std::max(bottom, gy + g.height);
-            t.clip->forEachBand(gy, gy + g.height, [&](int y0, int y1, const std::vector<Span>& spans) {
-                for (const InkRun& r : g.runs) {
-                    int py = gy + r.row;
-                    if (py < y0 || py >= y1) continue;
-                    uint8_t* row = t.surface->row(py);
-                    for (const Span& s : spans) {
-                        int a = std::max(s.x0, gx + r.x0), b = std::min(s.x1, gx + r.x1);
-                        if (a < b) memset(row + a, index, (size_t)(b - a));
-                    }
-                }
-            });
+            bottom = std::max(bottom, gb);
+            if (!g->runs.empty() && gx < box.right && gr > box.left && gy < box.bottom &&
+                gb > box.top) {
+                if (oneRect && gx >= box.left && gr <= box.right && gy >= box.top &&
+                    gb <= box.bottom)
+                    inkWhole(*t.surface, *g, gx, gy, index);
+                else
+                    inkClipped(t, *g, gx, gy, index);
+            }
         }
-        pen += g.advance;
-    });
+        pen += g->advance;
+    }
     if (right > left) markDrawn(t, left, top, right, bottom);
 }
 
 // Text with its cell's top-left at logical (x, y), background per the context's mode.
-void textAt(DeviceContext* dc, const DrawTarget& t, int x, int y, const char* text, int count,
+void textAt(DeviceContext* dc, const DrawTarget& t, int x, int y, const GlyphLine& line,
             FontFace* f) {
-    SIZE size = extentOf(f, text, count);
+    SIZE size{line.width(), f->height};
     if (dc->bkMode == OPAQUE)
         fillRectIndex(t, x + t.ox, y + t.oy, x + t.ox + size.cx, y + t.oy + size.cy,
                       nearestPaletteIndex(dc->bkColor));
     uint8_t ink = nearestPaletteIndex(dc->textColor);
-    renderText(t, f, x + t.ox, y + t.oy, text, count, ink);
+    renderText(t, f, line, x + t.ox, y + t.oy, ink);
     // Underlined and struck-out faces: one-pixel lines under the baseline and through the letters.
     GdiObject* o = gdiObject(dc->font, GdiKind::FONT);
     int left = x + t.ox, right = left + size.cx, top = y + t.oy;
@@ -203,13 +279,13 @@ BOOL TextOut(HDC hdc, int x, int y, LPCSTR text, int count) {
     count = textCount(text, count);
     FontFace* f = faceOfHandle(dc->font);
     if (f == nullptr) return FALSE;
-    SIZE size = extentOf(f, text, count);
+    GlyphLine line(f, text, count);
     UINT h = dc->textAlign & 6;
-    if (h == TA_RIGHT) x -= size.cx;
-    else if (h == TA_CENTER) x -= size.cx / 2;
+    if (h == TA_RIGHT) x -= line.width();
+    else if (h == TA_CENTER) x -= line.width() / 2;
     if ((dc->textAlign & TA_BASELINE) == TA_BASELINE) y -= f->ascent;
-    else if (dc->textAlign & TA_BOTTOM) y -= size.cy;
-    textAt(dc, t, x, y, text, count, f);
+    else if (dc->textAlign & TA_BOTTOM) y -= f->height;
+    textAt(dc, t, x, y, line, f);
     return TRUE;
 }
 
@@ -288,11 +364,12 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
     }
     for (const std::string& l : lines) {
         PrefixedLine p = stripPrefix(l, prefix);
-        int w = extentOf(f, p.text.c_str(), (int)p.text.size()).cx;
+        GlyphLine line(f, p.text.c_str(), (int)p.text.size());
+        int w = line.width();
         int x = rect->left;
         if (format & DT_CENTER) x = rect->left + (width - w) / 2;
         else if (format & DT_RIGHT) x = rect->right - w;
-        textAt(dc, ct, x, y, p.text.c_str(), (int)p.text.size(), f);
+        textAt(dc, ct, x, y, line, f);
         if (p.underlineAt >= 0) {
             int ux = extentOf(f, p.text.c_str(), p.underlineAt).cx;
             int uw = extentOf(f, p.text.c_str() + p.underlineAt, 1).cx;
@@ -311,7 +388,7 @@ void drawTextAt(HDC hdc, int x, int y, const char* text, int count, HFONT font, 
     if (dc == nullptr || !drawTarget(dc, &t)) return;
     count = textCount(text, count);
     FontFace* f = faceOfHandle(font != 0 ? font : dc->font);
-    renderText(t, f, x + t.ox, y + t.oy, text, count, index & 15);
+    renderText(t, f, GlyphLine(f, text, count), x + t.ox, y + t.oy, index & 15);
 }
 
 SIZE measureText(HFONT font, const char* text, int count) {

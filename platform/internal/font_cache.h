@@ -41,9 +41,14 @@ struct FontFace {
     ~FontFace();
 
     // The glyph of a code point; characters the face lacks are blanks of the space's width.
-    const Glyph& glyph(uint32_t codePoint);
+    // Inline for the common case, a Latin-1 glyph already rendered: text looks up every character.
+    const Glyph& glyph(uint32_t codePoint) {
+        if (codePoint < 256 && latin_[codePoint].ready) return latin_[codePoint];
+        return glyphSlow(codePoint);
+    }
 
 private:
+    const Glyph& glyphSlow(uint32_t codePoint);
     std::array<Glyph, 256> latin_;
     std::unordered_map<uint32_t, Glyph> others_;
     void render(uint32_t codePoint, Glyph& g);
@@ -56,6 +61,13 @@ FontFace* fontFaceFor(const LOGFONT& lf);
 template <typename Fn>
 void forEachCodePoint(const char* text, int count, Fn fn) {
     const unsigned char* p = (const unsigned char*)text;
+    // Plain ASCII, the common case, needs no decoding.
+    int ascii = 0;
+    while (ascii < count && p[ascii] < 0x80) ++ascii;
+    if (ascii == count) {
+        for (int i = 0; i < count; ++i) fn((uint32_t)p[i]);
+        return;
+    }
     bool utf8 = true;
     for (int i = 0; i < count && utf8;) {
         unsigned char c = p[i];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "platform/headless.h"
 #include "platform/internal/core.h"
@@ -136,6 +137,73 @@ TEST_F(Text, DrawTextAlignsAndWrapsInsideTheRectangle) {
     EXPECT_EQ(countInk(img, PAL_BLACK, 40, 50, 100, 60), 0);
     EXPECT_EQ(countInk(img, PAL_BLACK, 0, 60, 100, 100), 0);
     ReleaseDC(hwnd, dc);
+}
+
+// The clip cuts text to its pixels and no further: inside the clip the window shows what the same
+// text draws unclipped, outside it the window is untouched. Clips of one rectangle and of a
+// rectangle with a hole, lines that start left of the window and run past its right edge, faces
+// with narrow strokes, overstruck bold and letters tall enough for long runs of ink.
+TEST_F(Text, ClipCutsTextToItsPixels) {
+    struct Font {
+        const char* face;
+        int height, weight;
+    };
+    const Font fonts[] = {{"System", 0, FW_BOLD}, {"MS Sans Serif", -11, FW_NORMAL},
+                          {"MS Sans Serif", -11, FW_BOLD}, {"Times New Roman", -40, FW_NORMAL}};
+    struct Clip {
+        RECT keep, hole;  // the clip: keep less hole
+    };
+    const Clip clips[] = {{{0, 0, 300, 100}, {0, 0, 0, 0}},
+                          {{20, 14, 131, 61}, {0, 0, 0, 0}},
+                          {{0, 0, 300, 100}, {41, 15, 93, 57}},
+                          {{3, 0, 297, 100}, {0, 44, 300, 47}}};
+    const char* line = "Quberon $1,234 WyJg& 1/2 qp";
+    auto inside = [](const RECT& r, int x, int y) {
+        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    };
+    for (const Font& font : fonts) {
+        HFONT f = CreateFont(font.height, 0, 0, 0, font.weight, 0, 0, 0, 0, 0, 0, 0, 0, font.face);
+        auto draw = [&](HRGN clip) {
+            HDC dc = GetDC(hwnd);
+            RECT all{0, 0, 300, 100};
+            FillRect(dc, &all, (HBRUSH)GetStockObject(WHITE_BRUSH));
+            SelectClipRgn(dc, clip);
+            HGDIOBJ old = SelectObject(dc, f);
+            SetTextColor(dc, RGB(0, 0, 128));
+            SetBkColor(dc, RGB(255, 255, 0));
+            TextOut(dc, -5, 4, line, -1);
+            SetBkMode(dc, TRANSPARENT);
+            TextOut(dc, 190, 40, line, -1);
+            SelectObject(dc, old);
+            ReleaseDC(hwnd, dc);
+            return headlessCapture(hwnd);
+        };
+        HeadlessImage whole = draw(0);
+        for (const Clip& c : clips) {
+            SCOPED_TRACE(std::string(font.face) + " " + std::to_string(font.height) + " clip " +
+                         std::to_string(c.keep.left) + "," + std::to_string(c.keep.top) + " hole " +
+                         std::to_string(c.hole.left) + "," + std::to_string(c.hole.top));
+            HRGN region = CreateRectRgnIndirect(&c.keep);
+            HRGN hole = CreateRectRgnIndirect(&c.hole);
+            CombineRgn(region, region, hole, RGN_DIFF);
+            HeadlessImage cut = draw(region);
+            DeleteObject(hole);
+            DeleteObject(region);
+            ASSERT_EQ(cut.width, whole.width);
+            ASSERT_EQ(cut.height, whole.height);
+            int wrong = 0, inkKept = 0;
+            for (int y = 0; y < cut.height; ++y)
+                for (int x = 0; x < cut.width; ++x) {
+                    bool kept = inside(c.keep, x, y) && !inside(c.hole, x, y);
+                    uint8_t want = kept ? whole.at(x, y) : uint8_t(PAL_WHITE);
+                    wrong += cut.at(x, y) != want;
+                    inkKept += kept && cut.at(x, y) == PAL_DARKBLUE;
+                }
+            EXPECT_EQ(wrong, 0);
+            EXPECT_GT(inkKept, 30);
+        }
+        DeleteObject(f);
+    }
 }
 
 TEST(Palette, NearestEntries) {
