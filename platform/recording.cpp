@@ -17,7 +17,9 @@
 
 namespace {
 
-constexpr char MAGIC[] = "QUBREC1\n";
+// The second version writes the clock's common steps in one byte; the first is still read.
+constexpr char MAGIC[] = "QUBREC2\n";
+constexpr char MAGIC_FIRST[] = "QUBREC1\n";
 constexpr size_t MAGIC_SIZE = sizeof MAGIC - 1;
 constexpr size_t FLUSH_SIZE = 64 * 1024;
 
@@ -33,6 +35,12 @@ enum Tag : uint8_t {
     SCREEN = 9,      // a screen size the backend reported (earlier builds; passed over now)
     END = 10,        // the run ended in order
 };
+// A heartbeat tick reads the clock a few times: one step of about 100 ms and some repeats.
+// Those two are the bulk of a recording, so their small values share the tag's byte.
+constexpr uint8_t SHORT_REPEAT = 0x40;  // 0x41..0x7F: the last reading again, 1 to 63 times
+constexpr uint8_t SHORT_NOW = 0x80;     // 0x81..0xFF: a reading 1 to 127 ms after the last
+constexpr uint64_t SHORT_REPEAT_MOST = 0x3F;
+constexpr int64_t SHORT_NOW_MOST = 0x7F;
 
 uint64_t zigzag(int64_t v) { return (uint64_t(v) << 1) ^ uint64_t(v >> 63); }
 int64_t unzigzag(uint64_t v) { return int64_t(v >> 1) ^ -int64_t(v & 1); }
@@ -58,8 +66,12 @@ struct Writer {
     void signedNumber(int64_t v) { number(zigzag(v)); }
     void endRepeats() {
         if (repeats == 0) return;
-        byte(NOW_REPEAT);
-        number(repeats);
+        if (repeats <= SHORT_REPEAT_MOST) {
+            byte(uint8_t(SHORT_REPEAT | repeats));
+        } else {
+            byte(NOW_REPEAT);
+            number(repeats);
+        }
         repeats = 0;
     }
     void tag(Tag t) {
@@ -71,9 +83,15 @@ struct Writer {
             ++repeats;
             return;
         }
-        tag(NOW);
-        signedNumber(int64_t(int32_t(value - lastNow)));
+        int64_t step = int32_t(value - lastNow);
         lastNow = value;
+        if (step > 0 && step <= SHORT_NOW_MOST) {
+            endRepeats();
+            byte(uint8_t(SHORT_NOW | step));
+            return;
+        }
+        tag(NOW);
+        signedNumber(step);
     }
     void flush() {
         endRepeats();
@@ -136,7 +154,8 @@ struct Reader {
         std::snprintf(text, sizeof text,
                       "replay: the program took another path at event %zu (it asked for %s, the "
                       "recording holds %s)",
-                      events, asked, repeats ? "the clock" : next <= END ? HELD[next] : "?");
+                      events, asked,
+                      repeats || next > SHORT_REPEAT ? "the clock" : next <= END ? HELD[next] : "?");
         ReplayEnded e(text);
         e.diverged = true;
         throw e;
@@ -189,12 +208,17 @@ struct Reader {
         }
         uint8_t t = peek();
         if (t == END) ended();
-        if (t == NOW_REPEAT) {
+        if (t == NOW_REPEAT || (t > SHORT_REPEAT && t < SHORT_NOW)) {
             ++at;
-            repeats = number();
+            repeats = t == NOW_REPEAT ? number() : t & SHORT_REPEAT_MOST;
             if (repeats == 0) diverged("the clock");
             --repeats;
-                return lastNow;
+            return lastNow;
+        }
+        if (t > SHORT_NOW) {
+            ++at;
+            lastNow += DWORD(t & SHORT_NOW_MOST);
+            return lastNow;
         }
         if (t != NOW) diverged("the clock");
         ++at;
@@ -461,7 +485,10 @@ bool startReplay(const std::string& path, bool showWindows, double speed, std::s
         if (error) *error = "cannot read " + path;
         return false;
     }
-    if (bytes.size() < MAGIC_SIZE || !std::equal(MAGIC, MAGIC + MAGIC_SIZE, bytes.begin())) {
+    auto startsWith = [&](const char* magic) {
+        return bytes.size() >= MAGIC_SIZE && std::equal(magic, magic + MAGIC_SIZE, bytes.begin());
+    };
+    if (!startsWith(MAGIC) && !startsWith(MAGIC_FIRST)) {
         if (error) *error = path + " is not a recording";
         return false;
     }
