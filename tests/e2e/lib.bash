@@ -104,6 +104,32 @@ start_game() {
     game_pid=$!
 }
 
+# Waits until the game has ended; fails unless it did within $1 seconds. Leaves the status in
+# `status`.
+wait_ended() {
+    status=""
+    for _ in $(seq 1 $(($1 * 10))); do
+        if ! game_running; then
+            set +e
+            wait "$game_pid"
+            status=$?
+            set -e
+            game_pid=""
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "$2"
+}
+
+# Answers the save question ("Save current changes: ...") with No.
+answer_no() {
+    wait_layer Quberon 10 || fail "the save question did not appear"
+    sleep 0.3
+    xdotool key n
+    wait_layer_gone Quberon 5 || fail "N did not answer the save question"
+}
+
 # Whether the game still runs (a process that ended stays a zombie until it is waited for).
 game_running() {
     [ -r "/proc/$game_pid/stat" ] && [ "$(awk '{ print $3 }' "/proc/$game_pid/stat")" != Z ]

@@ -38,14 +38,6 @@ type_file_name() {
     xdotool key Return
 }
 
-# Answers the save question ("Save current changes: ...") with No.
-answer_no() {
-    wait_layer Quberon 10 || fail "the save question did not appear"
-    sleep 0.3
-    xdotool key n
-    wait_layer_gone Quberon 5 || fail "N did not answer the save question"
-}
-
 start_game
 
 # Start-up: the picture closes at a click, the setup dialog takes the company name.

@@ -83,18 +83,6 @@ python3 "$source_dir/tests/e2e/x11_close.py" "$main_window"
 wait_layer Quberon 10 || fail "closing the window did not ask the save question"
 sleep 0.3
 xdotool key n
-status=""
-for _ in $(seq 1 100); do
-    if ! game_running; then
-        set +e
-        wait "$game_pid"
-        status=$?
-        set -e
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$status" ] || fail "the program did not end after the save question"
-game_pid=""
+wait_ended 10 "the program did not end after the save question"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "PASS"

@@ -51,24 +51,6 @@ expect_screen_pixel() {
     [ "$got" = "$4" ] || fail "$1: screen pixel $2,$3 (root $rx,$ry) is $got, not $4"
 }
 
-# Waits until the game has ended; fails unless it did within $1 seconds. Leaves the status in
-# `status`.
-wait_ended() {
-    status=""
-    for _ in $(seq 1 $(($1 * 10))); do
-        if ! game_running; then
-            set +e
-            wait "$game_pid"
-            status=$?
-            set -e
-            game_pid=""
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "$2"
-}
-
 stop_display() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true

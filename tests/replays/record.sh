@@ -67,11 +67,8 @@ quit_without_saving() {
     xdotool key alt+f
     sleep 0.4
     xdotool key q
-    wait_layer Quberon 10 || fail "the save question did not appear"
-    sleep 0.3
-    xdotool key n
-    for _ in $(seq 1 100); do game_running || return 0; sleep 0.1; done
-    fail "No did not end the program"
+    answer_no
+    wait_ended 10 "No did not end the program"
 }
 
 close_startup_picture
