@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/controls/control_common.h"
+#include "platform/core/controls/control_common.h"
 #include "platform/internal/draw.h"
 #include "ui_fixtures.h"
 

@@ -461,7 +461,7 @@ TEST(ArtLoading, DamagedPicturesAreRefusedWithoutHarm) {
 
 }  // namespace
 
-#include "platform/controls/control_common.h"
+#include "platform/core/controls/control_common.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <strings.h>
 
 #include "platform/controls.h"
-#include "platform/controls/control_common.h"
+#include "platform/core/controls/control_common.h"
 #include "platform/dialog_internal.h"
 
 namespace {

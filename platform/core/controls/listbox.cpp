@@ -6,7 +6,7 @@
 #include <cstring>
 #include <strings.h>
 
-#include "platform/controls/control_common.h"
+#include "platform/core/controls/control_common.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <unordered_map>
 
-#include "platform/controls/control_common.h"
+#include "platform/core/controls/control_common.h"
 #include "platform/dialog_internal.h"
 #include "platform/menu_internal.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/audio_mixer.h"
-#include "platform/controls/control_common.h"
+#include "platform/core/controls/control_common.h"
 #include "platform/dialog_internal.h"
 #include "platform/msgbox.h"
 

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "platform/controls/control_common.h"
+#include "platform/core/controls/control_common.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The "STATIC" class: text labels (left, centred, right, word-wrapped), filled rectangles and
 // frames. Statics are transparent: text lies over whatever is beneath it, and the mouse passes
 // through to the dialog, so a click on a label or picture reaches the dialog procedure.
-#include "platform/controls/control_common.h"
+#include "platform/core/controls/control_common.h"
 
 namespace {
 

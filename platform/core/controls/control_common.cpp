@@ -1,6 +1,6 @@
 // Shared pieces of the control classes: fonts, notifications, backdrop painting, mnemonic text,
 // word wrapping and the 3-D edges of the look.
-#include "platform/controls/control_common.h"
+#include "platform/core/controls/control_common.h"
 
 #include <algorithm>
 #include <cctype>

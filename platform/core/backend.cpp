@@ -1,6 +1,6 @@
 // Backend selection: the layer runs on exactly one backend at a time, and that backend is also the
-// kernel's clock. Each backend's library chooses it (platform/sdl_select.cpp for the program,
-// platform/headless_select.cpp for the tests), so the program carries no test backend.
+// kernel's clock. Each backend's library chooses it (platform/sdl/sdl_select.cpp for the program,
+// platform/headless/headless_select.cpp for the tests), so the program carries no test backend.
 #include "platform/backend.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 // grooves and ridges of the same family. A panel is background: the mouse passes through it to
 // the dialog, and the controls lying on it paint it as their backdrop.
 #include "platform/bwcc.h"
-#include "platform/controls/control_common.h"
+#include "platform/core/controls/control_common.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the automatic ones: the dialog procedure sets their checks itself.
 #include <algorithm>
 
-#include "platform/controls/control_common.h"
+#include "platform/core/controls/control_common.h"
 
 namespace {
 

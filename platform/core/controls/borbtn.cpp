@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/bwcc.h"
-#include "platform/controls/control_common.h"
+#include "platform/core/controls/control_common.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Registration of every control class of the layer, once per reset of the layer.
-#include "platform/controls/control_common.h"
+#include "platform/core/controls/control_common.h"
 
 namespace {
 
