@@ -4,11 +4,25 @@
 
 namespace {
 
-// One pair's output pixels, copied as a whole (the compiler moves it in vector registers).
+// Four 32-bit pixels, moved in one vector register; eight 16-bit lanes of one.
+typedef uint32_t Four __attribute__((vector_size(16)));
+typedef uint16_t Lanes __attribute__((vector_size(16)));
+
+// One pair's 2 x F output pixels, loaded once into registers and stored into each of the F rows.
 template <int F>
-struct Run {
-    uint32_t p[2 * F];
-};
+inline void putPair(const uint32_t* run, uint32_t* out, size_t pitch) {
+    constexpr int FOURS = 2 * F / 4;
+    constexpr bool HALF = (2 * F) % 4 != 0;
+    Four v[FOURS > 0 ? FOURS : 1];
+    uint64_t h = 0;
+    for (int i = 0; i < FOURS; ++i) std::memcpy(&v[i], run + 4 * i, sizeof(Four));
+    if constexpr (HALF) std::memcpy(&h, run + 4 * FOURS, sizeof h);
+    for (int r = 0; r < F; ++r) {
+        uint32_t* o = out + r * pitch;
+        for (int i = 0; i < FOURS; ++i) std::memcpy(o + 4 * i, &v[i], sizeof(Four));
+        if constexpr (HALF) std::memcpy(o + 4 * FOURS, &h, sizeof h);
+    }
+}
 
 template <int F>
 void writeRows(const uint32_t* pairs, const uint32_t* colours, const uint8_t* src, size_t srcPitch,
@@ -16,18 +30,36 @@ void writeRows(const uint32_t* pairs, const uint32_t* colours, const uint8_t* sr
     const size_t pitch = dstPitch / sizeof(uint32_t);  // in pixels
     for (int y = 0; y < rows; ++y, src += srcPitch, dst += pitch * F) {
         int x = 0;
-        for (; x + 8 <= width; x += 8) {
+        uint32_t* out = dst;
+        const uint8_t* table = reinterpret_cast<const uint8_t*>(pairs);
+        // An entry is 8 F bytes: its number times 16, times F / 2.
+        auto entry = [&](size_t sixteenths) {
+            return reinterpret_cast<const uint32_t*>(table + (F % 2 == 0 ? sixteenths * (F / 2) : (sixteenths * F) >> 1));
+        };
+        // Sixteen pixels in a vector register: each 16-bit lane becomes its pair's entry number
+        // times 16 (the first pixel's colour in bits 4-7, the second's in bits 8-11), read out
+        // of the register lane by lane.
+        for (; x + 16 <= width; x += 16, out += 16 * F) {
+            Lanes sixteen;
+            std::memcpy(&sixteen, src + x, sizeof sixteen);
+            sixteen &= 0x0F0F;
+            const Lanes lanes = ((sixteen << 4) & 0x00F0) | (sixteen & 0x0F00);
+            putPair<F>(entry(lanes[0]), out, pitch);
+            putPair<F>(entry(lanes[1]), out + 2 * F, pitch);
+            putPair<F>(entry(lanes[2]), out + 4 * F, pitch);
+            putPair<F>(entry(lanes[3]), out + 6 * F, pitch);
+            putPair<F>(entry(lanes[4]), out + 8 * F, pitch);
+            putPair<F>(entry(lanes[5]), out + 10 * F, pitch);
+            putPair<F>(entry(lanes[6]), out + 12 * F, pitch);
+            putPair<F>(entry(lanes[7]), out + 14 * F, pitch);
+        }
+        for (; x + 8 <= width; x += 8, out += 8 * F) {
             uint64_t eight;
             std::memcpy(&eight, src + x, sizeof eight);
-            // Each byte's colour in its low nibble, then each even byte holds its pair's entry.
+            // The same for eight pixels in a general register.
             eight &= 0x0F0F0F0F0F0F0F0FULL;
-            eight |= eight >> 4;
-            uint32_t* out = dst + (size_t)x * F;
-            for (int k = 0; k < 4; ++k) {
-                Run<F> run;
-                std::memcpy(&run, pairs + ((eight >> (16 * k)) & 0xFF) * (2 * F), sizeof run);
-                for (int r = 0; r < F; ++r) std::memcpy(out + r * pitch + 2 * F * k, &run, sizeof run);
-            }
+            const uint64_t lanes = ((eight << 4) & 0x00F000F000F000F0ULL) | (eight & 0x0F000F000F000F00ULL);
+            for (int k = 0; k < 4; ++k) putPair<F>(entry((lanes >> (16 * k)) & 0xFFFF), out + 2 * F * k, pitch);
         }
         for (; x < width; ++x) {
             uint32_t c = colours[src[x] & 15];

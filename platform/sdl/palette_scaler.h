@@ -1,7 +1,8 @@
 // The conversion of the screen's 16-colour pixels into a window's 32-bit pixels at a whole scale,
 // nearest neighbour. Two screen pixels at a time are looked up in a table of pixel pairs (each entry
-// the 2 x scale output pixels of one pair), eight pixels are read with one load, and each looked-up
-// run is stored into the scale's rows straight from a register, so no output row is built twice.
+// the 2 x scale output pixels of one pair); sixteen pixels are read with one vector load and their
+// eight entry numbers made in the vector's lanes at once; each looked-up run is stored into the
+// scale's rows straight from registers, so no output row is built twice.
 // Without SDL, so that a test can hold it against the plain conversion.
 #pragma once
 
