@@ -114,7 +114,7 @@ std::string officeHint(int slot) {
 
 std::string toolHint(int tool) {
     if (tool < 2) return hintString(HINT_TOOL_DISMISS + tool);
-    return fillHint(HINT_TOOL_DISMISS + tool, {std::to_string(game.staffCount[tool - 2])});
+    return fillHint(HINT_TOOL_DISMISS + tool, {number(game.staffCount[tool - 2])});
 }
 
 std::string sceneHint(POINT p, RECT& area) {

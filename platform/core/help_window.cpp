@@ -197,6 +197,7 @@ void showTopic(HelpState& s, const HelpTopicResource* topic) {
     InvalidateRect(s.page, nullptr, FALSE);
     std::string caption = std::string("Help: ") + (topic->title ? topic->title : "");
     SetWindowText(s.window, caption.c_str());
+    redrawNonClient(s.window);
     for (size_t i = 0; i < helpTopicCount(); ++i)
         if (helpTopicAt(i) == topic) SendMessage(s.list, LB_SETCURSEL, (WPARAM)i, 0);
 }
@@ -345,7 +346,7 @@ void build(HelpState& s, HWND owner) {
                                   CLIENT_WIDTH, CLIENT_HEIGHT, owner, 0, helpProc);
     if (!s.window) return;
     int pageHeight = CLIENT_HEIGHT - 2 * MARGIN - BUTTON_HEIGHT - MARGIN;
-    s.list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL |
+    s.list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER |
                           LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, MARGIN, MARGIN, LIST_WIDTH, pageHeight,
                           s.window, (HMENU)ID_TOPICS, 0, nullptr);
     int pageX = MARGIN + LIST_WIDTH + MARGIN;
@@ -358,6 +359,7 @@ void build(HelpState& s, HWND owner) {
                  CLIENT_WIDTH - MARGIN - BUTTON_WIDTH, CLIENT_HEIGHT - MARGIN - BUTTON_HEIGHT,
                  BUTTON_WIDTH, BUTTON_HEIGHT, s.window, (HMENU)IDOK, 0, nullptr);
     if (DialogState* d = dialogState(s.window)) d->defId = IDOK;
+    SendMessage(s.list, WM_SETFONT, (WPARAM)s.textFont, FALSE);
     for (size_t i = 0; i < helpTopicCount(); ++i) {
         const HelpTopicResource* t = helpTopicAt(i);
         SendMessage(s.list, LB_ADDSTRING, 0, (LPARAM)(t->title ? t->title : t->name));

@@ -20,7 +20,7 @@ Window* deepestWindowAt(Window* top, int clientX, int clientY);
 
 namespace {
 
-constexpr int PAD_X = 4, PAD_Y = 2, MOST_WIDTH = 240, BELOW_POINTER = 20;
+constexpr int PAD_X = 4, PAD_Y = 2, MOST_WIDTH = 320, BELOW_POINTER = 20;
 
 struct HintState {
     bool enabled = false;

@@ -36,7 +36,7 @@ const HelpTopicResource helpTopics[] = {
      "company earns and what it holds.\n\n"
      "@FLOOR_PICT 1 21 40 218\n\n"
      "The tools, from the top: dismiss, zoom, and the manager's, seller's, assembler's and "
-     "shipper's offices; below them the gauge and the elevator.",
+     "shipper's offices; below them the supply and demand gauge.",
      "DIALOG_SETUP"},
 
     {HELP_TOOLS, "Tools and buttons",
@@ -171,12 +171,12 @@ const HelpTopicResource helpTopics[] = {
      "- Pause: the clock stops; nothing happens until you choose a speed.\n"
      "- Slow: 15-second quarters.\n"
      "- Medium: 30-second quarters.\n"
-     "- Fast: 45-second quarters. \"Fast\" gives you the most time per quarter, the name the "
-     "original game gave it; choose Slow to see the years go by quickest.\n\n"
+     "- Fast: 45-second quarters. \"Fast\" gives you the most time per quarter: the name is the "
+     "game's own, kept as it always was. Choose Slow to see the years go by quickest.\n\n"
      "Hold Tab in the main window to run the quarters eight times as fast.",
      nullptr},
 
-    {HELP_SAVING, "Saving and autosaves",
+    {HELP_SAVING, "Saving",
      "# Saving, autosave and resume\n\n"
      "- File > Save keeps the company in a file of its own; File > Open takes one back.\n"
      "- The game also saves itself at the end of every quarter, in a ring of autosaves kept in "
