@@ -54,6 +54,7 @@ const MenuItemTemplate mainMenuItems[] = {
     {"E&xtras", 0, MENU_POPUP},
     {"&History...", CMD_EXTRAS_HISTORY, 0},
     {"E&xport History...", CMD_EXTRAS_EXPORT_HISTORY, 0},
+    {"&Challenges...", CMD_EXTRAS_CHALLENGES, 0},
 };
 
 const MenuTemplate menus[] = {

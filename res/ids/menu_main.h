@@ -38,4 +38,5 @@ enum : int {
     // Extras
     CMD_EXTRAS_HISTORY = 601,
     CMD_EXTRAS_EXPORT_HISTORY = 602,
+    CMD_EXTRAS_CHALLENGES = 610,
 };
