@@ -41,7 +41,7 @@ const DialogItemTemplate challengeItems[] = {
 
 const DialogItemTemplate wonItems[] = {
     {BUTTON_CLASS, nullptr, CHALLENGE_WON_PICTURE, 0, 0, 149, 92, PICTURE},
-    {"STATIC", nullptr, -1, -2, 93, 153, 50, CHILD | SS_GRAYRECT},
+    {"STATIC", nullptr, -1, 0, 92, 150, 50, CHILD | SS_GRAYRECT},
     {"STATIC", nullptr, CHALLENGE_NOTICE_NAME, 4, 95, 142, 9, CENTRED},
     {"STATIC", nullptr, CHALLENGE_NOTICE_TEXT, 4, 105, 142, 18, CENTRED},
     {"BUTTON", "Play On", IDCANCEL, 52, 125, 45, 14, DEFAULT_BUTTON},
@@ -49,7 +49,7 @@ const DialogItemTemplate wonItems[] = {
 
 const DialogItemTemplate lostItems[] = {
     {BUTTON_CLASS, nullptr, CHALLENGE_LOST_PICTURE, 0, 0, 149, 92, PICTURE},
-    {"STATIC", nullptr, -1, -2, 93, 153, 50, CHILD | SS_GRAYRECT},
+    {"STATIC", nullptr, -1, 0, 92, 150, 50, CHILD | SS_GRAYRECT},
     {"STATIC", nullptr, CHALLENGE_NOTICE_NAME, 4, 95, 142, 9, CENTRED},
     {"STATIC", nullptr, CHALLENGE_NOTICE_TEXT, 4, 105, 142, 18, CENTRED},
     {"BUTTON", "Play On", IDCANCEL, 52, 125, 45, 14, DEFAULT_BUTTON},

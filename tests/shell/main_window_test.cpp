@@ -73,7 +73,7 @@ TEST_F(MainWindow, MenuLayout) {
         {301, 302, 303, 304},
         {401, 402, 403, 404, 405, 406, 407, 0, 408},
         {501, 0, 502, 503, 504},
-        {601, 602},
+        {601, 602, 610},
     };
     std::vector<std::vector<UINT>> found;
     std::vector<std::string> titles;
