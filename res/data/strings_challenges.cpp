@@ -19,14 +19,14 @@
 namespace {
 
 const StringResource challengeStrings[] = {
-    {3000, "key=crash start=1925 goal=hold target=2000000 until=1933.4 financing=any managers=yes"},
+    {3000, "key=crash start=1925 goal=hold target=10000000 until=1933.4 financing=any managers=yes"},
     {3001, "Through the Crash"},
-    {3002, "Be worth at least $2,000,000 when 1933 closes."},
+    {3002, "Be worth at least $10,000,000 when 1933 closes."},
     {3003, "Business is booming and every shoeshine boy has a stock tip. Found your company in 1925 and "
            "build it to last: when the crash comes the banks will tighten their belts and the customers "
-           "will count their pennies. Still stand, worth two million dollars, when the books close on "
+           "will count their pennies. Still stand, worth ten million dollars, when the books close on "
            "1933."},
-    {3004, "$2,000,000 at the end of 1933"},
+    {3004, "$10,000,000 at the end of 1933"},
 
     {3010, "key=fortune start=1901 goal=reach target=10000000 until=1919.4 financing=any managers=yes"},
     {3011, "A Fortune by 1920"},
@@ -60,13 +60,13 @@ const StringResource challengeStrings[] = {
            "they will find someone else to run the company."},
     {3044, "A profit every year to 1979"},
 
-    {3050, "key=war start=1941 goal=hold target=1500000 until=1945.4 financing=any managers=yes"},
+    {3050, "key=war start=1941 goal=hold target=5000000 until=1945.4 financing=any managers=yes"},
     {3051, "The War Years"},
-    {3052, "Be worth at least $1,500,000 when 1945 closes."},
+    {3052, "Be worth at least $5,000,000 when 1945 closes."},
     {3053, "You open your doors in 1941, and before the year is out the country is at war. Materials are "
            "rationed and the young men are leaving. Keep the company going through the war and come out "
-           "of it worth half as much again as the day you founded it."},
-    {3054, "$1,500,000 at the end of 1945"},
+           "of it worth five times what the bank lent you."},
+    {3054, "$5,000,000 at the end of 1945"},
 
     {3060, "key=nobosses start=1960 goal=reach target=5000000 until=1979.4 financing=any managers=no"},
     {3061, "No Bosses"},
@@ -76,13 +76,13 @@ const StringResource challengeStrings[] = {
            "experiment is over. Be worth five million dollars before 1980."},
     {3064, "$5,000,000 by 1980, no managers"},
 
-    {3070, "key=eighties start=1980 goal=reach target=25000000 until=1989.4 financing=any managers=yes"},
+    {3070, "key=eighties start=1980 goal=reach target=50000000 until=1989.4 financing=any managers=yes"},
     {3071, "Greed Is Good"},
-    {3072, "Reach a value of $25,000,000 before 1990."},
+    {3072, "Reach a value of $50,000,000 before 1990."},
     {3073, "Suspenders, car telephones and lunch is for wimps. Money is cheap if you can stand the "
-           "interest, and the market rewards the bold. Turn the bank's million into twenty-five "
+           "interest, and the market rewards the bold. Turn the bank's million into fifty "
            "million dollars before the decade ends."},
-    {3074, "$25,000,000 before 1990"},
+    {3074, "$50,000,000 before 1990"},
 
     // The notices' words: {company}, {quarter} ("4th"), {year} and {value} are filled in.
     {CHALLENGE_WON_TEXT, "{company} met the goal in the {quarter} quarter of {year}, worth {value}."},

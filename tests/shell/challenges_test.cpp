@@ -163,7 +163,7 @@ Decided playLastQuarter(float retainedEarnings) {
 }
 
 TEST(Challenges, WonAtTheDeadline) {
-    Decided d = playLastQuarter(600000);
+    Decided d = playLastQuarter(4600000);
     EXPECT_FALSE(d.activeAfter);
     EXPECT_NE(d.text.find("Victory Radio met the goal in the 4th quarter of 1945"), std::string::npos) << d.text;
     EXPECT_NE(d.results.find("war\twon\t1945\t4\t"), std::string::npos) << d.results;

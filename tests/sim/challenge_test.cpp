@@ -200,7 +200,7 @@ TEST_F(ChallengeClock, TheQuarterThatClosesTheDeadlineDecides) {
     ASSERT_TRUE(challengeAt(findChallenge("war"), war));
     game.year = 1945;
     game.quarter = 3;
-    game.retainedEarnings = 600000;
+    game.retainedEarnings = 4600000;
     startChallenge(war);
     closeQuarterNow();
     EXPECT_TRUE(challengeRun.active) << "a quarter before the deadline, a hold goal waits";
@@ -213,7 +213,7 @@ TEST_F(ChallengeClock, TheQuarterThatClosesTheDeadlineDecides) {
     ChallengeResult result = decidedResult();
     EXPECT_STREQ(result.key, "war");
     EXPECT_TRUE(result.won);
-    EXPECT_GE(result.value, 1500000.0f);
+    EXPECT_GE(result.value, 5000000.0f);
     endChallenge();
 }
 
