@@ -12,6 +12,7 @@ void registerDialogsFiles();
 void registerDialogsNotices();
 void registerDialogsPlans();
 void registerDialogsStartup();
+void registerHelpTopicTable();
 void registerMenuMain();
 void registerStringsAdvice();
 void registerStringsChallenges();
@@ -20,6 +21,7 @@ void registerStringsEvents();
 void registerStringsMemos();
 void registerStringsRemarks();
 void registerStringsTicker();
+void registerStringsHints();
 void registerArtResources();
 
 void registerGameResources() {
@@ -36,6 +38,7 @@ void registerGameResources() {
     registerDialogsNotices();
     registerDialogsPlans();
     registerDialogsStartup();
+    registerHelpTopicTable();
     registerMenuMain();
     registerStringsAdvice();
     registerStringsChallenges();
@@ -44,5 +47,6 @@ void registerGameResources() {
     registerStringsMemos();
     registerStringsRemarks();
     registerStringsTicker();
+    registerStringsHints();
     registerArtResources();
 }
