@@ -24,6 +24,7 @@
 
 #include "files/save_check.h"
 #include "platform/resource.h"
+#include "res/ids/dialogs_files.h"
 #include "shell/globals.h"
 #include "sim/game_state.h"
 #include "tests/shell/shell_harness.h"
@@ -195,7 +196,7 @@ private:
                     filesFailStep((FileStep)step, 0, ERRORS[below(4)]);
                     log("the write will fail at step " + std::to_string(step));
                 }
-                SetDlgItemText(d, 16, name);
+                SetDlgItemText(d, FILE_NAME_BOX, name);
                 PostMessage(d, WM_COMMAND, IDOK, 0);
             });
         }
