@@ -76,11 +76,12 @@ void attack(const Walker& walker, int slot) {
     const OfficeSlot& office = game.offices[game.currentFloor][slot];
     bool wasOccupied = office.furnishing >= 1;
     int kind = office.kind;
+    int furnishing = office.furnishing >= 1 && office.furnishing <= FURNISHING_COUNT ? office.furnishing - 1 : 0;
     attackSlot(slot);
     if (!wasOccupied || office.furnishing >= 1 || walker.dc == 0) return;
     if (kind < 0 || kind >= OFFICE_KIND_COUNT) return;
     const RECT& r = officeSlotRects[slot];
-    drawPicture(walker.dc, r.left, r.top, OFFICE_SIZE, OFFICE_SIZE, bombPictures[kind]);
+    drawPicture(walker.dc, r.left, r.top, OFFICE_SIZE, OFFICE_SIZE, bombPictures[kind][furnishing]);
 }
 
 void walkLeg(Walker& walker, const Leg& leg) {
