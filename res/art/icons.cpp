@@ -1,6 +1,7 @@
-// The desktop icons: the company's office tower with a Q on its sign, at 16, 32, 48, 64, 128 and
-// 256 pixels. The two small ones are drawn pixel by pixel; from 48 up the tower is a drawing that
-// gains floors, lit windows and shading as it grows, never an enlarged copy of a small one.
+// The desktop icons, also the window's icon at 32: the company's office tower with a Q on its sign,
+// at 16, 32, 48, 64, 128 and 256 pixels. The three small ones are drawn pixel by pixel; from 64 up
+// the tower is a drawing that gains floors, lit windows and shading as it grows, never an enlarged
+// copy of a small one.
 #include "icons.h"
 
 #include <algorithm>
@@ -77,6 +78,66 @@ Canvas icon32() {
                "kttytttkssssskyyyksssssdkttyytdk",
                "gggggggggggggggggggggggggggggggg",
                "oooooooooooooooooooooooooooooooo",
+           },
+           KEYS, COLOURS);
+    return c;
+}
+
+// The 48-pixel icon, drawn by hand like the two smaller ones: the tower under its navy sign with
+// the Q (its tail kicked out to the lower right, clear of the bowl), a lit door and a lower
+// building either side.
+Canvas icon48() {
+    Canvas c(48, 48, CLEAR);
+    sprite(c, 0, 0,
+           {
+               "........................k.......................",
+               "........................k.......................",
+               "........................k.......................",
+               "........................k.......................",
+               "..........kkkkkkkkkkkkkkkkkkkkkkkkkkk...........",
+               "..........knnnnnnnnnnnnnnnnnnnnnnnnnk...........",
+               "..........knnnnnnnnnkkkkkknnnnnnnnnnk...........",
+               "..........knnnnnnnkkkyyyykkknnnnnnnnk...........",
+               "..........knnnnnnnkyyykkyyyknnnnnnnnk...........",
+               "..........knnnnnnnkyykkkkyyknnnnnnnnk...........",
+               "..........knnnnnnnkyyknnkyyknnnnnnnnk...........",
+               "..........knnnnnnnkyyknnkyyknnnnnnnnk...........",
+               "..........knnnnnnnkyyknnkyyknnnnnnnnk...........",
+               "..........knnnnnnnkyykkkkyyknnnnnnnnk...........",
+               "..........knnnnnnnkyyykkyyyknnnnnnnnk...........",
+               "..........knnnnnnnkkkyyyykkknnnnnnnnk...........",
+               "..........knnnnnnnnnkkkyyykknnnnnnnnk...........",
+               "..........knnnnnnnnnnnkkyyyknnnnnnnnk...........",
+               "..........kkkkkkkkkkkkkkkkkkkkkkkkkkk...........",
+               "..........kwsssssssssssssssssssssssdk...........",
+               "..........kwssyyyyscwccscwccscwccssdk...........",
+               "..........kwssyyyyswcccswcccswcccssdkkkkkkkkkkkk",
+               "..........kwssyyyysccccsccccsccccssdkttttttttttk",
+               "..........kwsssssssssssssssssssssssdkttttttttttk",
+               "..........kwsscwccscwccscwccscwccssdkttnnttnnttk",
+               "..........kwsswcccswcccswcccswcccssdkttnnttnnttk",
+               "..........kwssccccsccccsccccsccccssdkttttttttttk",
+               "kkkkkkkkkkkwsssssssssssssssssssssssdkttttttttttk",
+               "ktttttttttkwsscwccsyyyyscwccsyyyyssdkttyyttyyttk",
+               "ktttttttttkwsswcccsyyyyswcccsyyyyssdkttyyttyyttk",
+               "kttnnttyytkwssccccsyyyysccccsyyyyssdkttttttttttk",
+               "kttnnttyytkwsssssssssssssssssssssssdkttttttttttk",
+               "ktttttttttkwsscwccscwccscwccscwccssdkttnnttnnttk",
+               "ktttttttttkwsswcccswcccswcccswcccssdkttnnttnnttk",
+               "kttnnttnntkwssccccsccccsccccsccccssdkttttttttttk",
+               "kttnnttnntkwsssssssssssssssssssssssdkttttttttttk",
+               "ktttttttttkwsscwccscwccsyyyyscwccssdkttnnttnnttk",
+               "ktttttttttkwsswcccswcccsyyyyswcccssdkttnnttnnttk",
+               "kttyyttyytkwssccccsccccsyyyysccccssdkttttttttttk",
+               "kttyyttyytkwsssssssssssssssssssssssdkttttttttttk",
+               "ktttttttttkwssssssssskkkkksssssssssdkttnnttnnttk",
+               "ktttttttttkwssssssssskykyksssssssssdkttnnttnnttk",
+               "ktttttttttkwssssssssskykyksssssssssdkttttttttttk",
+               "ktttttttttkwssssssssskykyksssssssssdkttttttttttk",
+               "kkkkkkkkkkkkkkkkkkkkkkykykkkkkkkkkkkkkkkkkkkkkkk",
+               "gggggggggggggggggggggggggggggggggggggggggggggggg",
+               "gggggggggggggggggggggggggggggggggggggggggggggggg",
+               "oooooooooooooooooooooooooooooooooooooooooooooooo",
            },
            KEYS, COLOURS);
     return c;
@@ -183,7 +244,7 @@ std::vector<DesktopIcon> drawDesktopIcons() {
     return {
         {16, icon16()},
         {32, icon32()},
-        {48, largeIcon(48, 5, 4)},
+        {48, icon48()},
         {64, largeIcon(64, 6, 4)},
         {128, largeIcon(128, 8, 4)},
         {256, largeIcon(256, 9, 5)},
