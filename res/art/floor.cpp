@@ -399,10 +399,15 @@ Canvas boxPicture() {
     c.fill(1, 0, 8, 12, GREY);
     c.vline(1, 0, 11, BLACK);
     c.vline(8, 0, 11, BLACK);
+    // a cardboard parcel like the crates about it: olive, lit along its top and left, shaded
+    // along its right and bottom, with one strip of tape down the middle
     c.fill(2, 1, 6, 8, OLIVE);
-    c.frame(2, 1, 6, 8, MAROON);
-    c.hline(2, 7, 4, YELLOW);
-    c.vline(4, 1, 8, YELLOW);
+    c.frame(2, 1, 6, 8, BLACK);
+    c.hline(3, 6, 2, YELLOW);
+    c.vline(3, 2, 7, YELLOW);
+    c.vline(6, 3, 7, MAROON);
+    c.hline(4, 6, 7, MAROON);
+    c.vline(5, 2, 6, SILVER);
     c.set(11, 10, CORRIDOR);
     return c;
 }
