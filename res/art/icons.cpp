@@ -205,6 +205,12 @@ Canvas largeIcon(int size, int floors, int columns) {
                 for (int x = 0; x < q.width; ++x)
                     if (q.get(x, y) == YELLOW) c.set(qx + x + dx, qy + y + dy, BLACK);
     c.blit(q, qx, qy, CLEAR);
+    // the Q's tail kicked out past the bowl's lower right, so the letter never reads as an O
+    int tx0 = qx + q.width * 11 / 20, ty0 = qy + q.height * 13 / 20;
+    int tx1 = qx + q.width + line, ty1 = qy + q.height * 19 / 20;
+    int stroke = std::max(2, letter / 8);
+    c.thickLine(tx0, ty0, tx1, ty1, stroke + 2 * line, BLACK);
+    c.thickLine(tx0, ty0, tx1, ty1, stroke, YELLOW);
 
     // the body: silver with a light left edge and a shaded right one
     int bodyH = groundTop - bodyTop;
