@@ -82,6 +82,8 @@ void ShellListener::strikeStarted() { repaint(nullptr); }
 
 void ShellListener::yearClosing() { showFinancialStatements(mainWindow); }
 
+void ShellListener::challengeChanged() { repaint(&CHALLENGE_LINE_AREA); }
+
 ShellListener& shellListener() {
     static ShellListener listener;
     return listener;
