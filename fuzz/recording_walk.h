@@ -3,6 +3,7 @@
 // value and size. Header-only, shared by the recording and replay targets.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -68,7 +69,8 @@ inline std::vector<Record> recordsOf(const Bytes& b) {
                 r.valueAt = p + 1;
                 r.sizeAt = skipNumber(b, r.valueAt);
                 uint64_t size = numberAt(b, r.sizeAt);
-                p = skipNumber(b, r.sizeAt) + size;
+                p = skipNumber(b, r.sizeAt);
+                p = size > b.size() - std::min(p, b.size()) ? b.size() : p + size;
                 break;
             }
             case CHECKPOINT: {
@@ -79,7 +81,12 @@ inline std::vector<Record> recordsOf(const Bytes& b) {
                     uint64_t same = numberAt(b, p);
                     p = skipNumber(b, p);
                     uint64_t changed = numberAt(b, p);
-                    p = skipNumber(b, p) + changed;
+                    p = skipNumber(b, p);
+                    if (same > size || changed > b.size() - std::min(p, b.size())) {
+                        p = b.size();
+                        break;
+                    }
+                    p += changed;
                     i += same + changed;
                 }
                 break;
@@ -87,7 +94,7 @@ inline std::vector<Record> recordsOf(const Bytes& b) {
             default: return records;
             }
         }
-        r.end = p;
+        r.end = std::min(p, b.size());
         records.push_back(r);
         if (r.tag == END) break;
         at = p;
