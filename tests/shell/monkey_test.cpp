@@ -103,7 +103,7 @@ private:
     void step() {
         ++actions;
         if (std::filesystem::current_path() != home) {
-            log("back from " + std::filesystem::current_path().string());
+            log("back from " + std::filesystem::current_path().lexically_relative(home).string());
             std::filesystem::current_path(home);
         }
         std::string broken = brokenInvariant();
@@ -151,7 +151,7 @@ private:
         bool made = below(2) ? std::filesystem::create_directory(path, ignored) : mkfifo(path.c_str(), 0600) == 0;
         if (!made) return "cannot lay a strange slot out at " + path.string();
         ++blocked;
-        log("a strange slot at " + path.string());
+        log("a strange slot at " + path.lexically_relative(home).string());
         return "";
     }
 
