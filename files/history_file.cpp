@@ -38,7 +38,7 @@ uint32_t saveChecksum(const uint8_t* saveBytes) { return crc32Of(saveBytes, SAVE
 
 // The calendar of a row is one a game can reach: a whole year from 1901 to the last the record
 // counts, and a quarter of it.
-constexpr float FIRST_YEAR = 1901, LAST_YEAR = 99999999;
+constexpr float FIRST_YEAR = 1901, LAST_YEAR = 1.0e8f;  // 99999999 as a real
 
 bool plausible(const HistoryRow& row) {
     for (float value : row)

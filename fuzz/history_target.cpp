@@ -68,7 +68,7 @@ bool rowHolds(const HistoryRow& row) {
     for (float v : row)
         if (!std::isfinite(v)) return false;
     float year = row[HISTORY_YEAR], quarter = row[HISTORY_QUARTER];
-    return year >= 1901 && year <= 99999999 && year == std::floor(year) &&
+    return year >= 1901 && year <= 1.0e8f && year == std::floor(year) &&
            (quarter == 1 || quarter == 2 || quarter == 3 || quarter == 4);
 }
 

@@ -65,7 +65,7 @@ inline std::vector<Record> recordsOf(const Bytes& b) {
                 for (int i = 0; i < 5; ++i) p = skipNumber(b, p);
                 break;
             case OUTSIDE: {
-                r.call = b[p];
+                r.call = p < b.size() ? b[p] : 0;
                 r.valueAt = p + 1;
                 r.sizeAt = skipNumber(b, r.valueAt);
                 uint64_t size = numberAt(b, r.sizeAt);
