@@ -13,7 +13,7 @@ const HelpTopicResource helpTopics[] = {
      "You found a company in any year from 1901 and run it through the century's real economy. "
      "Your aim is to make the company worth as much as you can: its value stands in the box at "
      "the top of the main window.\n\n"
-     "A click on the value box shows the hall of fame, the ten most valuable companies played on "
+     "A click on the value box shows the hall of fame, the twenty most valuable companies played on "
      "this machine. Your company enters it with its value of the moment.\n\n"
      "The game ends when the company's value falls below zero: it is bankrupt. Running short of "
      "cash alone does not end it, but it costs interest and brings worried memos.\n\n"
@@ -183,6 +183,19 @@ const HelpTopicResource helpTopics[] = {
      "your data folder; the oldest is replaced by the newest.\n"
      "- File > Quit asks whether to save first.",
      "FILEOPEN FILESAVE"},
+
+    {HELP_CHALLENGES, "Challenges",
+     "# Challenges\n\n"
+     "E&xtras > Challenges offers games with a goal and a deadline beside the open game: found a "
+     "company in the challenge's year and reach its goal in time.\n\n"
+     "- Start founds a new company in the chosen challenge; the setup shows its fixed year (and "
+     "any other fixed choice) greyed.\n"
+     "- The line right of the value shows the goal and the time left. The goal is judged at the "
+     "end of every quarter.\n"
+     "- Reaching the goal, or missing it, ends the challenge with a notice; the company plays on "
+     "as an open game. The best result of each challenge is kept and shown in the list.\n"
+     "- A saved game keeps its challenge beside it and comes back in it.",
+     "DIALOG_CHALLENGES DIALOG_CHALLENGE_WON DIALOG_CHALLENGE_LOST"},
 
     {HELP_KEYS, "Keys",
      "# Keys\n\n"
