@@ -166,6 +166,15 @@ struct Reader {
         e.diverged = true;
         throw e;
     }
+    // A recorded answer that no call of the program could have had: the run took another path.
+    [[noreturn]] void impossible(const char* held) {
+        char text[200];
+        std::snprintf(text, sizeof text, "replay: the program took another path at event %zu (the recording holds %s)",
+                      events, held);
+        ReplayEnded e(text);
+        e.diverged = true;
+        throw e;
+    }
     uint8_t byte() {
         if (at >= bytes.size()) ended();
         return bytes[at++];
@@ -267,7 +276,7 @@ struct Run : OutsideWorld {
     }
     void contradicted(const char* what) override {
         if (!replaying) return;
-        reader.diverged(what);
+        reader.impossible(what);
     }
     void answered(OutsideCall call, const OutsideAnswer& a) override {
         if (!recording || insideBackendCall > 0) return;
@@ -303,9 +312,17 @@ void deliverRecordedInput() {
         ++r.at;
         InputKind kind = InputKind(r.byte());
         run.deliveredAt = DWORD(r.number());
-        Window* top = topAt(int(r.signedNumber()));
-        int a = int(r.signedNumber()), b = int(r.signedNumber());
-        int c = int(r.signedNumber()), d = int(r.signedNumber());
+        Window* top = topAt(int(std::clamp<int64_t>(r.signedNumber(), -1, INT32_MAX)));
+        int64_t numbers[4];
+        for (int64_t& n : numbers) n = r.signedNumber();
+        // A backend gives points on a screen of 16-bit coordinates and numbers of 32 bits; a
+        // recorded input beyond them is none it gave.
+        bool pointer = kind == InputKind::MOVE || kind == InputKind::BUTTON;
+        for (int i = 0; i < 4; ++i) {
+            int64_t most = pointer && i < 2 ? INT16_MAX : INT32_MAX;
+            if (numbers[i] < -most - 1 || numbers[i] > most) r.impossible("input that no backend gives");
+        }
+        int a = int(numbers[0]), b = int(numbers[1]), c = int(numbers[2]), d = int(numbers[3]);
         run.deliveringRecorded = true;
         switch (kind) {
         case InputKind::MOVE: inputMouseMove(top, a, b); break;

@@ -317,7 +317,7 @@ UINT _lread(HFILE file, void* buffer, UINT count) {
     // that claims more is no answer to this read.
     bool failed = a.value == -1 && a.bytes.empty();
     if (!failed && (a.value < 0 || uint64_t(a.value) > count || a.bytes.size() != uint64_t(a.value))) {
-        contradictedAnswer("a read answered with more or other bytes than were asked for");
+        contradictedAnswer("a read answered with more bytes than it asked for, or other bytes than it claims");
         return (UINT)HFILE_ERROR;
     }
     if (failed) return (UINT)HFILE_ERROR;

@@ -245,7 +245,8 @@ TEST_F(StrangeFiles, ARecordingIsRefusedOrPlayedWithinItsBounds) {
                      EXPECT_EQ(report.substr(0, 10), "0 replay: ") << report;  // played as far as it goes
                  } else if (file.name == "read-answers-more-than-asked.qrec") {
                      EXPECT_NE(report.find("1 replay: the program took another path"), std::string::npos) << report;
-                     EXPECT_NE(report.find("a read answered with more"), std::string::npos) << report;
+                     EXPECT_NE(report.find("the recording holds a read answered with more bytes than it asked for"),
+                               std::string::npos) << report;
                  } else {
                      // Played as far as it goes, or another path named: never a crash.
                      EXPECT_TRUE(report.rfind("0 replay: ", 0) == 0 || report.rfind("1 replay: ", 0) == 0) << report;
