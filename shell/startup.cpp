@@ -53,7 +53,7 @@ void prepareGame() {
     registerGameResources();
     simNotify = SimNotifications{repaint, enableCommand, checkCommand, playSound,
                                  fireStep, repaintFloorAfterFire, terroristAttack};
-    showYearEndStatements = showFinancialStatements;
+    showYearEndStatements = showYearEndFinancialStatements;
     releaseProgramOnBankruptcy = releaseProgramResources;
     connectFireView();
 }

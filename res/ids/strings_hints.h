@@ -35,4 +35,9 @@ enum : int {
     HINT_KIND_ASSEMBLER = 24042,
     HINT_KIND_SHIPPER = 24043,
     HINT_PLAN_BAR = 24050,       // {1} the bar's name, {2} its value, {3} its range, {4} what it does
+    // A plan bar's name and, after a line break, what it does: 24000 + 100 x the plan (1 business,
+    // 2 marketing, 3 financial) + the bar's control id.
+    HINT_BUSINESS_BARS = 24100,
+    HINT_MARKETING_BARS = 24200,
+    HINT_FINANCIAL_BARS = 24300,
 };

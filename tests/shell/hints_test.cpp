@@ -125,6 +125,30 @@ TEST(Hints, EveryKindOfPlaceSaysWhatItIsWithItsFigures) {
     }
 }
 
+// A plan bar says its value and what it does, at rest and while it moves.
+TEST(Hints, APlanBarGivesItsValueAndMeaning) {
+    newCompany();
+    std::string resting, moved;
+    HeadlessImage picture;
+    headlessMenuCommand(MAIN_TITLE, CMD_PLAN_FINANCIAL);
+    // "GROSS MARGIN": bar 5 at (9, 57), 64 x 8 dialog units.
+    const int x = dialogUnitsToPixelsX(9), y = dialogUnitsToPixelsY(57) + 6, w = dialogUnitsToPixelsX(64);
+    headlessMouseMove("FINANCIAL_PLAN", x + w / 2, y, 200);
+    headlessCall([&] {
+        resting = shownHintText();
+        picture = hintPicture();
+    }, 800);
+    headlessClick("FINANCIAL_PLAN", x + w - 4, y);  // the right arrow: one more
+    headlessCall([&] { moved = shownHintText(); }, 100);
+    headlessKey("FINANCIAL_PLAN", VK_RETURN);
+    endProgram();
+    EXPECT_NE(resting.find("Gross Margin: 40 (0 to 100)"), std::string::npos) << resting;
+    EXPECT_NE(resting.find("Your price over a unit's cost"), std::string::npos) << resting;
+    EXPECT_NE(moved.find("Gross Margin: 41 (0 to 100)"), std::string::npos) << moved;
+    EXPECT_EQ(game.grossMargin, 41);
+    if (!resting.empty()) expectImage(picture, "hint_plan_bar");
+}
+
 TEST(Hints, GoAtAKeyAClickOrAMoveAwayAndNeverWhileOff) {
     newCompany();
     std::vector<std::string> seen;
