@@ -20,6 +20,7 @@
 #include "platform/win16.h"
 #include "res/ids/help_topics.h"
 #include "res/ids/menu_main.h"
+#include "res/ids/strings_hints.h"
 #include "shell/entry.h"
 #include "shell/globals.h"
 #include "shell/main_hints.h"
@@ -47,6 +48,7 @@ namespace {
 constexpr int PROGRAM_CURSOR_PLACE = 3;
 
 bool resourcesReleased = false;
+bool firstNoteDue = false;  // the first company ever: its note shows on the first quiet tick
 uint32_t quartersAutosaved = 0;  // quartersClosed when the last autosave was written
 
 // The Speed menu's check mark stands at the speed that runs: a new company's, a loaded game's.
@@ -69,6 +71,7 @@ void onCreate(HWND window) {
     markRunningSpeed(window);
     CheckMenuItem(GetMenu(window), CMD_EXTRAS_HINTS, MF_BYCOMMAND | (HintsEnabled() ? MF_CHECKED : MF_UNCHECKED));
     SetHintSource(window, mainWindowHint);
+    firstNoteDue = FirstRunEver() != FALSE;
     createNameFont();
     SetCursor(LoadCursor(0, IDC_WAIT));
     toolCursor = LoadCursor(appInstance, MAKEINTRESOURCE(PROGRAM_CURSOR_PLACE));
@@ -217,6 +220,13 @@ void fastForwardKey(HWND window, int16_t held) {
     InvalidateRect(window, &dateArea, FALSE);
 }
 
+// The note of the first company ever, over the sky where a click only chooses a floor.
+void showFirstCompanyNote(HWND window) {
+    firstNoteDue = false;
+    ShowNoteAt(window, POINT{318, 28}, hintString(HINT_FIRST_TITLE).c_str(), hintString(HINT_FIRST_TEXT).c_str());
+    NoteFirstRunDone();
+}
+
 // A quarter that closed in this tick is checked against a replayed run and goes into the
 // autosave ring once its notices are shown.
 void afterClosedQuarter(HWND window) {
@@ -288,6 +298,7 @@ void heartbeatTick(HWND window) {
     if (!playerBusy()) {
         showPendingNotices(window);
         afterClosedQuarter(window);
+        if (firstNoteDue && IsWindowEnabled(window)) showFirstCompanyNote(window);
     }
     SetTimer(window, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
 }

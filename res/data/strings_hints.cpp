@@ -40,6 +40,11 @@ const StringResource hintStrings[] = {
     {HINT_KIND_ASSEMBLER, "assembler"},
     {HINT_KIND_SHIPPER, "shipper"},
     {HINT_PLAN_BAR, "{1}: {2} ({3})\n{4}"},
+    {HINT_FIRST_TITLE, "Your first company"},
+    {HINT_FIRST_TEXT, "1. Choose the seller tool and click an empty office.\n"
+                      "2. Add assemblers and shippers; keep the gauge's bars level.\n"
+                      "3. Add managers as the staff grows.\n"
+                      "Press F1 at any time for help. Rest the pointer on anything to learn what it is."},
     {HINT_BUSINESS_BARS + 2, "Youngest buyer\nThe youngest age you sell to. A wide range reaches more people."},
     {HINT_BUSINESS_BARS + 3, "Oldest buyer\nThe oldest age you sell to. A wide range reaches more people."},
     {HINT_BUSINESS_BARS + 4, "Income Level\nThe buyers' wealth. Aiming lower reaches more people."},

@@ -188,3 +188,40 @@ TEST(Hints, GoAtAKeyAClickOrAMoveAwayAndNeverWhileOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first company ever gets a note of how to start, once; a click takes it away and still does
+// what it does (here: the tower chooses a floor, which there is only one of).
+TEST(FirstCompany, ANoteOfHowToStartShowsOnce) {
+    freshProgram();
+    setFirstRunEver(TRUE);
+    closeStartupPicture();
+    headlessKey("DIALOG_SETUP", VK_RETURN);
+    std::string note, afterClick;
+    bool stillFirst = true;
+    HeadlessImage picture;
+    headlessCall([&] {
+        note = shownHintText();
+        stillFirst = FirstRunEver() != FALSE;
+        picture = hintPicture();
+    }, 500);
+    headlessClick(MAIN_TITLE, 420, 300);
+    headlessCall([&] { afterClick = shownHintText(); }, 300);
+    endProgram();
+    EXPECT_EQ(note.rfind("Your first company", 0), 0u) << note;
+    EXPECT_NE(note.find("F1"), std::string::npos);
+    EXPECT_FALSE(stillFirst);
+    EXPECT_EQ(afterClick, "");
+    if (!note.empty()) expectImage(picture, "first_company_note");
+
+    // The next run is not the first.
+    freshProgram();
+    closeStartupPicture();
+    headlessKey("DIALOG_SETUP", VK_RETURN);
+    headlessCall([&] { note = shownHintText(); }, 500);
+    endProgram();
+    EXPECT_EQ(note, "");
+}
+
+}  // namespace
