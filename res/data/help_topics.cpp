@@ -13,7 +13,7 @@ const HelpTopicResource helpTopics[] = {
      "You found a company in any year from 1901 and run it through the century's real economy. "
      "Your aim is to make the company worth as much as you can: its value stands in the box at "
      "the top of the main window.\n\n"
-     "A click on the value box shows the hall of fame, the ten most valuable companies played on "
+     "A click on the value box shows the hall of fame, the twenty most valuable companies played on "
      "this machine. Your company enters it with its value of the moment.\n\n"
      "The game ends when the company's value falls below zero: it is bankrupt. Running short of "
      "cash alone does not end it, but it costs interest and brings worried memos.\n\n"
