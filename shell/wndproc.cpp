@@ -21,6 +21,7 @@
 #include "res/ids/help_topics.h"
 #include "res/ids/menu_main.h"
 #include "res/ids/strings_hints.h"
+#include "shell/challenge_commands.h"
 #include "shell/entry.h"
 #include "shell/globals.h"
 #include "shell/main_hints.h"
@@ -200,6 +201,10 @@ bool menuCommand(HWND window, int id) {
         case CMD_SPEED_FAST: setSpeed(CMD_SPEED_FAST, 3, menu); return true;
         case CMD_EXTRAS_HISTORY: planCommand(window, "DIALOG_HISTORY", HISTORYPROC); return true;
         case CMD_EXTRAS_EXPORT_HISTORY: exportHistoryCommand(window); return true;
+        case CMD_EXTRAS_CHALLENGES:
+            challengesCommand(window);
+            markRunningSpeed(window);
+            return true;
         case CMD_EXTRAS_HINTS: hintsCommand(window); return true;
         case CMD_HELP_HOW_TO_PLAY: helpCommand(window, HELP_HOW_TO_PLAY); return true;
         case CMD_HELP_KEYS: helpCommand(window, HELP_KEYS); return true;
@@ -295,7 +300,9 @@ void heartbeatTick(HWND window) {
     // The notices in their fixed order: headline, strike, bankruptcy (which releases everything and
     // posts WM_QUIT; the tick still goes on), tax audit, terrorist. None opens over an open menu
     // or a click in progress, which it would take from the player: the flags wait for a later tick.
+    // A challenge decided in this tick is told first, before a bankruptcy can end the program.
     if (!playerBusy()) {
+        showChallengeOutcome(window);
         showPendingNotices(window);
         afterClosedQuarter(window);
         if (firstNoteDue && IsWindowEnabled(window)) showFirstCompanyNote(window);

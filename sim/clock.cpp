@@ -6,6 +6,7 @@
 #include "platform/kernel.h"
 #include "sim/accounts.h"
 #include "sim/arith.h"
+#include "sim/challenge.h"
 #include "sim/economy.h"
 #include "sim/events.h"
 #include "sim/fire.h"
@@ -110,6 +111,7 @@ void quarterTick(HWND window, HINSTANCE instance) {
     updateServiceScore();
     if (game.isPublic) checkStockSplit();
     recordQuarterHistory(game.year, game.quarter - 1);
+    checkChallengeQuarter(window, game.year, int16_t(game.quarter - 1));
     ++quartersClosed;
     randomEvents(window, instance);
     if (game.quarter > 4) yearEnd(window);
