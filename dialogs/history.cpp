@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "dialogs/format.h"
+#include "dialogs/host.h"
 #include "platform/win16.h"
 #include "res/ids/dialog_history.h"
 
@@ -289,8 +290,6 @@ void drawHistoryChart(HDC dc, const RECT& area, const std::vector<HistoryRow>& r
     }
 }
 
-void (*exportHistoryFrom)(HWND owner) = nullptr;
-
 namespace {
 
 HistoryChart shownChart = HistoryChart::VALUE_AND_CASH;
@@ -359,7 +358,7 @@ BOOL HISTORYPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
             shownSpan = HistorySpan(id - HISTORY_SPAN_WHOLE);
             showChoices(dialog);
         } else if (id == HISTORY_EXPORT) {
-            if (exportHistoryFrom) exportHistoryFrom(dialog);
+            dialogHost().exportHistory(dialog);
         } else if (id == IDOK || id == IDCANCEL) {
             endHistory(dialog);
         }

@@ -29,6 +29,7 @@
 #include "shell/paint.h"
 #include "shell/run_recording.h"
 #include "sim/clock.h"
+#include "sim/commands.h"
 #include "sim/economy.h"
 #include "sim/events.h"
 #include "sim/fire.h"
@@ -58,10 +59,7 @@ void markRunningSpeed(HWND window) {
     setSpeed(CMD_SPEED_PAUSE + speed, game.speedLevel, GetMenu(window));
 }
 
-void exportHistoryOwnedBy(HWND owner) { exportHistory(appInstance, owner); }
-
 void onCreate(HWND window) {
-    exportHistoryFrom = exportHistoryOwnedBy;
     appInstance = static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE));
     mainWindow = window;
     resourcesReleased = false;
@@ -187,14 +185,14 @@ bool menuCommand(HWND window, int id) {
         case CMD_ADVISOR_ECONOMIST:
         case CMD_ADVISOR_LAWYER:
         case CMD_ADVISOR_PR_AGENT: advisorCommand(window, id); return true;
-        case CMD_EXPAND_OFFICE: expandOffice(); return true;
-        case CMD_EVENT_PUBLIC_OFFERING:
-        case CMD_EVENT_FIRE:
-        case CMD_EVENT_EMBEZZLEMENT:
-        case CMD_EVENT_TERRORIST:
-        case CMD_EVENT_SCANDAL:
-        case CMD_EVENT_TAX_AUDIT:
-        case CMD_EVENT_NO_EVENTS: eventsCommand(window, id); return true;
+        case CMD_EXPAND_OFFICE: addFloor(); return true;
+        case CMD_EVENT_PUBLIC_OFFERING: takePublicOffering(); return true;
+        case CMD_EVENT_FIRE: startEvent(CompanyEvent::FIRE); return true;
+        case CMD_EVENT_EMBEZZLEMENT: startEvent(CompanyEvent::EMBEZZLEMENT); return true;
+        case CMD_EVENT_TERRORIST: startEvent(CompanyEvent::TERRORIST); return true;
+        case CMD_EVENT_SCANDAL: startEvent(CompanyEvent::SCANDAL); return true;
+        case CMD_EVENT_TAX_AUDIT: startEvent(CompanyEvent::TAX_AUDIT); return true;
+        case CMD_EVENT_NO_EVENTS: setNoEvents(!noEvents); return true;
         case CMD_SPEED_PAUSE: setSpeed(CMD_SPEED_PAUSE, 0, menu); return true;
         case CMD_SPEED_SLOW: setSpeed(CMD_SPEED_SLOW, 1, menu); return true;
         case CMD_SPEED_MEDIUM: setSpeed(CMD_SPEED_MEDIUM, 2, menu); return true;
@@ -222,7 +220,7 @@ bool playerBusy() {
 void fastForwardKey(HWND window, int16_t held) {
     if (held == fastForwardHeld) return;
     holdFastForward(held);
-    InvalidateRect(window, &dateArea, FALSE);
+    InvalidateRect(window, &DATE_AREA, FALSE);
 }
 
 // The note of the first company ever, over the sky where a click only chooses a floor.
@@ -245,11 +243,11 @@ void simulationSteps(HWND window) {
     animateWindows();
     animateOfficePeople();
     if (game.isPublic) advanceTicker();
-    if (game.fireFloor >= 0) fireStep();
-    recomputeModel(window);
-    checkStrike(window);
+    if (game.fireFloor >= 0) advanceFire();
+    recomputeModel();
+    checkStrike();
     runFastForward();
-    if (!playerBusy()) quarterTick(window, appInstance);
+    if (!playerBusy()) quarterTick();
 }
 
 }  // namespace
@@ -289,7 +287,7 @@ void setSpeed(int commandId, int16_t speed, HMENU menu) {
     for (int id = CMD_SPEED_PAUSE; id <= CMD_SPEED_FAST; ++id)
         CheckMenuItem(menu, id, MF_BYCOMMAND | MF_UNCHECKED);
     CheckMenuItem(menu, commandId, MF_BYCOMMAND | MF_CHECKED);
-    game.speedLevel = speed;
+    changeSpeed(speed);
 }
 
 void heartbeatTick(HWND window) {
