@@ -14,6 +14,7 @@
 #include "dialogs/run_dialog.h"
 #include "files/autosave.h"
 #include "files/history_file.h"
+#include "files/load_autosave.h"
 #include "files/saved_games.h"
 #include "platform/help.h"
 #include "platform/hints.h"
@@ -154,6 +155,13 @@ void helpCommand(HWND window, const char* topic) {
     startHeartbeat();
 }
 
+void loadAutosaveMenuCommand(HWND window) {
+    stopHeartbeat();
+    loadAutosaveCommand(appInstance, window, true);
+    markRunningSpeed(window);
+    startHeartbeat();
+}
+
 void hintsCommand(HWND window) {
     BOOL on = !HintsEnabled();
     RememberHints(on);
@@ -204,6 +212,7 @@ bool menuCommand(HWND window, int id) {
             markRunningSpeed(window);
             return true;
         case CMD_EXTRAS_HINTS: hintsCommand(window); return true;
+        case CMD_EXTRAS_LOAD_AUTOSAVE: loadAutosaveMenuCommand(window); return true;
         case CMD_HELP_HOW_TO_PLAY: helpCommand(window, HELP_HOW_TO_PLAY); return true;
         case CMD_HELP_KEYS: helpCommand(window, HELP_KEYS); return true;
         default: return false;
