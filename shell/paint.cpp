@@ -143,10 +143,10 @@ void drawValue(HDC dc, const TextReach& reach) {
 // The challenge's goal and the time left, on a white strip framed as the value's, in the small
 // face of the company's name, over the sky right of the value.
 void drawChallengeLine(HDC dc) {
-    if (!challengeRun.active || !RectVisible(dc, &challengeLineArea)) return;
+    if (!challengeRun.active || !RectVisible(dc, &CHALLENGE_LINE_AREA)) return;
     char text[160];
     challengeLineText(text, sizeof text);
-    RECT box = challengeLineArea;
+    RECT box = CHALLENGE_LINE_AREA;
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     FrameRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     HGDIOBJ previous = nameFont != 0 ? SelectObject(dc, nameFont) : 0;

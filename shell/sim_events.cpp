@@ -80,6 +80,8 @@ void ShellListener::strikeStarted() { repaint(nullptr); }
 
 void ShellListener::yearClosing() { showYearEndFinancialStatements(mainWindow); }
 
+void ShellListener::challengeChanged() { repaint(&CHALLENGE_LINE_AREA); }
+
 ShellListener& shellListener() {
     static ShellListener listener;
     return listener;

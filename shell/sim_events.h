@@ -26,6 +26,7 @@ public:
     void strikeStarted() override;
     // The year's statements, modal over the main window.
     void yearClosing() override;
+    void challengeChanged() override;
 };
 
 // The program's listener, the one prepareGame installs.

@@ -109,7 +109,7 @@ void quarterTick() {
     updateServiceScore();
     if (game.isPublic) checkStockSplit();
     recordQuarterHistory(game.year, game.quarter - 1);
-    checkChallengeQuarter(window, game.year, int16_t(game.quarter - 1));
+    checkChallengeQuarter(game.year, int16_t(game.quarter - 1));
     ++quartersClosed;
     randomEvents();
     if (game.quarter > 4) yearEnd();

@@ -60,6 +60,8 @@ public:
     virtual void yearClosing() {}
     // The company is bankrupt; the notice is pending.
     virtual void wentBankrupt() {}
+    // The running challenge moved on a quarter, or was decided (its notice is pending).
+    virtual void challengeChanged() {}
 };
 
 // Installs the listener (nullptr: none) and returns the one it replaces. The listener stays the

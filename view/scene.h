@@ -42,6 +42,7 @@ constexpr RECT OFFICE_AREA = {43, 43, 316, 317};
 constexpr RECT BUILDING_COLUMN = {365, 0, 495, 320};
 constexpr RECT FIGURES_AREA = {90, 20, 330, 40};  // the company's figures
 constexpr RECT DATE_AREA = {40, 20, 200, 40};     // the date strip
+constexpr RECT CHALLENGE_LINE_AREA = {318, 21, 530, 39};  // the challenge's line beside the date
 constexpr int GAUGE_MAX_HEIGHT = 33;
 
 // The buttons of the six tools, indexed by tool number - 1, and their program cursors.

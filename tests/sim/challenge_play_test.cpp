@@ -88,14 +88,14 @@ protected:
         loadEconomy(0);
         startChallenge(c);
         hire(s);
-        showYearEndStatements = [](HWND) { storeBalanceSheet(); };
+        heard.atYearEnd = storeBalanceSheet;
         int32_t year = game.year;
         while (challengeRun.active) {
             for (int tick = 0; tick < 160 && challengeRun.active; ++tick) {
                 advanceTestClock(100);
-                recomputeModel(0);
-                checkStrike(0);
-                quarterTick(0, 0);
+                recomputeModel();
+                checkStrike();
+                quarterTick();
                 if (auditPending) {
                     auditPending = 0;
                     taxAuditVerdict();
@@ -110,10 +110,9 @@ protected:
             if (game.year != year) {
                 year = game.year;
                 if (s.grow) hire(s);
-                if (s.offering && !game.isPublic && game.profitableYears >= 3) goPublic(0);
+                if (s.offering && !game.isPublic && game.profitableYears >= 3) goPublic();
             }
         }
-        showYearEndStatements = nullptr;
         return double(challengeRun.decided.year - c.startYear) + challengeRun.decided.quarter / 4.0;
     }
 };
