@@ -20,6 +20,7 @@
 namespace {
 
 constexpr const char* LIST_CLASS = "QuberonAutosaveList";
+constexpr int LIST_ID = 100;
 constexpr int ROW_HEIGHT = 16;
 constexpr int COLUMN_X[4] = {4, 118, 200, 290};  // company, game date, value, written
 constexpr COLORREF INK = RGB(0, 0, 0), GREY = RGB(128, 128, 128), WHITE = RGB(255, 255, 255),
@@ -85,7 +86,8 @@ void paintList(HWND list) {
     HBRUSH white = CreateSolidBrush(WHITE);
     FillRect(dc, &all, white);
     DeleteObject(white);
-    HGDIOBJ oldFont = SelectObject(dc, HFONT(SendMessage(GetParent(list), WM_GETFONT, 0, 0)));
+    HFONT font = HFONT(SendMessage(GetDlgItem(GetParent(list), AUTOSAVE_HEADING), WM_GETFONT, 0, 0));
+    HGDIOBJ oldFont = font ? SelectObject(dc, font) : 0;
     SetBkMode(dc, TRANSPARENT);
     if (shown.empty()) {
         SetTextColor(dc, GREY);
@@ -104,7 +106,7 @@ void paintList(HWND list) {
         for (size_t c = 0; c < columns.size() && c < 4; ++c)
             TextOut(dc, COLUMN_X[c], row.top + 2, columns[c].c_str(), int(columns[c].size()));
     }
-    SelectObject(dc, oldFont);
+    if (oldFont) SelectObject(dc, oldFont);
     HBRUSH black = CreateSolidBrush(INK);
     FrameRect(dc, &all, black);
     DeleteObject(black);
@@ -180,7 +182,14 @@ std::vector<std::string> autosaveColumns(const AutosaveListing& entry) {
 BOOL LOADAUTOSAVEPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG: {
-        HWND list = GetDlgItem(dialog, AUTOSAVE_LIST);
+        RECT field;
+        HWND place = GetDlgItem(dialog, AUTOSAVE_LIST);
+        GetWindowRect(place, &field);
+        ScreenToClient(dialog, reinterpret_cast<POINT*>(&field.left));
+        ScreenToClient(dialog, reinterpret_cast<POINT*>(&field.right));
+        HWND list = CreateWindow(LIST_CLASS, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, field.left, field.top,
+                                 field.right - field.left, field.bottom - field.top, dialog, HMENU(LIST_ID), 0,
+                                 nullptr);
         chosen = -1;
         EnableWindow(GetDlgItem(dialog, IDOK), FALSE);
         if (!shown.empty()) choose(list, 0);
@@ -189,7 +198,7 @@ BOOL LOADAUTOSAVEPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     }
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK) {
-            openChosen(GetDlgItem(dialog, AUTOSAVE_LIST));
+            openChosen(GetDlgItem(dialog, LIST_ID));
             return TRUE;
         }
         if (LOWORD(wParam) == IDCANCEL) {

@@ -9,7 +9,7 @@ std::string localDateTimeText(int64_t nanosecondsSince1970) {
     time_t seconds = time_t(nanosecondsSince1970 / 1000000000);
     struct tm local {};
     if (localtime_r(&seconds, &local) == nullptr) return "";
-    char text[32];
+    char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min);
     return text;

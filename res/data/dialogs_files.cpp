@@ -28,10 +28,11 @@ const DialogItemTemplate fileOpenItems[] = {
     {"BUTTON", "&Autosaves...", FILE_AUTOSAVES, 96, 94, 46, 14, BUTTON},
 };
 
-// The autosaves, newest first, in a list the game draws itself (a damaged one greyed).
+// The autosaves, newest first, in a list the game draws itself over the white field (a damaged one
+// greyed).
 const DialogItemTemplate loadAutosaveItems[] = {
     {"STATIC", "Autosaves, newest first:", AUTOSAVE_HEADING, 6, 5, 180, 10, LABEL},
-    {"QuberonAutosaveList", nullptr, AUTOSAVE_LIST, 6, 16, 232, 110, WS_CHILD | WS_VISIBLE | WS_TABSTOP},
+    {"STATIC", nullptr, AUTOSAVE_LIST, 6, 16, 232, 110, WS_CHILD | WS_VISIBLE | SS_WHITERECT},
     {"BUTTON", "&Open", IDOK, 146, 131, 44, 14, DEFAULT_BUTTON},
     {"BUTTON", "Cancel", IDCANCEL, 194, 131, 44, 14, BUTTON},
 };

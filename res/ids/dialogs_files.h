@@ -10,6 +10,6 @@ enum : int {
 
 // "DIALOG_LOAD_AUTOSAVE": the list of the autosave ring and its buttons (IDOK opens, IDCANCEL).
 enum : int {
-    AUTOSAVE_LIST = 10,
+    AUTOSAVE_LIST = 10,  // the list's field; the list itself lies over it
     AUTOSAVE_HEADING = 11,
 };
