@@ -2,17 +2,15 @@
 // and bankruptcy pictures, the tax audit with its verdict, and the terrorist's arrival.
 #include "dialogs/notices.h"
 
+#include "dialogs/host.h"
 #include "dialogs/plans_setup.h"
 #include "dialogs/run_dialog.h"
 #include "dialogs/timed_display.h"
 #include "platform/win16.h"
 #include "res/ids/dialogs_notices.h"
 #include "sim/events.h"
-#include "sim/notify.h"
 #include "sim/runtime.h"
 #include "sound/effects.h"
-
-void (*releaseProgramOnBankruptcy)() = nullptr;
 
 namespace {
 
@@ -20,7 +18,7 @@ constexpr UINT HEADLINE_CLOSE_MS = 10000;
 
 void startTerroristAttack() {
     playTerrorist();
-    terroristAttackNotified();
+    runTerroristAttack();
 }
 
 }  // namespace
@@ -32,7 +30,7 @@ void showStrikeNotice(HWND owner) { runDialog("DIALOG_STRIKE", owner, STARTUPPRO
 void showBankruptcyNotice(HWND owner) {
     playBankruptcy();
     runDialog("DIALOG_BANKRUPT", owner, STARTUPPROC);
-    if (releaseProgramOnBankruptcy) releaseProgramOnBankruptcy();
+    dialogHost().releaseProgram();
     KillTimer(owner, HEARTBEAT_TIMER);
     PostQuitMessage(0);
 }
@@ -46,31 +44,31 @@ void showAuditNotice(HWND owner) {
 }
 
 void showPendingNotices(HWND window) {
-    if (headlinesPending) {
-        headlinesPending = 0;
+    if (simRun().headlinesPending) {
+        simRun().headlinesPending = 0;
         showHeadlineNotice(window);
     }
-    if (strikePending) {
-        strikePending = 0;
+    if (simRun().strikePending) {
+        simRun().strikePending = 0;
         showStrikeNotice(window);
     }
-    if (bankruptPending) {
-        bankruptPending = 0;
+    if (simRun().bankruptPending) {
+        simRun().bankruptPending = 0;
         showBankruptcyNotice(window);
     }
-    if (auditPending) {
-        auditPending = 0;
+    if (simRun().auditPending) {
+        simRun().auditPending = 0;
         showAuditNotice(window);
     }
-    if (terroristPending) {
+    if (simRun().terroristPending) {
         startTerroristAttack();
-        terroristPending = 0;
+        simRun().terroristPending = 0;
     }
 }
 
 BOOL TIMESPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message, wParam, lParam);
-    SetDlgItemText(dialog, HEADLINE_TEXT, headlineText);
+    SetDlgItemText(dialog, HEADLINE_TEXT, simRun().headlineText);
     startDisplayTimer(dialog, HEADLINE_CLOSE_MS);
     return TRUE;
 }

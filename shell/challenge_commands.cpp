@@ -15,6 +15,7 @@
 #include "sim/economy.h"
 #include "sim/game_state.h"
 #include "sim/runtime.h"
+#include "view/scene.h"
 
 namespace {
 
@@ -45,10 +46,10 @@ void challengesCommand(HWND window) {
 }
 
 void showChallengeOutcome(HWND window) {
-    if (bankruptPending) challengeBankrupt();
+    if (simRun().bankruptPending) challengeBankrupt();
     if (!challengeRun.noticePending) return;
     challengeRun.noticePending = false;
     recordChallengeResult(window, decidedResult());
     showChallengeNotice(window);
-    InvalidateRect(window, &challengeLineArea, FALSE);
+    InvalidateRect(window, &CHALLENGE_LINE_AREA, FALSE);
 }

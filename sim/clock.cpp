@@ -12,66 +12,64 @@
 #include "sim/fire.h"
 #include "sim/game_state.h"
 #include "sim/history.h"
+#include "sim/listener.h"
 #include "sim/model.h"
-#include "sim/notify.h"
 #include "sim/random.h"
 #include "sim/runtime.h"
 #include "sim/stock.h"
 
-void (*showYearEndStatements)(HWND owner) = nullptr;
-
 namespace {
 
 bool quarterOver() {
-    uint32_t elapsed = clockJiffies() - lastQuarterTick;
+    uint32_t elapsed = clockJiffies() - simRun().lastQuarterTick;
     return elapsed >= uint32_t(game.speedLevel) * QUARTER_JIFFIES;
 }
 
 void terroristEvent() {
-    if (randomBelow(10) == 5 && game.quarter == 3 && !noEvents && game.fireFloor < 0) {
-        notifySound(SimSound::TERRORIST);
-        terroristAttackNotified();
+    if (randomBelow(10) == 5 && game.quarter == 3 && !simRun().noEvents && game.fireFloor < 0) {
+        simListener().sound(SimSound::TERRORIST);
+        runTerroristAttack();
     }
 }
 
 void embezzlementEvent() {
-    if (randomBelow(3) == 1 && game.quarter == 2 && !noEvents) startEmbezzlement();
+    if (randomBelow(3) == 1 && game.quarter == 2 && !simRun().noEvents) startEmbezzlement();
 }
 
 void auditEvent() {
-    if (randomBelow(8) == 1 && game.quarter == 4 && !noEvents) auditPending = 1;
+    if (randomBelow(8) == 1 && game.quarter == 4 && !simRun().noEvents) simRun().auditPending = 1;
 }
 
-void offeringEvent(HWND window) {
+void offeringEvent() {
     if (game.isPublic || game.profitableYears <= 3 || !game.stockFinancing) return;
-    if (randomBelow(3) == 2 && game.quarter == 3 && !noEvents) goPublic(window);
+    if (randomBelow(3) == 2 && game.quarter == 3 && !simRun().noEvents) goPublic();
 }
 
 void fireEvent() {
-    if (randomBelow(10) == 2 && game.quarter == 2 && !noEvents && game.fireFloor == -1) {
-        fireStepNotified();
-        notifySound(SimSound::FIRE_ALARM);
+    if (randomBelow(10) == 2 && game.quarter == 2 && !simRun().noEvents && game.fireFloor == -1) {
+        advanceFire();
+        simListener().sound(SimSound::FIRE_ALARM);
     }
 }
 
-void corporateEvent(HINSTANCE instance) {
-    if (randomBelow(7) == 2 && game.quarter == 4 && !noEvents)
-        postCorporateEvent(FIRST_SCANDAL_EVENT + randomBelow(SCANDAL_EVENT_COUNT), instance);
+void corporateEvent() {
+    if (randomBelow(7) == 2 && game.quarter == 4 && !simRun().noEvents)
+        postCorporateEvent(FIRST_SCANDAL_EVENT + randomBelow(SCANDAL_EVENT_COUNT));
 }
 
-void randomEvents(HWND window, HINSTANCE instance) {
+void randomEvents() {
     terroristEvent();
     embezzlementEvent();
     auditEvent();
-    offeringEvent(window);
+    offeringEvent();
     fireEvent();
-    corporateEvent(instance);
+    corporateEvent();
 }
 
-void yearEnd(HWND window) {
+void yearEnd() {
     game.quarter = 1;
     game.year += 1;
-    if (showYearEndStatements) showYearEndStatements(window);
+    simListener().yearClosing();
     if (game.profitYtd > 0) game.profitableYears = int16_t(game.profitableYears + 1);
     closeYear();
 }
@@ -80,13 +78,9 @@ void yearEnd(HWND window) {
 
 uint32_t clockJiffies() { return uint32_t(double(GetTickCount()) / JIFFY_MS); }
 
-uint32_t quartersClosed = 0;
-int16_t fastForwardHeld = 0;
-uint32_t lastFastForwardCheck = 0;
-
 void holdFastForward(int16_t held) {
-    if (held && !fastForwardHeld) lastFastForwardCheck = clockJiffies();
-    fastForwardHeld = held;
+    if (held && !simRun().fastForwardHeld) simRun().lastFastForwardCheck = clockJiffies();
+    simRun().fastForwardHeld = held;
 }
 
 // The quarter's start moves back by the extra time, so the clock the quarter is measured on runs
@@ -95,29 +89,28 @@ void holdFastForward(int16_t held) {
 void runFastForward() {
     constexpr uint32_t LONGEST_STEP = 30;
     uint32_t now = clockJiffies();
-    uint32_t passed = now - lastFastForwardCheck;
-    lastFastForwardCheck = now;
+    uint32_t passed = now - simRun().lastFastForwardCheck;
+    simRun().lastFastForwardCheck = now;
     if (passed > LONGEST_STEP) passed = LONGEST_STEP;
-    if (!fastForwardHeld || game.speedLevel == 0) return;
-    lastQuarterTick -= passed * (FAST_FORWARD_FACTOR - 1);
+    if (!simRun().fastForwardHeld || game.speedLevel == 0) return;
+    simRun().lastQuarterTick -= passed * (FAST_FORWARD_FACTOR - 1);
 }
 
-void quarterTick(HWND window, HINSTANCE instance) {
+void quarterTick() {
     if (!quarterOver()) return;
     game.quarter = int16_t(game.quarter + 1);
-    notifyRepaint(window, &dateArea);
+    simListener().dateChanged();
     if (game.quarter == 2) loadEconomy(1);
-    runQuarterOperations(window);
+    runQuarterOperations();
     updateServiceScore();
     if (game.isPublic) checkStockSplit();
     recordQuarterHistory(game.year, game.quarter - 1);
-    checkChallengeQuarter(window, game.year, int16_t(game.quarter - 1));
-    ++quartersClosed;
-    randomEvents(window, instance);
-    if (game.quarter > 4) yearEnd(window);
-    if (!game.isPublic && game.profitableYears == 3 && game.quarter == 1)
-        notifyEnableCommand(window, CMD_EVENT_PUBLIC_OFFERING, true);
-    lastQuarterTick = clockJiffies();
+    checkChallengeQuarter(game.year, int16_t(game.quarter - 1));
+    ++simRun().quartersClosed;
+    randomEvents();
+    if (game.quarter > 4) yearEnd();
+    if (!game.isPublic && game.profitableYears == 3 && game.quarter == 1) simListener().offeringAvailable(true);
+    simRun().lastQuarterTick = clockJiffies();
 }
 
 void closeYear() {

@@ -7,27 +7,27 @@
 #include "sim/arith.h"
 #include "sim/events.h"
 #include "sim/game_state.h"
-#include "sim/notify.h"
+#include "sim/listener.h"
 #include "sim/runtime.h"
 
 namespace {
 
-// headlineText = the company name followed by `tail`, cut to the buffer.
+// simRun().headlineText = the company name followed by `tail`, cut to the buffer.
 void postCompanyHeadline(const char* tail) {
     size_t name = strnlen(game.companyName, sizeof game.companyName);
     size_t room = HEADLINE_TEXT_SIZE - 1;
     size_t nameLength = name < room ? name : room;
-    std::memcpy(headlineText, game.companyName, nameLength);
+    std::memcpy(simRun().headlineText, game.companyName, nameLength);
     size_t tailLength = std::strlen(tail);
     if (tailLength > room - nameLength) tailLength = room - nameLength;
-    std::memcpy(headlineText + nameLength, tail, tailLength);
-    headlineText[nameLength + tailLength] = 0;
-    headlinesPending = 1;
+    std::memcpy(simRun().headlineText + nameLength, tail, tailLength);
+    simRun().headlineText[nameLength + tailLength] = 0;
+    simRun().headlinesPending = 1;
 }
 
 }  // namespace
 
-void goPublic(HWND window) {
+void goPublic() {
     game.isPublic = 1;
     game.sharePrice = OFFERING_PRICE;
     game.sharesOutstanding =
@@ -38,7 +38,7 @@ void goPublic(HWND window) {
     game.offeringMark = bounded(game.offeringMark - 25.0);
     game.companyValue = bounded(double(game.sharePrice) * game.sharesOutstanding);
     postCompanyHeadline(" MAKES INITIAL PUBLIC OFFERING");
-    notifyEnableCommand(window, CMD_EVENT_PUBLIC_OFFERING, false);
+    simListener().offeringAvailable(false);
 }
 
 void checkStockSplit() {

@@ -8,6 +8,9 @@
 #include "dialogs/advisors.h"
 #include "dialogs/memos.h"
 #include "dialogs/notices.h"
+#include "res/ids/dialogs_advisors.h"
+#include "res/ids/dialogs_notices.h"
+#include "res/ids/strings_memos.h"
 #include "tests/view/view_fixture.h"
 
 namespace {
@@ -76,8 +79,8 @@ TEST_F(DialogsTest, AccountantOfferingEstimate) {
     game.primeRate = 0;
     std::string offering, control;
     headlessOnWindow("DIALOG_ACCT", [&](HWND dialog) {
-        offering = item(dialog, 7);
-        control = item(dialog, 5);
+        offering = item(dialog, ACCOUNTANT_COMPANY_VALUE);
+        control = item(dialog, ACCOUNTANT_CONTROLS);
         headlessClick("DIALOG_ACCT", 5, 5);
     }, 1);
     showAccountant(window);
@@ -156,15 +159,15 @@ TEST_F(DialogsTest, MemoSequenceOfOneClick) {
     game.shippingCapacity = 150;
     std::vector<std::pair<std::string, std::string>> memos;
     headlessOnWindow("DIALOG_MEMO", [&](HWND dialog) {
-        memos.emplace_back(item(dialog, 2), item(dialog, 3));
+        memos.emplace_back(item(dialog, MEMO_SENDER), item(dialog, MEMO_MESSAGE));
         headlessClick("DIALOG_MEMO", 20, 20);
     });
     mainWindowClick(window, 30, 30);  // the memo button
     ASSERT_EQ(memos.size(), 2u);
-    EXPECT_EQ(memos[0].first, "Shipping Clerk");
-    EXPECT_EQ(memos[0].second, "We don't have enough inventory to meet the orders.");
-    EXPECT_EQ(memos[1].first, "Production Manager");
-    EXPECT_EQ(memos[1].second, "There are more orders than we can ship.");
+    EXPECT_EQ(memos[0].first, sentence(MEMO_FROM_SHIPPING));
+    EXPECT_EQ(memos[0].second, sentence(MEMO_SHORT_OF_STOCK));
+    EXPECT_EQ(memos[1].first, sentence(MEMO_FROM_PRODUCTION));
+    EXPECT_EQ(memos[1].second, sentence(MEMO_SHORT_OF_SHIPPING));
 }
 
 TEST_F(DialogsTest, MemoClosesAfterTwentySeconds) {
@@ -175,7 +178,7 @@ TEST_F(DialogsTest, MemoClosesAfterTwentySeconds) {
     int shown = 0;
     headlessOnWindow("DIALOG_MEMO", [&](HWND dialog) {
         ++shown;
-        EXPECT_EQ(item(dialog, 3), "The Sellers can't take all the orders.");
+        EXPECT_EQ(item(dialog, MEMO_MESSAGE), sentence(MEMO_SELLERS_OVERRUN));
     });
     DWORD start = headlessNow();
     runMemoChecks(0, window);
@@ -220,7 +223,7 @@ TEST_F(DialogsTest, AuditClosesOnlyThroughItsButton) {
     game.payrollTaxes = 5;
     showAuditNotice(window);
     EXPECT_TRUE(openAfterClick);
-    EXPECT_EQ(bankruptPending, 0);
+    EXPECT_EQ(simRun().bankruptPending, 0);
     EXPECT_EQ(countWave("audit.wav"), 1);
     EXPECT_EQ(countWave("irs.wav"), 1);
 }
@@ -233,7 +236,7 @@ TEST_F(DialogsTest, PendingNoticesInTheirOrder) {
     auto closeByClick = [&](const char* name) {
         headlessOnWindow(name, [&, name](HWND dialog) {
             shown.push_back(name);
-            if (std::string(name) == "DLG_HEADLINES") headline = item(dialog, 2);
+            if (std::string(name) == "DLG_HEADLINES") headline = item(dialog, HEADLINE_TEXT);
             headlessClick(name, 30, 30);
         });
     };
@@ -243,18 +246,18 @@ TEST_F(DialogsTest, PendingNoticesInTheirOrder) {
         shown.push_back("DIALOG_AUDIT");
         headlessKey("DIALOG_AUDIT", VK_ESCAPE);
     });
-    headlineText[0] = 0;
-    headlinesPending = strikePending = auditPending = terroristPending = 1;
+    simRun().headlineText[0] = 0;
+    simRun().headlinesPending = simRun().strikePending = simRun().auditPending = simRun().terroristPending = 1;
     game.payrollTaxes = 6;
     showPendingNotices(window);
     EXPECT_EQ(shown, (std::vector<std::string>{"DLG_HEADLINES", "DIALOG_STRIKE", "DIALOG_AUDIT"}));
     EXPECT_EQ(headline, "") << "an empty headline shows an empty newspaper";
-    EXPECT_EQ(strikePending + auditPending + terroristPending, 0);
+    EXPECT_EQ(simRun().strikePending + simRun().auditPending + simRun().terroristPending, 0);
     // The attack's event has raised its own headline for the next tick.
-    EXPECT_EQ(headlinesPending, 1);
-    EXPECT_NE(std::string(headlineText).find("HIT BY DISGRUNTLED WORKER - EMPLOYEES KILLED."),
-              std::string::npos) << headlineText;
-    EXPECT_EQ(bankruptPending, 1);
+    EXPECT_EQ(simRun().headlinesPending, 1);
+    EXPECT_NE(std::string(simRun().headlineText).find("HIT BY DISGRUNTLED WORKER - EMPLOYEES KILLED."),
+              std::string::npos) << simRun().headlineText;
+    EXPECT_EQ(simRun().bankruptPending, 1);
     std::vector<std::string> waves = waveNames();
     std::vector<std::string> expected = {"audit.wav", "gotcha.wav", "terror.wav"};
     std::vector<std::string> got;

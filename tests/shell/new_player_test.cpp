@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/menus.h"
+#include "res/ids/dialogs_files.h"
 #include "shell/globals.h"
 #include "shell/mouse.h"
 #include "shell_harness.h"
@@ -88,11 +89,11 @@ TEST_F(SpeedMark, ShowsTheSpeedThatRuns) {
     std::vector<UINT> atStart, afterSave, afterNew, afterOpen;
     int16_t speedAfterOpen = -1;
     headlessOnWindow("FILESAVE", [](HWND d) {
-        SetDlgItemText(d, 16, "FAST.QUB");
+        SetDlgItemText(d, FILE_NAME_BOX, "FAST.QUB");
         PostMessage(d, WM_COMMAND, IDOK, 0);
     });
     headlessOnWindow("FILEOPEN", [](HWND d) {
-        SetDlgItemText(d, 16, "FAST.QUB");
+        SetDlgItemText(d, FILE_NAME_BOX, "FAST.QUB");
         PostMessage(d, WM_COMMAND, IDOK, 0);
     });
     headlessOnWindow("Quberon", [](HWND box) { PostMessage(box, WM_COMMAND, IDNO, 0); });  // not saved again
@@ -130,7 +131,7 @@ TEST_F(NewPlayer, NoticesWaitForAnOpenMenuAndTheChosenCommandIsCarriedOut) {
         const char* notice;
         std::function<void()> raise;
     } cases[] = {
-        {"a tax audit", "DIALOG_AUDIT", [] { auditPending = 1; }},
+        {"a tax audit", "DIALOG_AUDIT", [] { simRun().auditPending = 1; }},
         {"the year end", "DIALOG_FINANCE", [] { game.quarter = 4; }},
     };
     for (const auto& c : cases) {
@@ -141,7 +142,7 @@ TEST_F(NewPlayer, NoticesWaitForAnOpenMenuAndTheChosenCommandIsCarriedOut) {
         headlessOnWindow(c.notice, [&](HWND) {
             ++notices;
             menuOpenAtNotice = menuOpenWindow() != 0;
-            commandDoneAtNotice = noEvents != 0;
+            commandDoneAtNotice = simRun().noEvents != 0;
         });
         // Each notice, and whatever else the year brings, is closed at once.
         for (const char* name : {"DIALOG_FINANCE", "DLG_HEADLINES"})
@@ -167,7 +168,7 @@ TEST_F(NewPlayer, NoticesWaitForAnOpenMenuAndTheChosenCommandIsCarriedOut) {
         EXPECT_EQ(notices, 1);
         EXPECT_FALSE(menuOpenAtNotice);
         EXPECT_TRUE(commandDoneAtNotice);
-        EXPECT_EQ(noEvents, 1);
+        EXPECT_EQ(simRun().noEvents, 1);
     }
 }
 

@@ -75,7 +75,7 @@ protected:
     double play(const Strategy& s, Challenge& c) {
         EXPECT_TRUE(challengeAt(findChallenge(s.key), c)) << s.key;
         initGameState();
-        headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
+        simRun().headlinesPending = simRun().strikePending = simRun().bankruptPending = simRun().auditPending = simRun().terroristPending = 0;
         seedRandom(1901 + c.index);
         game.year = c.startYear;
         if (c.financing != ChallengeFinancing::ANY) {
@@ -88,19 +88,19 @@ protected:
         loadEconomy(0);
         startChallenge(c);
         hire(s);
-        showYearEndStatements = [](HWND) { storeBalanceSheet(); };
+        heard.atYearEnd = storeBalanceSheet;
         int32_t year = game.year;
         while (challengeRun.active) {
             for (int tick = 0; tick < 160 && challengeRun.active; ++tick) {
                 advanceTestClock(100);
-                recomputeModel(0);
-                checkStrike(0);
-                quarterTick(0, 0);
-                if (auditPending) {
-                    auditPending = 0;
+                recomputeModel();
+                checkStrike();
+                quarterTick();
+                if (simRun().auditPending) {
+                    simRun().auditPending = 0;
                     taxAuditVerdict();
                 }
-                if (bankruptPending) challengeBankrupt();
+                if (simRun().bankruptPending) challengeBankrupt();
             }
             replaceEmbezzlers();
             if (std::getenv("QUBERON_PLAY_TRACE"))
@@ -110,10 +110,9 @@ protected:
             if (game.year != year) {
                 year = game.year;
                 if (s.grow) hire(s);
-                if (s.offering && !game.isPublic && game.profitableYears >= 3) goPublic(0);
+                if (s.offering && !game.isPublic && game.profitableYears >= 3) goPublic();
             }
         }
-        showYearEndStatements = nullptr;
         return double(challengeRun.decided.year - c.startYear) + challengeRun.decided.quarter / 4.0;
     }
 };

@@ -27,7 +27,7 @@ namespace {
 // statements have closed, 20 seconds on. Here it notes the year it was shown in.
 int statementsShown = 0;
 std::vector<int> statementYears;
-void recordStatements(HWND) {
+void recordStatements() {
     ++statementsShown;
     statementYears.push_back(int(game.year));
     advanceTestClock(20000);
@@ -39,27 +39,22 @@ class ClockTest : public SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
-        noEvents = 1;
+        simRun().noEvents = 1;
         statementsShown = 0;
         statementYears.clear();
-        connectedStatements = showYearEndStatements;
-        showYearEndStatements = recordStatements;
+        heard.atYearEnd = recordStatements;
     }
-
-    void TearDown() override { showYearEndStatements = connectedStatements; }
-
-    void (*connectedStatements)(HWND) = nullptr;
 
     // Centuries of quarters: the year end refreshes what the statements would show, without the
     // dialog, which the shorter tests play.
     static void lightYearEnds() {
-        showYearEndStatements = [](HWND) { storeBalanceSheet(); };
+        heard.atYearEnd = storeBalanceSheet;
     }
 
     // One quarter tick at the clock reading `jiffies`.
     void tickAt(uint32_t jiffies) {
         setTestClock(msForJiffies(jiffies));
-        quarterTick(0, 0);
+        quarterTick();
     }
 };
 
@@ -71,13 +66,13 @@ TEST_F(ClockTest, ClockCountsSixtiethsOfASecond) {
 }
 
 TEST_F(ClockTest, AQuarterClosesWhenItHasRunItsLength) {
-    lastQuarterTick = 1000;
+    simRun().lastQuarterTick = 1000;
     tickAt(1899);
     EXPECT_EQ(+game.quarter, 1);
-    EXPECT_EQ(lastQuarterTick, 1000u);
+    EXPECT_EQ(simRun().lastQuarterTick, 1000u);
     tickAt(1900);
     EXPECT_EQ(+game.quarter, 2);
-    EXPECT_EQ(lastQuarterTick, 1900u);
+    EXPECT_EQ(simRun().lastQuarterTick, 1900u);
 
     game.speedLevel = 3;
     tickAt(1900 + 2699);
@@ -88,11 +83,11 @@ TEST_F(ClockTest, AQuarterClosesWhenItHasRunItsLength) {
 
 // A new game takes over the quarter in progress: it closes when the old one would have.
 TEST_F(ClockTest, ANewGameKeepsTheQuarterInProgress) {
-    lastQuarterTick = 1000;
+    simRun().lastQuarterTick = 1000;
     game.quarter = 3;
     game.year = 1950;
     initGameState();
-    EXPECT_EQ(lastQuarterTick, 1000u);
+    EXPECT_EQ(simRun().lastQuarterTick, 1000u);
     EXPECT_EQ(+game.quarter, 1);
     tickAt(1899);
     EXPECT_EQ(+game.quarter, 1);
@@ -103,7 +98,7 @@ TEST_F(ClockTest, ANewGameKeepsTheQuarterInProgress) {
 }
 
 TEST_F(ClockTest, TheClockComparisonWrapsAroundAsUnsigned) {
-    lastQuarterTick = 0xFFFFFF00u;
+    simRun().lastQuarterTick = 0xFFFFFF00u;
     tickAt(500);  // 756 units after the mark
     EXPECT_EQ(+game.quarter, 1);
     tickAt(700);
@@ -127,15 +122,15 @@ TEST_F(ClockTest, ANewGamesFirstFiveQuarterTicks) {
     EXPECT_EQ(+game.quarter, 1);
     EXPECT_EQ(+game.priceIndex, 100);  // 1902's figures arrive at its first quarter end
     // The statements held the clock for their 20 seconds: the mark is taken after they closed.
-    EXPECT_GE(lastQuarterTick, now + 1199);
-    tickAt(lastQuarterTick + 900);
+    EXPECT_GE(simRun().lastQuarterTick, now + 1199);
+    tickAt(simRun().lastQuarterTick + 900);
     EXPECT_EQ(+game.quarter, 2);
     EXPECT_EQ(+game.priceIndex, 104);
 }
 
 TEST_F(ClockTest, YearEndCountsOnlyProfitsAboveZeroAndClosesTheYear) {
     game.quarter = 4;
-    recomputeModel(0);
+    recomputeModel();
     tickAt(5000);
     const bool profitable = game.retainedEarnings > 0;
     EXPECT_EQ(+game.profitableYears, profitable ? 1 : 0);
@@ -155,63 +150,44 @@ TEST_F(ClockTest, YearEndCountsOnlyProfitsAboveZeroAndClosesTheYear) {
     game.advertising = 0;
     game.accountsReceivable = 0;
     game.inventory = 0;
-    recomputeModel(0);
+    recomputeModel();
     game.managementPayroll = 0;
-    tickAt(lastQuarterTick + 900);
+    tickAt(simRun().lastQuarterTick + 900);
     EXPECT_EQ(+game.profitableYears, 0);
     EXPECT_EQ(+game.retainedEarnings, 0);
 }
 
-namespace {
-
-// The command the simulation makes available or grey, as the shell's menu receives it.
-struct CommandState {
-    HWND window;
-    int command;
-    bool enabled;
-};
-std::vector<CommandState> commandStates;
-
-}  // namespace
-
 TEST_F(ClockTest, PublicOfferingIsEnabledWhenTheThirdProfitableYearCloses) {
-    const HWND window = 7;  // any window: the simulation only names it in the notification
-    commandStates.clear();
-    simNotify.enableCommand = [](HWND w, int command, bool enabled) { commandStates.push_back({w, command, enabled}); };
-
     game.profitableYears = 2;
     game.retainedEarnings = 0;
     // Book a profit by hand: the close adds it to the count.
     game.quarter = 4;
-    recomputeModel(0);
-    setTestClock(msForJiffies(lastQuarterTick + 10000));
+    recomputeModel();
+    setTestClock(msForJiffies(simRun().lastQuarterTick + 10000));
     game.salesYtd = 1e7f;
     game.grossProfitYtd = 1e7f;
     // The quarter's own bookings follow; with these sales the year stays profitable.
-    quarterTick(window, 0);
+    quarterTick();
     ASSERT_EQ(+game.profitableYears, 3);
-    ASSERT_EQ(commandStates.size(), 1u);
-    EXPECT_EQ(commandStates[0].window, window);
-    EXPECT_EQ(commandStates[0].command, CMD_EVENT_PUBLIC_OFFERING);
-    EXPECT_TRUE(commandStates[0].enabled);
+    EXPECT_EQ(heard.offering, std::vector<bool>{true});
 
     // The fourth profitable year enables nothing more.
-    setTestClock(msForJiffies(lastQuarterTick + 10000));
+    setTestClock(msForJiffies(simRun().lastQuarterTick + 10000));
     game.quarter = 4;
     game.salesYtd = 1e7f;
-    quarterTick(window, 0);
+    quarterTick();
     ASSERT_EQ(+game.profitableYears, 4);
-    EXPECT_EQ(commandStates.size(), 1u);
+    EXPECT_EQ(heard.offering.size(), 1u);
 }
 
 TEST_F(ClockTest, RandomEventsFollowTheirQuartersAndSwitchOffWithNoEvents) {
     lightYearEnds();
-    noEvents = 1;
+    simRun().noEvents = 1;
     std::strcpy(game.companyName, "ACME");
-    lastQuarterTick = 10000;
+    simRun().lastQuarterTick = 10000;
     for (int q = 0; q < 400; ++q) {
-        tickAt(lastQuarterTick + 900);
-        ASSERT_EQ(auditPending, 0);
+        tickAt(simRun().lastQuarterTick + 900);
+        ASSERT_EQ(simRun().auditPending, 0);
         ASSERT_EQ(+game.fireFloor, -1);
         ASSERT_EQ(+game.embezzlerCount, 0);
         ASSERT_EQ(+game.reputation <= 100, true);
@@ -219,15 +195,15 @@ TEST_F(ClockTest, RandomEventsFollowTheirQuartersAndSwitchOffWithNoEvents) {
     EXPECT_EQ(+game.year, 2001);
 
     // With events on, audits come only in the fourth quarter.
-    noEvents = 0;
+    simRun().noEvents = 0;
     game.topFloor = 0;
     int audits = 0;
     for (int q = 0; q < 400; ++q) {
-        tickAt(lastQuarterTick + 900);
-        if (auditPending) {
+        tickAt(simRun().lastQuarterTick + 900);
+        if (simRun().auditPending) {
             EXPECT_EQ(+game.quarter, 4);
             ++audits;
-            auditPending = 0;
+            simRun().auditPending = 0;
         }
         if (game.fireFloor >= 0) {
             EXPECT_EQ(+game.quarter, 2);
@@ -240,19 +216,19 @@ TEST_F(ClockTest, RandomEventsFollowTheirQuartersAndSwitchOffWithNoEvents) {
 
 TEST_F(ClockTest, HomeFinancedCompanyNeverGoesPublicByItself) {
     lightYearEnds();
-    noEvents = 0;
+    simRun().noEvents = 0;
     game.homeFinancing = 1;
     game.stockFinancing = 0;
     game.profitableYears = 10;
-    lastQuarterTick = 10000;
+    simRun().lastQuarterTick = 10000;
     for (int q = 0; q < 200; ++q) {
-        tickAt(lastQuarterTick + 900);
+        tickAt(simRun().lastQuarterTick + 900);
         game.fireFloor = -1;
         ASSERT_EQ(+game.isPublic, 0);
     }
     game.stockFinancing = 1;
     for (int q = 0; q < 200 && !game.isPublic; ++q) {
-        tickAt(lastQuarterTick + 900);
+        tickAt(simRun().lastQuarterTick + 900);
         game.fireFloor = -1;
     }
     EXPECT_EQ(+game.isPublic, 1);
@@ -262,7 +238,7 @@ TEST_F(ClockTest, HomeFinancedCompanyNeverGoesPublicByItself) {
 // order, after the accounts' lawsuit draw: terrorist, embezzlement, audit, (offering), fire,
 // corporate event. Replaying the draws predicts the generator state the tick leaves.
 TEST_F(ClockTest, EventDrawsFollowTheTablesOrder) {
-    noEvents = 0;
+    simRun().noEvents = 0;
     std::strcpy(game.companyName, "ACME");
     for (int closing : {2, 4}) {
         for (uint32_t seed = 1; seed <= 120; ++seed) {
@@ -278,13 +254,13 @@ TEST_F(ClockTest, EventDrawsFollowTheTablesOrder) {
 
             game.quarter = int16_t(closing - 1);
             game.fireFloor = -1;
-            auditPending = 0;
+            simRun().auditPending = 0;
             for (int k = 0; k < LAWSUIT_CATEGORIES; ++k) game.lawsuitExposure[k] = 0;
             seedRandom(seed);
-            tickAt(lastQuarterTick + 900);
+            tickAt(simRun().lastQuarterTick + 900);
             ASSERT_EQ(game.quarter, closing);
             EXPECT_EQ(randomState(), expected) << "seed " << seed << " quarter " << closing;
-            EXPECT_EQ(auditPending, closing == 4 && audit == 1 ? 1 : 0) << seed;
+            EXPECT_EQ(simRun().auditPending, closing == 4 && audit == 1 ? 1 : 0) << seed;
         }
     }
 }

@@ -19,7 +19,7 @@ DWORD msForJiffies(uint32_t jiffies) {
 // What the year-end statements saw: the record before the year's totals go back to zero.
 std::vector<HistoryRow> yearEndRecords;
 
-void recordAtYearEnd(HWND) {
+void recordAtYearEnd() {
     yearEndRecords.push_back(historyRowNow(game.year - 1, 4));
 }
 
@@ -27,22 +27,19 @@ class HistoryTest : public SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
-        noEvents = 1;
+        simRun().noEvents = 1;
         yearEndRecords.clear();
-        shownBefore = showYearEndStatements;
-        showYearEndStatements = recordAtYearEnd;
+        heard.atYearEnd = recordAtYearEnd;
         staff(2, 3, 4, 2);
         game.speedLevel = 1;
     }
-    void TearDown() override { showYearEndStatements = shownBefore; }
-    void (*shownBefore)(HWND) = nullptr;
 
     // Runs the model for a while, then the clock past the end of the quarter running now.
     void closeQuarter() {
-        for (int tick = 0; tick < 20; ++tick) recomputeModel(0);
-        uint32_t end = lastQuarterTick + uint32_t(game.speedLevel) * QUARTER_JIFFIES;
+        for (int tick = 0; tick < 20; ++tick) recomputeModel();
+        uint32_t end = simRun().lastQuarterTick + uint32_t(game.speedLevel) * QUARTER_JIFFIES;
         setTestClock(msForJiffies(end));
-        quarterTick(0, 0);
+        quarterTick();
     }
 };
 
@@ -100,14 +97,14 @@ DWORD quarterLength(bool held) {
     while (game.quarter == quarter) {
         advanceTestClock(100);
         runFastForward();
-        quarterTick(0, 0);
+        quarterTick();
     }
     holdFastForward(0);
     return testClockNow() - start;
 }
 
 TEST_F(HistoryTest, HoldingFastForwardRunsTheQuarterEightTimesAsFast) {
-    lastQuarterTick = clockJiffies();
+    simRun().lastQuarterTick = clockJiffies();
     DWORD normal = quarterLength(false);
     DWORD fast = quarterLength(true);
     DWORD again = quarterLength(false);
@@ -118,16 +115,16 @@ TEST_F(HistoryTest, HoldingFastForwardRunsTheQuarterEightTimesAsFast) {
 }
 
 TEST_F(HistoryTest, FastForwardIsIgnoredWhilePausedAndOverLongGaps) {
-    lastQuarterTick = clockJiffies();
+    simRun().lastQuarterTick = clockJiffies();
     holdFastForward(1);
     game.speedLevel = 0;
     advanceTestClock(1000);
     runFastForward();
-    EXPECT_EQ(clockJiffies() - lastQuarterTick, 60u);
+    EXPECT_EQ(clockJiffies() - simRun().lastQuarterTick, 60u);
     game.speedLevel = 1;
     advanceTestClock(60000);  // a dialog held the heartbeat for a minute
     runFastForward();
-    EXPECT_LT(clockJiffies() - lastQuarterTick, 60u + 3600u + 8u * 30u);
+    EXPECT_LT(clockJiffies() - simRun().lastQuarterTick, 60u + 3600u + 8u * 30u);
     holdFastForward(0);
 }
 
