@@ -20,7 +20,7 @@ bool inside(const RECT& area, int x, int y) {
     return PtInRect(&area, point);
 }
 
-HCURSOR programCursor(int id) { return LoadCursor(appInstance, MAKEINTRESOURCE(id)); }
+HCURSOR programCursor(int id) { return LoadCursor(app().instance, MAKEINTRESOURCE(id)); }
 
 void selectToolAt(HWND window, int x, int y) {
     playClick();
@@ -73,11 +73,11 @@ void mainWindowClick(HWND window, int x, int y) {
         startHeartbeat();
     } else if (inside(MEMO_BUTTON, x, y)) {
         stopHeartbeat();
-        runMemoChecks(appInstance, window);
+        runMemoChecks(app().instance, window);
         startHeartbeat();
     } else if (inside(VALUE_DISPLAY, x, y)) {
         stopHeartbeat();
-        showHallOfFame(appInstance, window);
+        showHallOfFame(app().instance, window);
         startHeartbeat();
     } else if (inside(TOOL_COLUMN, x, y)) {
         selectToolAt(window, x, y);
