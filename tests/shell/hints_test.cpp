@@ -148,7 +148,7 @@ TEST(Hints, APlanBarGivesItsValueAndMeaning) {
     EXPECT_NE(resting.find("Gross Margin: 40 (0 to 100)"), std::string::npos) << resting;
     EXPECT_NE(resting.find("Your price over a unit's cost"), std::string::npos) << resting;
     EXPECT_NE(moved.find("Gross Margin: 41 (0 to 100)"), std::string::npos) << moved;
-    EXPECT_EQ(game.grossMargin, 41);
+    EXPECT_EQ(+game.grossMargin, 41);
     if (!resting.empty()) expectImage(picture, "hint_plan_bar");
 }
 
@@ -168,7 +168,7 @@ TEST(Hints, ATakenOfficeRefusesWithABeepAndSaysWhy) {
     endProgram();
     EXPECT_EQ(beeps, 1);
     EXPECT_NE(said.find("Manager's office: taken"), std::string::npos) << said;
-    EXPECT_EQ(game.staffCount[0], 1.0f);
+    EXPECT_EQ(+game.staffCount[0], 1.0f);
 }
 
 TEST(Hints, GoAtAKeyAClickOrAMoveAwayAndNeverWhileOff) {
