@@ -383,6 +383,11 @@ void showHelp(HWND owner, const char* topic) {
     HelpState s;
     s.textFont = pageTextFont();
     current = &s;
+    // Forgotten however the modal loop ends, a replay's end thrown through it included, so that
+    // nothing later reaches the state of this call.
+    struct Forget {
+        ~Forget() { current = nullptr; }
+    } forget;
     build(s, owner);
     if (s.window) {
         const HelpTopicResource* first = topic ? findHelpTopic(topic) : nullptr;
