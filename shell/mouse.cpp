@@ -54,7 +54,7 @@ void refuseTakenOffice(int slot, int x, int y) {
     MessageBeep(0);
     RECT area = officeSlotRects[slot];
     std::string why = mainWindowHintAt(POINT{int16_t(x), int16_t(y)}, area);
-    ShowHintAt(mainWindow, POINT{int16_t(x), int16_t(y)}, &area, why.c_str(), TRUE);
+    ShowHintAt(app().mainWindow, POINT{int16_t(x), int16_t(y)}, &area, why.c_str(), TRUE);
 }
 
 // Returns true when the click was taken by a slot of the office area.
