@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "files/autosave.h"
+#include "files/saved_games.h"
 #include "platform/recording.h"
 #include "platform/user_dirs.h"
 #include "platform/win16.h"
@@ -13,17 +13,24 @@
 
 namespace {
 
+bool recordingFailureTold = false;
+
 std::string recordingPath(int slot) {
     char name[32];
     std::snprintf(name, sizeof name, "/run-%02d.qrec", slot + 1);
     return recordingDirectory() + name;
 }
 
-std::string quarterName(const GameState& state) {
+// The quarter a record at a quarter's end has just closed: its calendar has moved on to the next.
+std::string closedQuarterName(const GameState& state) {
     static const char* const SUFFIXES[4] = {"1st", "2nd", "3rd", "4th"};
+    int year = state.year, quarter = state.quarter - 1;
+    if (quarter < 1) {
+        quarter = 4;
+        year -= 1;
+    }
     char text[48];
-    int quarter = state.quarter;
-    std::snprintf(text, sizeof text, "%d %s", int(state.year),
+    std::snprintf(text, sizeof text, "%d %s", year,
                   quarter >= 1 && quarter <= 4 ? SUFFIXES[quarter - 1] : "?");
     return text;
 }
@@ -35,11 +42,34 @@ std::string recordingDirectory() {
     return data.empty() ? "" : data + "/recordings";
 }
 
+RingChoice recordingRingSlot(std::string (*pathOf)(int slot), int count) {
+    RingChoice choice;
+    int64_t lowest = INT64_MAX;
+    for (int slot = 0; slot < count; ++slot) {
+        int64_t sequence = recordingSequenceOf(pathOf(slot));
+        if (sequence > choice.newestSequence) choice.newestSequence = sequence;
+        if (sequence < lowest) {  // a missing slot (-1) is taken first
+            lowest = sequence;
+            choice.slot = slot;
+        }
+    }
+    if (choice.newestSequence < 0) choice.newestSequence = 0;
+    return choice;
+}
+
 std::string recordThisRun() {
+    recordingFailureTold = false;
     std::string directory = recordingDirectory();
     if (directory.empty() || !makeDirectories(directory)) return "";
-    std::string path = recordingPath(ringSlotToWrite(recordingPath, RECORDING_RING));
-    return startRecording(path) ? path : "";
+    RingChoice choice = recordingRingSlot(recordingPath, RECORDING_RING);
+    std::string path = recordingPath(choice.slot);
+    return startRecording(path, uint64_t(choice.newestSequence) + 1) ? path : "";
+}
+
+void tellFailedRecording(HWND window) {
+    if (recordingFailureTold || !recordingFailed()) return;
+    recordingFailureTold = true;
+    showFileError(window, "Cannot Record To %s", recordingDirectory().c_str());
 }
 
 void checkClosedQuarter() {
@@ -51,7 +81,7 @@ void checkClosedQuarter() {
     if (expected.size() != SAVE_FILE_SIZE) failReplay(why + " holds a record of another size");
     GameState recorded;
     decodeGameState(expected.data(), recorded);
-    why += " (" + quarterName(recorded) + ") differs in";
+    why += " (" + closedQuarterName(recorded) + ") differs in";
     std::vector<std::string> fields = differingGameStateFields(recorded, game);
     for (size_t i = 0; i < fields.size() && i < 8; ++i) why += (i ? ", " : " ") + fields[i];
     if (fields.size() > 8) why += ", ...";
@@ -59,18 +89,38 @@ void checkClosedQuarter() {
 }
 
 int replayRecording(const std::string& path, bool showWindows, double speed, std::string& report) {
-    if (!startReplay(path, showWindows, speed, &report)) return 2;
-    int status = 0;
+    if (!startReplay(path, showWindows, speed, &report)) {
+        report = "replay: " + report;
+        return REPLAY_NOT_A_RECORDING;
+    }
+    int status = REPLAY_MATCHED;
     try {
         char commandLine[] = "";
         WinMain(1, 0, commandLine, SW_SHOWNORMAL);
-        report = "replay: the run ended in order";
+        switch (replayRemainder()) {
+        case ReplayRemainder::END:
+            report = "replay: the run ended in order";
+            break;
+        case ReplayRemainder::NOTHING:
+            report = "replay: the run ended where the recording ends early";
+            status = REPLAY_ENDED_EARLY;
+            break;
+        case ReplayRemainder::MORE:
+            report = "replay: the run ended before the recording does";
+            status = REPLAY_DIVERGED;
+            break;
+        }
     } catch (const ReplayEnded& ended) {
         report = ended.what();
-        status = ended.diverged ? 1 : 0;
+        status = ended.diverged ? REPLAY_DIVERGED : ended.endedEarly ? REPLAY_ENDED_EARLY : REPLAY_MATCHED;
     }
-    report += "; " + std::to_string(checkpointsSeen()) + " quarters";
-    report += status == 0 ? " matched" : " checked";
+    int quarters = checkpointsSeen();
+    if (status == REPLAY_DIVERGED) {
+        report += "; " + std::to_string(quarters > 0 ? quarters - 1 : 0) + " quarters matched before";
+    } else {
+        report += "; " + std::to_string(quarters) + " quarters matched";
+        if (status == REPLAY_ENDED_EARLY) report += ", every one the recording holds";
+    }
     stopReplay();
     return status;
 }

@@ -203,6 +203,7 @@ void afterClosedQuarter(HWND window) {
     quartersAutosaved = quartersClosed;
     checkClosedQuarter();
     autosaveNow(window);
+    tellFailedRecording(window);
 }
 
 void simulationSteps(HWND window) {

@@ -67,10 +67,13 @@ void randomEvents(HWND window, HINSTANCE instance) {
     corporateEvent(instance);
 }
 
+// The fourth quarter's history row is taken once the year's statements have been shown, before
+// the year's totals are cleared.
 void yearEnd(HWND window) {
     game.quarter = 1;
     game.year += 1;
     if (showYearEndStatements) showYearEndStatements(window);
+    recordQuarterHistory(game.year - 1, 4);
     if (game.profitYtd > 0) game.profitableYears = int16_t(game.profitableYears + 1);
     closeYear();
 }
@@ -109,10 +112,13 @@ void quarterTick(HWND window, HINSTANCE instance) {
     runQuarterOperations(window);
     updateServiceScore();
     if (game.isPublic) checkStockSplit();
-    recordQuarterHistory(game.year, game.quarter - 1);
     ++quartersClosed;
     randomEvents(window, instance);
-    if (game.quarter > 4) yearEnd(window);
+    // A quarter's history row comes after everything the quarter's close does to the accounts.
+    if (game.quarter > 4)
+        yearEnd(window);
+    else
+        recordQuarterHistory(game.year, game.quarter - 1);
     if (!game.isPublic && game.profitableYears == 3 && game.quarter == 1)
         notifyEnableCommand(window, CMD_EVENT_PUBLIC_OFFERING, true);
     lastQuarterTick = clockJiffies();

@@ -219,7 +219,7 @@ TEST(HistoryWindow, ExportFromTheWindow) {
     headlessMenuCommand(MAIN_TITLE, 601);
     headlessKey("DIALOG_HISTORY", 'X', HEADLESS_ALT, 200);
     headlessKey("FILESAVE", VK_END, 0, 200);
-    for (int i = 0; i < 8; ++i) headlessKey("FILESAVE", VK_BACK);
+    for (int i = 0; i < 64; ++i) headlessKey("FILESAVE", VK_BACK);  // the company's name offered
     headlessType("FILESAVE", "figures");
     headlessKey("FILESAVE", VK_RETURN);
     headlessKey("DIALOG_HISTORY", VK_ESCAPE, 0, 300);

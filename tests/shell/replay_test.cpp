@@ -141,7 +141,7 @@ TEST_F(Replay, AChangedRuleFailsNamingTheQuarterAndTheField) {
     record();
     std::string output;
     EXPECT_EQ(runChild(REPLAY_CHANGED, "ReplayWithAChangedRule", output), 0) << output;
-    EXPECT_NE(output.find("replay: quarter 4 (1902 1st) differs in cash"), std::string::npos)
+    EXPECT_NE(output.find("replay: quarter 4 (1901 4th) differs in cash"), std::string::npos)
         << output;
 }
 
