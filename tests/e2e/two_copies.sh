@@ -144,7 +144,7 @@ xdotool key Escape
 wait_layer_gone DIALOG_HISTORY 5 || fail "Escape did not close the History window"
 # The next quarter goes into the next slot, whatever the times of the files beside it.
 find "$autosaves" -exec touch -d '2100-01-01 00:00' {} +
-for _ in $(seq 1 300); do
+for _ in $(seq 1 $(($(generous 60) * 10))); do
     [ "$(stat -c %s "$d_run/autosave-02.QUB" 2>/dev/null)" = 3640 ] && break
     sleep 0.1
 done
