@@ -11,7 +11,7 @@ test_too=0
 # Debian packages, and what each brings that the check without apt-get looks for.
 play_packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev fonts-liberation2 fonts-wine flite)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev xvfb xdotool imagemagick x11-utils sox openbox python3
-               desktop-file-utils appstream man-db clang libclang-rt-14-dev)
+               desktop-file-utils appstream man-db clang libclang-rt-14-dev dpkg-dev debhelper)
 play_modules=(sdl2 SDL2_ttf)
 test_modules=(gtest gmock benchmark zlib)
 play_commands=(c++ make cmake pkg-config flite)

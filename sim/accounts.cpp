@@ -53,10 +53,12 @@ void moveStockAndBookSales() {
 
 void bookRentAndEquipment() {
     game.rentYtd = bounded(game.rentYtd + double(game.priceIndex) * 0.0042 * occupiedOffices() * 300.0);
+    // Two stores into the single-precision field: the worn equipment is rounded before the
+    // quarter's technology spending is added to it.
     double wear = double(game.furnitureAndEquipment) * 0.05;
     game.depreciationYtd = bounded(game.depreciationYtd + wear);
-    double equipment = double(game.furnitureAndEquipment) - wear;
-    equipment += double(game.technology) * 100.0 * game.priceIndex;
+    game.furnitureAndEquipment = bounded(double(game.furnitureAndEquipment) - wear);
+    double equipment = double(game.furnitureAndEquipment) + double(game.technology) * 100.0 * game.priceIndex;
     game.furnitureAndEquipment = bounded(std::max(equipment, 0.0));
 }
 

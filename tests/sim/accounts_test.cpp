@@ -162,3 +162,31 @@ TEST_F(AccountsTest, BalanceSheetBalancesAndCountsDaysAgainstAQuarter) {
     game.furnitureAndEquipment = game.capital + game.retainedEarnings + game.profitYtd + 1e7f;
     EXPECT_LT(deriveBalanceSheet().cash, 0);
 }
+
+// The worn equipment is stored (and so rounded to single precision) before the technology
+// spending is added and stored again. The cases are ones where a single rounding of the whole
+// sum would give another figure ("once").
+TEST_F(AccountsTest, EquipmentIsRoundedAfterTheWearAndAgainAfterTheTechnology) {
+    struct Case {
+        float equipment;
+        int16_t technology;
+        float priceIndex;
+        float twice, once;
+    };
+    const Case cases[] = {
+        {8813526.0f, 10, 164.9798126220703f, 8537829.0f, 8537830.0f},
+        {7639373.0f, 3, 265.8578796386719f, 7337162.0f, 7337161.5f},
+        {4167637.5f, 5, 376.65655517578125f, 4147583.75f, 4147584.0f},
+        {1711788.5f, 5, 168.08120727539062f, 1710239.75f, 1710239.625f},
+        {2430446.0f, 0, 100.0f, 2308923.75f, 2308923.75f},  // nothing added: one store is as good as two
+    };
+    for (const Case& c : cases) {
+        game.furnitureAndEquipment = c.equipment;
+        game.technology = c.technology;
+        game.priceIndex = c.priceIndex;
+        game.depreciationYtd = 1000.0f;
+        runQuarterOperations(0);
+        EXPECT_EQ(game.furnitureAndEquipment, c.twice) << c.equipment << " once would be " << c.once;
+        EXPECT_EQ(game.depreciationYtd, float(1000.0 + double(c.equipment) * 0.05)) << c.equipment;
+    }
+}
