@@ -68,8 +68,8 @@ void showPendingNotices(HWND window) {
     }
 }
 
-BOOL TIMESPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message);
+BOOL TIMESPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message, wParam, lParam);
     SetDlgItemText(dialog, HEADLINE_TEXT, headlineText);
     startDisplayTimer(dialog, HEADLINE_CLOSE_MS);
     return TRUE;

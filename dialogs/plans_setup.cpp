@@ -124,8 +124,8 @@ bool isSetupCommand(int id) {
 
 void forgetTypedSetup() { typed = TypedSetup{}; }
 
-BOOL STARTUPPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message, stopTheTune);
+BOOL STARTUPPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message, wParam, lParam, stopTheTune);
     startDisplayTimer(dialog, PICTURE_MS);
     return TRUE;
 }

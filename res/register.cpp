@@ -11,6 +11,7 @@ void registerDialogsFiles();
 void registerDialogsNotices();
 void registerDialogsPlans();
 void registerDialogsStartup();
+void registerHelpTopicTable();
 void registerMenuMain();
 void registerStringsAdvice();
 void registerStringsEconomy();
@@ -18,6 +19,7 @@ void registerStringsEvents();
 void registerStringsMemos();
 void registerStringsRemarks();
 void registerStringsTicker();
+void registerStringsHints();
 void registerArtResources();
 
 void registerGameResources() {
@@ -33,6 +35,7 @@ void registerGameResources() {
     registerDialogsNotices();
     registerDialogsPlans();
     registerDialogsStartup();
+    registerHelpTopicTable();
     registerMenuMain();
     registerStringsAdvice();
     registerStringsEconomy();
@@ -40,5 +43,6 @@ void registerGameResources() {
     registerStringsMemos();
     registerStringsRemarks();
     registerStringsTicker();
+    registerStringsHints();
     registerArtResources();
 }

@@ -15,10 +15,14 @@
 #include "files/autosave.h"
 #include "files/history_file.h"
 #include "files/saved_games.h"
+#include "platform/help.h"
+#include "platform/hints.h"
 #include "platform/win16.h"
+#include "res/ids/help_topics.h"
 #include "res/ids/menu_main.h"
 #include "shell/entry.h"
 #include "shell/globals.h"
+#include "shell/main_hints.h"
 #include "shell/mouse.h"
 #include "shell/paint.h"
 #include "shell/run_recording.h"
@@ -63,6 +67,8 @@ void onCreate(HWND window) {
     layOutMainWindow();
     EnableMenuItem(GetMenu(window), CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND | MF_GRAYED);
     markRunningSpeed(window);
+    CheckMenuItem(GetMenu(window), CMD_EXTRAS_HINTS, MF_BYCOMMAND | (HintsEnabled() ? MF_CHECKED : MF_UNCHECKED));
+    SetHintSource(window, mainWindowHint);
     createNameFont();
     SetCursor(LoadCursor(0, IDC_WAIT));
     toolCursor = LoadCursor(appInstance, MAKEINTRESOURCE(PROGRAM_CURSOR_PLACE));
@@ -140,6 +146,18 @@ void planCommand(HWND window, const char* templateName, DLGPROC_FN procedure) {
     startHeartbeat();
 }
 
+void helpCommand(HWND window, const char* topic) {
+    stopHeartbeat();
+    showHelp(window, topic);
+    startHeartbeat();
+}
+
+void hintsCommand(HWND window) {
+    BOOL on = !HintsEnabled();
+    RememberHints(on);
+    CheckMenuItem(GetMenu(window), CMD_EXTRAS_HINTS, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+}
+
 void exportHistoryCommand(HWND window) {
     stopHeartbeat();
     exportHistory(appInstance, window);
@@ -179,6 +197,9 @@ bool menuCommand(HWND window, int id) {
         case CMD_SPEED_FAST: setSpeed(CMD_SPEED_FAST, 3, menu); return true;
         case CMD_EXTRAS_HISTORY: planCommand(window, "DIALOG_HISTORY", HISTORYPROC); return true;
         case CMD_EXTRAS_EXPORT_HISTORY: exportHistoryCommand(window); return true;
+        case CMD_EXTRAS_HINTS: hintsCommand(window); return true;
+        case CMD_HELP_HOW_TO_PLAY: helpCommand(window, HELP_HOW_TO_PLAY); return true;
+        case CMD_HELP_KEYS: helpCommand(window, HELP_KEYS); return true;
         default: return false;
     }
 }
@@ -298,6 +319,11 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             mainWindowMouseMove(window, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam));
             return 0;
         case WM_KEYDOWN:
+            if (wParam == VK_F1) {
+                helpCommand(window, HELP_HOW_TO_PLAY);
+                return 0;
+            }
+            [[fallthrough]];
         case WM_KEYUP:
             if (wParam != VK_TAB) break;
             fastForwardKey(window, message == WM_KEYDOWN);

@@ -44,6 +44,7 @@ std::optional<DisplaySettings> parseSettings(const std::string& text) {
         bool ok = name == "scale"        ? parseScale(value, &s.scale)
                   : name == "fullscreen" ? parseFlag(value, &s.fullscreen)
                   : name == "mute"       ? parseFlag(value, &s.mute)
+                  : name == "hints"      ? parseFlag(value, &s.hints)
                                          : false;
         if (!ok) return std::nullopt;
     }
@@ -55,6 +56,7 @@ std::string formatSettings(const DisplaySettings& s) {
     if (s.scale > 0) text += "scale=" + std::to_string(s.scale) + "\n";
     text += std::string("fullscreen=") + (s.fullscreen ? "1" : "0") + "\n";
     text += std::string("mute=") + (s.mute ? "1" : "0") + "\n";
+    if (!s.hints) text += "hints=0\n";
     return text;
 }
 

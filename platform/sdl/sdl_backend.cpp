@@ -153,6 +153,7 @@ struct SdlBackend : Backend {
             mostScale = std::max(mostScale, scale);
         }
         setSoundMuted(settings.mute);
+        EnableHints(settings.hints);
         SDL_StartTextInput();
         return openWindow();
     }

@@ -38,4 +38,9 @@ enum : int {
     // Extras
     CMD_EXTRAS_HISTORY = 601,
     CMD_EXTRAS_EXPORT_HISTORY = 602,
+    CMD_EXTRAS_LOAD_AUTOSAVE = 610,
+    CMD_EXTRAS_HINTS = 611,
+    // Help
+    CMD_HELP_HOW_TO_PLAY = 701,
+    CMD_HELP_KEYS = 702,
 };
