@@ -106,8 +106,9 @@ void appendCell(std::string& out, int column, float value) {
     out += cell;
 }
 
-// The company's name as a file name: letters and digits kept, spaces as "_", the rest left out.
-std::string exportName() {
+}  // namespace
+
+std::string companyFileName(const char* extension) {
     std::string name;
     for (size_t i = 0; i < sizeof game.companyName && game.companyName[i]; ++i) {
         unsigned char c = uint8_t(game.companyName[i]);
@@ -115,8 +116,10 @@ std::string exportName() {
         else if (c == ' ' && !name.empty() && name.back() != '_') name += '_';
     }
     while (!name.empty() && name.back() == '_') name.pop_back();
-    return (name.empty() ? std::string("History") : name.substr(0, 60)) + ".CSV";
+    return (name.empty() ? std::string("History") : name.substr(0, 60)) + extension;
 }
+
+namespace {
 
 }  // namespace
 
@@ -249,7 +252,7 @@ void exportHistory(HINSTANCE instance, HWND window) {
     OFSTRUCT record;
     char name[DIALOG_FILE_NAME_SIZE] = "";
     int16_t existed = 0;
-    const std::string suggested = exportName();
+    const std::string suggested = companyFileName(".CSV");
     if (!chooseFileToWrite(instance, window, suggested.c_str(), ".CSV", &record, name, &existed)) return;
     std::string text = historyCsv(companyHistory);
     writeChosenFile(window, &record, name, existed, text.data(), text.size());

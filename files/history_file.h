@@ -50,6 +50,9 @@ void loadHistoryBeside(HWND window, const char* savePath, const uint8_t* saveByt
 // quarter, plain numbers with "." as the decimal point: whole numbers for the year, the quarter
 // and the counts, money to the cent, other figures to two places.
 std::string historyCsv(const std::vector<HistoryRow>& rows);
+// The company's name as a file name with `extension` (".CSV"): letters and digits kept, spaces
+// as "_", the rest left out; "History" for a company without a name.
+std::string companyFileName(const char* extension);
 // "Export History...": asks for a file name with the save dialog (the company's name offered)
 // and writes the CSV there.
 void exportHistory(HINSTANCE instance, HWND window);

@@ -14,6 +14,7 @@
 #include "dialogs/run_dialog.h"
 #include "files/autosave.h"
 #include "files/history_file.h"
+#include "files/picture_file.h"
 #include "files/saved_games.h"
 #include "platform/help.h"
 #include "platform/hints.h"
@@ -56,9 +57,13 @@ void markRunningSpeed(HWND window) {
 }
 
 void exportHistoryOwnedBy(HWND owner) { exportHistory(appInstance, owner); }
+void saveHistoryPictureOwnedBy(HWND owner, HistoryChart chart, HistorySpan span) {
+    saveHistoryPicture(appInstance, owner, chart, span);
+}
 
 void onCreate(HWND window) {
     exportHistoryFrom = exportHistoryOwnedBy;
+    saveHistoryPictureFrom = saveHistoryPictureOwnedBy;
     appInstance = static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE));
     mainWindow = window;
     resourcesReleased = false;
