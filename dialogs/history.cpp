@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "dialogs/format.h"
+#include "dialogs/host.h"
 #include "platform/win16.h"
 #include "res/ids/dialog_history.h"
 
@@ -342,9 +343,6 @@ void drawHistoryChart(HDC dc, const RECT& area, const std::vector<HistoryRow>& r
     }
 }
 
-void (*exportHistoryFrom)(HWND owner) = nullptr;
-void (*saveHistoryPictureFrom)(HWND owner, HistoryChart chart, HistorySpan span) = nullptr;
-
 namespace {
 
 HistoryChart shownChart = HistoryChart::VALUE_AND_CASH;
@@ -448,9 +446,9 @@ BOOL HISTORYPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
             shownSpan = HistorySpan(id - HISTORY_SPAN_WHOLE);
             showChoices(dialog);
         } else if (id == HISTORY_EXPORT) {
-            if (exportHistoryFrom) exportHistoryFrom(dialog);
+            dialogHost().exportHistory(dialog);
         } else if (id == HISTORY_SAVE_PICTURE) {
-            if (saveHistoryPictureFrom) saveHistoryPictureFrom(dialog, shownChart, shownSpan);
+            dialogHost().saveHistoryPicture(dialog, int(shownChart), int(shownSpan));
         } else if (id == IDOK || id == IDCANCEL) {
             endHistory(dialog);
         }

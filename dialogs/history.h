@@ -18,12 +18,6 @@ void drawHistoryChart(HDC dc, const RECT& area, const std::vector<HistoryRow>& r
 
 // The procedure of "DIALOG_HISTORY"; Close, Escape and Enter end it.
 BOOL HISTORYPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-// What the window's Export button does, with the window as the owner of what it opens; the shell
-// connects the export of the saved-games folder here. Nothing while unset.
-extern void (*exportHistoryFrom)(HWND owner);
-// What the window's Save Picture button does with the chart it shows; connected by the shell.
-extern void (*saveHistoryPictureFrom)(HWND owner, HistoryChart chart, HistorySpan span);
-
 // The chart drawn alone on the dialog's grey, `width` by `height` pixels, into `pixels` (one
 // 0x00RRGGBB value a pixel, rows from the top). False when no picture can be made.
 bool renderHistoryChart(const std::vector<HistoryRow>& rows, HistoryChart chart, HistorySpan span,

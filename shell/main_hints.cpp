@@ -127,7 +127,7 @@ std::string sceneHint(POINT p, RECT& area) {
     if (inside(FINANCE_BUTTON, p) && at(FINANCE_BUTTON)) return hintString(HINT_FINANCE);
     if (inside(MEMO_BUTTON, p) && at(MEMO_BUTTON)) return hintString(HINT_MEMOS);
     if (inside(VALUE_DISPLAY, p) && at(VALUE_DISPLAY)) return valueHint();
-    if (inside(dateArea, p) && at(dateArea)) return dateHint();
+    if (inside(DATE_AREA, p) && at(DATE_AREA)) return dateHint();
     for (int tool = 0; tool < 6; ++tool)
         if (inside(TOOL_BUTTONS[tool], p) && at(TOOL_BUTTONS[tool])) return toolHint(tool);
     if (inside(GAUGE_AREA, p) && at(GAUGE_AREA)) return gaugeHint();

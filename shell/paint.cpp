@@ -12,6 +12,7 @@
 #include "platform/win16.h"
 #include "shell/globals.h"
 #include "shell/mouse.h"
+#include "sim/challenge.h"
 #include "sim/clock.h"
 #include "sim/game_state.h"
 #include "sim/runtime.h"
@@ -139,6 +140,21 @@ void drawValue(HDC dc, const TextReach& reach) {
     TextOut(dc, 310 - width, 23, text, length);
 }
 
+// The challenge's goal and the time left, on a white strip framed as the value's, in the small
+// face of the company's name, over the sky right of the value.
+void drawChallengeLine(HDC dc) {
+    if (!challengeRun.active || !RectVisible(dc, &CHALLENGE_LINE_AREA)) return;
+    char text[160];
+    challengeLineText(text, sizeof text);
+    RECT box = CHALLENGE_LINE_AREA;
+    FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    FrameRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    HGDIOBJ previous = nameFont != 0 ? SelectObject(dc, nameFont) : 0;
+    RECT inside = {int16_t(box.left + 4), int16_t(box.top + 1), int16_t(box.right - 3), int16_t(box.bottom - 1)};
+    DrawText(dc, text, -1, &inside, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (previous != 0) SelectObject(dc, previous);
+}
+
 void drawOffices(HDC dc, HDC memory) {
     if (game.currentFloor < 0 || game.currentFloor > TOP_FLOOR_MAX) return;
     for (int slot = 0; slot < OFFICE_SLOT_COUNT; ++slot) {
@@ -199,6 +215,7 @@ void paintMainWindow(HWND window) {
     TextReach reach = textReach(dc);
     drawDateStrip(dc, reach);
     drawValue(dc, reach);
+    drawChallengeLine(dc);
     InvertRect(dc, &selectedToolRect);
     InvertRect(dc, &stockGauge);
     InvertRect(dc, &ordersGauge);

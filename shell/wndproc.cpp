@@ -21,6 +21,7 @@
 #include "platform/win16.h"
 #include "res/ids/help_topics.h"
 #include "res/ids/menu_main.h"
+#include "shell/challenge_commands.h"
 #include "shell/entry.h"
 #include "shell/globals.h"
 #include "shell/main_hints.h"
@@ -28,6 +29,7 @@
 #include "shell/paint.h"
 #include "shell/run_recording.h"
 #include "sim/clock.h"
+#include "sim/commands.h"
 #include "sim/economy.h"
 #include "sim/events.h"
 #include "sim/fire.h"
@@ -56,14 +58,7 @@ void markRunningSpeed(HWND window) {
     setSpeed(CMD_SPEED_PAUSE + speed, game.speedLevel, GetMenu(window));
 }
 
-void exportHistoryOwnedBy(HWND owner) { exportHistory(appInstance, owner); }
-void saveHistoryPictureOwnedBy(HWND owner, HistoryChart chart, HistorySpan span) {
-    saveHistoryPicture(appInstance, owner, chart, span);
-}
-
 void onCreate(HWND window) {
-    exportHistoryFrom = exportHistoryOwnedBy;
-    saveHistoryPictureFrom = saveHistoryPictureOwnedBy;
     appInstance = static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE));
     mainWindow = window;
     resourcesReleased = false;
@@ -188,20 +183,24 @@ bool menuCommand(HWND window, int id) {
         case CMD_ADVISOR_ECONOMIST:
         case CMD_ADVISOR_LAWYER:
         case CMD_ADVISOR_PR_AGENT: advisorCommand(window, id); return true;
-        case CMD_EXPAND_OFFICE: expandOffice(); return true;
-        case CMD_EVENT_PUBLIC_OFFERING:
-        case CMD_EVENT_FIRE:
-        case CMD_EVENT_EMBEZZLEMENT:
-        case CMD_EVENT_TERRORIST:
-        case CMD_EVENT_SCANDAL:
-        case CMD_EVENT_TAX_AUDIT:
-        case CMD_EVENT_NO_EVENTS: eventsCommand(window, id); return true;
+        case CMD_EXPAND_OFFICE: addFloor(); return true;
+        case CMD_EVENT_PUBLIC_OFFERING: takePublicOffering(); return true;
+        case CMD_EVENT_FIRE: startEvent(CompanyEvent::FIRE); return true;
+        case CMD_EVENT_EMBEZZLEMENT: startEvent(CompanyEvent::EMBEZZLEMENT); return true;
+        case CMD_EVENT_TERRORIST: startEvent(CompanyEvent::TERRORIST); return true;
+        case CMD_EVENT_SCANDAL: startEvent(CompanyEvent::SCANDAL); return true;
+        case CMD_EVENT_TAX_AUDIT: startEvent(CompanyEvent::TAX_AUDIT); return true;
+        case CMD_EVENT_NO_EVENTS: setNoEvents(!noEvents); return true;
         case CMD_SPEED_PAUSE: setSpeed(CMD_SPEED_PAUSE, 0, menu); return true;
         case CMD_SPEED_SLOW: setSpeed(CMD_SPEED_SLOW, 1, menu); return true;
         case CMD_SPEED_MEDIUM: setSpeed(CMD_SPEED_MEDIUM, 2, menu); return true;
         case CMD_SPEED_FAST: setSpeed(CMD_SPEED_FAST, 3, menu); return true;
         case CMD_EXTRAS_HISTORY: planCommand(window, "DIALOG_HISTORY", HISTORYPROC); return true;
         case CMD_EXTRAS_EXPORT_HISTORY: exportHistoryCommand(window); return true;
+        case CMD_EXTRAS_CHALLENGES:
+            challengesCommand(window);
+            markRunningSpeed(window);
+            return true;
         case CMD_EXTRAS_HINTS: hintsCommand(window); return true;
         case CMD_HELP_HOW_TO_PLAY: helpCommand(window, HELP_HOW_TO_PLAY); return true;
         case CMD_HELP_KEYS: helpCommand(window, HELP_KEYS); return true;
@@ -219,7 +218,7 @@ bool playerBusy() {
 void fastForwardKey(HWND window, int16_t held) {
     if (held == fastForwardHeld) return;
     holdFastForward(held);
-    InvalidateRect(window, &dateArea, FALSE);
+    InvalidateRect(window, &DATE_AREA, FALSE);
 }
 
 // A quarter that closed in this tick is checked against a replayed run and goes into the
@@ -236,11 +235,11 @@ void simulationSteps(HWND window) {
     animateWindows();
     animateOfficePeople();
     if (game.isPublic) advanceTicker();
-    if (game.fireFloor >= 0) fireStep();
-    recomputeModel(window);
-    checkStrike(window);
+    if (game.fireFloor >= 0) advanceFire();
+    recomputeModel();
+    checkStrike();
     runFastForward();
-    if (!playerBusy()) quarterTick(window, appInstance);
+    if (!playerBusy()) quarterTick();
 }
 
 }  // namespace
@@ -280,7 +279,7 @@ void setSpeed(int commandId, int16_t speed, HMENU menu) {
     for (int id = CMD_SPEED_PAUSE; id <= CMD_SPEED_FAST; ++id)
         CheckMenuItem(menu, id, MF_BYCOMMAND | MF_UNCHECKED);
     CheckMenuItem(menu, commandId, MF_BYCOMMAND | MF_CHECKED);
-    game.speedLevel = speed;
+    changeSpeed(speed);
 }
 
 void heartbeatTick(HWND window) {
@@ -291,7 +290,9 @@ void heartbeatTick(HWND window) {
     // The notices in their fixed order: headline, strike, bankruptcy (which releases everything and
     // posts WM_QUIT; the tick still goes on), tax audit, terrorist. None opens over an open menu
     // or a click in progress, which it would take from the player: the flags wait for a later tick.
+    // A challenge decided in this tick is told first, before a bankruptcy can end the program.
     if (!playerBusy()) {
+        showChallengeOutcome(window);
         showPendingNotices(window);
         afterClosedQuarter(window);
     }

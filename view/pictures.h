@@ -6,17 +6,15 @@
 #include <cstdint>
 
 #include "platform/types.h"
+#include "sim/game_state.h"
 
-// Index enumerations of the tables.
-enum OfficeKind : int16_t { KIND_MANAGER = 0, KIND_SELLER = 1, KIND_ASSEMBLER = 2, KIND_SHIPPER = 3 };
+// Index enumerations of the tables (the office kinds are the record's, OfficeKind).
 enum ZoomKind : int16_t { ZOOM_MANAGER = 0, ZOOM_SELLER = 1, ZOOM_ASSEMBLER = 2, ZOOM_SHIPPER = 3,
                           ZOOM_THIEF = 4 };
 enum Direction : int16_t { DIR_UP = 0, DIR_RIGHT = 1, DIR_DOWN = 2, DIR_LEFT = 3 };
 
-constexpr int OFFICE_KIND_COUNT = 4;
 constexpr int ZOOM_KIND_COUNT = 5;
 constexpr int DIRECTION_COUNT = 4;
-constexpr int FURNISHING_COUNT = 3;
 constexpr int PERSON_POSE_COUNT = 6;
 constexpr int TERRORIST_STEP_COUNT = 3;
 constexpr int ELEVATOR_STEP_COUNT = 4;

@@ -30,6 +30,7 @@ Catalogue drawEverything() {
     drawPlanPictures(cat);
     drawStatementPictures(cat);
     drawNoticePictures(cat);
+    drawChallengePictures(cat);
     drawCursorPictures(cat);
     return cat;
 }

@@ -184,6 +184,19 @@ const HelpTopicResource helpTopics[] = {
      "- File > Quit asks whether to save first.",
      "FILEOPEN FILESAVE"},
 
+    {HELP_CHALLENGES, "Challenges",
+     "# Challenges\n\n"
+     "E&xtras > Challenges offers games with a goal and a deadline beside the open game: found a "
+     "company in the challenge's year and reach its goal in time.\n\n"
+     "- Start founds a new company in the chosen challenge; the setup shows its fixed year (and "
+     "any other fixed choice) greyed.\n"
+     "- The line right of the value shows the goal and the time left. The goal is judged at the "
+     "end of every quarter.\n"
+     "- Reaching the goal, or missing it, ends the challenge with a notice; the company plays on "
+     "as an open game. The best result of each challenge is kept and shown in the list.\n"
+     "- A saved game keeps its challenge beside it and comes back in it.",
+     "DIALOG_CHALLENGES DIALOG_CHALLENGE_WON DIALOG_CHALLENGE_LOST"},
+
     {HELP_KEYS, "Keys",
      "# Keys\n\n"
      "- F1: this help, at the page of the window you are in.\n"

@@ -55,11 +55,12 @@ const MenuItemTemplate mainMenuItems[] = {
     {"E&xtras", 0, MENU_POPUP},
     {"&History...", CMD_EXTRAS_HISTORY, 0},
     {"E&xport History...", CMD_EXTRAS_EXPORT_HISTORY, 0},
+    {"&Challenges...", CMD_EXTRAS_CHALLENGES, 0},
     {nullptr, 0, MENU_SEPARATOR},
     {"&Hints", CMD_EXTRAS_HINTS, MF_CHECKED},
 
     {"&Help", 0, MENU_POPUP},
-    {"&How to Play...\tF1", CMD_HELP_HOW_TO_PLAY, 0},
+    {"&How to Play...	F1", CMD_HELP_HOW_TO_PLAY, 0},
     {"&Keys...", CMD_HELP_KEYS, 0},
 };
 

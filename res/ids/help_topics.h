@@ -14,6 +14,7 @@ inline constexpr const char* HELP_EVENTS = "HELP_EVENTS";
 inline constexpr const char* HELP_PUBLIC = "HELP_PUBLIC";
 inline constexpr const char* HELP_SPEEDS = "HELP_SPEEDS";
 inline constexpr const char* HELP_SAVING = "HELP_SAVING";
+inline constexpr const char* HELP_CHALLENGES = "HELP_CHALLENGES";
 inline constexpr const char* HELP_KEYS = "HELP_KEYS";
 // The page "&How to Play..." opens.
 inline constexpr const char* HELP_HOW_TO_PLAY = HELP_GOAL;

@@ -4,6 +4,7 @@
 
 #include "dialogs/format.h"
 #include "sim/economy.h"
+#include "shell/sim_events.h"
 #include "sim/model.h"
 #include "tests/view/view_fixture.h"
 
@@ -33,7 +34,7 @@ TEST_F(PaintTest, BothGaugesAreInverted) {
     game.marketAwareness = 100;
     game.staffCount[1] = 2;  // sellers take the orders
     game.inventory = 2000;
-    recomputeModel(0);
+    recomputeModel();
     RECT stock = stockGauge, orders = ordersGauge;
     ASSERT_LT(stock.top, stock.bottom);
     ASSERT_LT(orders.top, orders.bottom);
@@ -45,6 +46,32 @@ TEST_F(PaintTest, BothGaugesAreInverted) {
             ASSERT_EQ(withGauges.at(x, y), inGauge ? (empty.at(x, y) ^ 15) : empty.at(x, y))
                 << "at (" << x << ", " << y << ")";
         }
+}
+
+// The model's shares as the shell draws them: a pixel per 3.1 percent, at most 33 pixels, and only
+// the strip between the old and the new top repainted.
+TEST_F(PaintTest, GaugeTopsFollowTheSharesTheModelTells) {
+    setGaugeRects();
+    const struct {
+        double stock, orders;
+        int stockHeight, ordersHeight;
+    } cases[] = {{0, 100, 0, 32}, {50, 50, 16, 16}, {3.09, 96.91, 0, 31}, {200, 0, 33, 0}};
+    for (const auto& c : cases) {
+        ValidateRect(window, nullptr);
+        const RECT stockBefore = stockGauge, ordersBefore = ordersGauge;
+        shellListener().gaugesMoved(c.stock, c.orders);
+        EXPECT_EQ(stockGauge.bottom - stockGauge.top, c.stockHeight) << c.stock;
+        EXPECT_EQ(ordersGauge.bottom - ordersGauge.top, c.ordersHeight) << c.orders;
+        RECT dirty;
+        const bool repainted = GetUpdateRect(window, &dirty, FALSE);
+        EXPECT_EQ(repainted, stockBefore.top != stockGauge.top || ordersBefore.top != ordersGauge.top) << c.stock;
+        if (repainted) {
+            EXPECT_GE(dirty.top, stockGauge.bottom - GAUGE_MAX_HEIGHT);
+            EXPECT_LE(dirty.bottom, stockGauge.bottom);
+            EXPECT_GE(dirty.left, stockGauge.left);
+            EXPECT_LE(dirty.right, ordersGauge.right);
+        }
+    }
 }
 
 // The tower with eighteen floors: its picture from y = 44 down to y = 319, the floor picture above
