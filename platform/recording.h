@@ -44,6 +44,11 @@ void stopReplay();
 // Called at every quarter end with the record's bytes. Recording, it is kept; replaying, it is
 // compared with the recorded one: a difference fills `expected` and returns false.
 bool quarterCheckpoint(const uint8_t* record, size_t size, std::vector<uint8_t>& expected);
+// A replay in a window names the quarter that runs ("1927 2nd Quarter") in its line at the top,
+// "Replay 1927 2nd Quarter, ×4". There, Space pauses and goes on, Right runs to the next
+// quarter's end and pauses, Plus and Minus double and halve the pace, and closing the window
+// stops the replay.
+void replayShowsQuarter(const std::string& quarter);
 // The number of quarter ends seen so far in this run.
 int checkpointsSeen();
 

@@ -1,6 +1,7 @@
 // Recording every run, and the replay that checks a recording quarter by quarter.
 #include "shell/run_recording.h"
 
+#include <cctype>
 #include <cstdio>
 #include <vector>
 
@@ -33,6 +34,25 @@ std::string closedQuarterName(const GameState& state) {
     std::snprintf(text, sizeof text, "%d %s", year,
                   quarter >= 1 && quarter <= 4 ? SUFFIXES[quarter - 1] : "?");
     return text;
+}
+
+// "1927 2nd Quarter": the quarter the record's calendar stands at.
+std::string runningQuarterName(const GameState& state) {
+    static const char* const SUFFIXES[4] = {"1st", "2nd", "3rd", "4th"};
+    int quarter = state.quarter;
+    char text[48];
+    std::snprintf(text, sizeof text, "%d %s Quarter", int(state.year),
+                  quarter >= 1 && quarter <= 4 ? SUFFIXES[quarter - 1] : "?");
+    return text;
+}
+
+// The summary a replay in a window ends with, in a message box.
+void showReplaySummary(int status, const std::string& report) {
+    std::string text = report.compare(0, 8, "replay: ") == 0 ? report.substr(8) : report;
+    if (!text.empty()) text[0] = char(std::toupper(uint8_t(text[0])));
+    text += ".";
+    UINT icon = status == REPLAY_MATCHED ? MB_ICONINFORMATION : MB_ICONEXCLAMATION;
+    MessageBox(0, text.c_str(), "Quberon Replay", MB_OK | icon);
 }
 
 }  // namespace
@@ -76,7 +96,10 @@ void checkClosedQuarter() {
     uint8_t bytes[SAVE_FILE_SIZE];
     encodeGameState(game, bytes);
     std::vector<uint8_t> expected;
-    if (quarterCheckpoint(bytes, sizeof bytes, expected)) return;
+    if (quarterCheckpoint(bytes, sizeof bytes, expected)) {
+        replayShowsQuarter(runningQuarterName(game));
+        return;
+    }
     std::string why = "replay: quarter " + std::to_string(checkpointsSeen());
     if (expected.size() != SAVE_FILE_SIZE) failReplay(why + " holds a record of another size");
     GameState recorded;
@@ -122,5 +145,6 @@ int replayRecording(const std::string& path, bool showWindows, double speed, std
         if (status == REPLAY_ENDED_EARLY) report += ", every one the recording holds";
     }
     stopReplay();
+    if (showWindows) showReplaySummary(status, report);
     return status;
 }

@@ -280,6 +280,11 @@ struct Run : OutsideWorld {
     int insideBackendCall = 0;
     bool deliveringRecorded = false;  // the player is handing over recorded input
     DWORD deliveredAt = 0;            // the recorded reading of the input being handed over
+    // A replay in a window: the player's own keys control it.
+    bool paused = false;
+    bool pauseAtQuarter = false;  // run on to the next quarter's end, then pause
+    bool stopAsked = false;       // the window was closed
+    std::string shownQuarter;     // "1927 2nd Quarter", as the program last told it
 
     bool answer(OutsideCall call, OutsideAnswer& a) override {
         if (!replaying || insideBackendCall > 0) return false;
@@ -478,13 +483,68 @@ struct ReplayBackend : Backend {
             paced = value;
             pacedSet = true;
         }
+        waitWhilePaused();
         return value;
     }
-    void windowCreated(Window& w) override { show([&] { inner->windowCreated(w); }); }
-    void windowDestroyed(Window& w) override { show([&] { inner->windowDestroyed(w); }); }
+    // Paused, the window stays alive and listens for the player's keys.
+    void waitWhilePaused() {
+        if (!inner) return;
+        if (run.paused) showLine();
+        while (run.paused && !run.stopAsked) show([&] {
+            inner->pollInput();
+            inner->hold(30);
+        });
+        if (run.stopAsked) {
+            ReplayEnded e("replay: stopped by the player");
+            throw e;
+        }
+    }
+    // The player's key: Space pauses and goes on, Right runs to the next quarter's end, Plus and
+    // Minus double and halve the pace.
+    void key(UINT vk) {
+        if (vk == VK_SPACE) {
+            run.paused = !run.paused;
+            run.pauseAtQuarter = false;
+        } else if (vk == VK_RIGHT) {
+            run.paused = false;
+            run.pauseAtQuarter = true;
+        } else if (vk == VK_ADD || vk == '+' || vk == '=' || vk == 0xBB) {
+            speed = std::min(speed > 0 ? speed * 2 : 1.0, 64.0);
+        } else if (vk == VK_SUBTRACT || vk == '-' || vk == 0xBD) {
+            speed = std::max(speed > 0 ? speed / 2 : 1.0, 0.125);
+        } else {
+            return;
+        }
+        showLine();
+    }
+    // "Replay 1927 2nd Quarter, ×4" (or ", paused") as the title of the window.
+    std::string line() const {
+        std::string text = "Replay";
+        if (!run.shownQuarter.empty()) text += " " + run.shownQuarter;
+        if (run.paused) return text + ", paused";
+        char pace[32];
+        std::snprintf(pace, sizeof pace, ", \u00D7%g", speed > 0 ? speed : 1.0);
+        return text + pace;
+    }
+    void showLine() {
+        Window* desk = inner ? desktopWindow() : nullptr;
+        if (!desk) return;
+        std::string kept = desk->title;
+        desk->title = line();
+        show([&] { inner->windowTitled(*desk); });
+        desk->title = kept;
+    }
+    void windowCreated(Window& w) override {
+        show([&] { inner->windowCreated(w); });
+        showLine();
+    }
+    void windowDestroyed(Window& w) override {
+        show([&] { inner->windowDestroyed(w); });
+        showLine();
+    }
     void windowShown(Window& w) override { show([&] { inner->windowShown(w); }); }
     void windowMoved(Window& w) override { show([&] { inner->windowMoved(w); }); }
-    void windowTitled(Window& w) override { show([&] { inner->windowTitled(w); }); }
+    void windowTitled(Window&) override { showLine(); }
     void presentScreen(const Surface& screen, const std::vector<RECT>& changed) override {
         show([&] { inner->presentScreen(screen, changed); });
     }
@@ -541,10 +601,21 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
     return true;
 }
 
+// The player's own input during a replay in a window: its keys, and the window closed.
+void replayControl(InputKind kind, int a, int b) {
+    auto* player = dynamic_cast<ReplayBackend*>(backend());
+    if (!player || !player->inner) return;
+    if (kind == InputKind::CLOSE) run.stopAsked = true;
+    if (kind == InputKind::KEY && b) player->key(UINT(a));
+}
+
 }  // namespace
 
 bool acceptInput(InputKind kind, Window* top, int a, int b, int c, int d) {
-    if (run.replaying) return run.deliveringRecorded;
+    if (run.replaying) {
+        if (!run.deliveringRecorded) replayControl(kind, a, b);
+        return run.deliveringRecorded;
+    }
     if (run.recording) {
         Writer& w = run.writer;
         w.tag(INPUT);
@@ -684,7 +755,17 @@ bool quarterCheckpoint(const uint8_t* record, size_t size, std::vector<uint8_t>&
         for (uint64_t k = 0; k < changed; ++k) last[i++] = r.byte();
     }
     expected = last;
+    if (run.pauseAtQuarter) {
+        run.pauseAtQuarter = false;
+        run.paused = true;
+    }
     return recordedSize == size && std::equal(last.begin(), last.end(), record);
+}
+
+void replayShowsQuarter(const std::string& quarter) {
+    if (!run.replaying) return;
+    run.shownQuarter = quarter;
+    if (auto* player = dynamic_cast<ReplayBackend*>(backend())) player->showLine();
 }
 
 DWORD clockForPlayingOut() {
