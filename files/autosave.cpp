@@ -37,6 +37,7 @@ struct ThisRun {
     bool failureTold = false;
 };
 ThisRun thisRun;
+std::string nextIdentity;  // set by a test
 
 // The run whose autosave is offered, locked until the offer is answered.
 struct OfferedRun {
@@ -160,7 +161,8 @@ bool beginThisRun() {
         newest = std::max(newest, sequence);
         others.emplace_back(sequence, run);
     }
-    std::string id = newRunIdentity();
+    std::string id = nextIdentity.empty() ? newRunIdentity() : nextIdentity;
+    nextIdentity.clear();
     if (!makeDirectories(autosaveRunDirectory(id))) return false;
     LockTaken taken;
     int lock = takeFileLock(lockPath(id), &taken);
@@ -184,17 +186,23 @@ int64_t writeAutosave() {
     if (thisRun.id.empty() && !beginThisRun()) return 0;
     uint8_t bytes[SAVE_FILE_SIZE];
     encodeGameState(game, bytes);
-    const int slot = thisRun.written % AUTOSAVE_RING;
     HistoryTag tag;
     tag.sequence = thisRun.sequence + 1;
     tag.run = thisRun.id;
     std::vector<uint8_t> history = encodeHistory(companyHistory, bytes, tag);
-    const std::string path = autosavePath(thisRun.id, slot);
-    if (!writeFileReplacing(path.c_str(), bytes, sizeof bytes) ||
-        !writeFileReplacing(historySidecarPath(path).c_str(), history.data(), history.size()))
-        return 0;
+    // The next slot of the ring; one that cannot be written is passed over for the one after.
+    bool written = false;
+    for (int tries = 0; tries < AUTOSAVE_RING && !written; ++tries) {
+        const std::string path = autosavePath(thisRun.id, thisRun.written % AUTOSAVE_RING);
+        const std::string sidecar = historySidecarPath(path);
+        // What is no regular file (a directory, a FIFO, a link) is never written over.
+        written = fileModifiedTime(path) != FILE_NOT_REGULAR && fileModifiedTime(sidecar) != FILE_NOT_REGULAR &&
+                  writeFileReplacing(path.c_str(), bytes, sizeof bytes) &&
+                  writeFileReplacing(sidecar.c_str(), history.data(), history.size());
+        ++thisRun.written;
+    }
+    if (!written) return 0;
     thisRun.sequence = tag.sequence;
-    ++thisRun.written;
     if (!thisRun.markWritten)
         thisRun.markWritten = writeFileReplacing(markPath(thisRun.id).c_str(), MARK_TEXT, sizeof MARK_TEXT - 1);
     return 1;
@@ -298,6 +306,7 @@ std::string autosavePath(const std::string& run, int slot) {
 }
 
 std::string autosaveRunIdentity() { return thisRun.id; }
+void setNextAutosaveRunIdentity(const std::string& run) { nextIdentity = run; }
 
 bool autosaveNow(HWND window) {
     std::vector<uint8_t> folder;

@@ -29,6 +29,8 @@ std::string autosaveRunDirectory(const std::string& run);
 std::string autosavePath(const std::string& run, int slot);
 // This run's identity ("" before its first autosave).
 std::string autosaveRunIdentity();
+// Test hook: the identity the next run takes at its first autosave, in place of a random one.
+void setNextAutosaveRunIdentity(const std::string& run);
 
 // Writes the running company and its history the safe way into this run's next slot, then sets
 // the mark. The first failure of a run is told in one message; later ones are silent.

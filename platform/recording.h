@@ -21,7 +21,8 @@ bool startRecording(const std::string& path, uint64_t sequence = 0);
 bool recordingFailed();
 std::string recordingPath();
 // The sequence number in the header of the recording at `path`: -1 when there is no file, 0 for
-// a recording of an earlier version or a file that is not a recording.
+// a recording of an earlier version or a file that is not a recording; -2 for what is no regular
+// file (a directory, a FIFO) and cannot be recorded into.
 int64_t recordingSequenceOf(const std::string& path);
 // Writes what is still buffered and closes the recording.
 void stopRecording();
@@ -38,6 +39,9 @@ bool replayActive();
 // What the recording holds after the program's run ended in a replay.
 enum class ReplayRemainder { END, NOTHING, MORE };
 ReplayRemainder replayRemainder();
+// Ends every replay started from now on after `most` of its events, as a recording that ends
+// there: a bound on how long a replay of arbitrary bytes may run. SIZE_MAX: no bound.
+void limitReplayEvents(size_t most);
 // Ends a replay and puts the backend underneath (or the headless one) back.
 void stopReplay();
 

@@ -1,6 +1,7 @@
 // Recording every run, and the replay that checks a recording quarter by quarter.
 #include "shell/run_recording.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <vector>
@@ -62,11 +63,12 @@ std::string recordingDirectory() {
     return data.empty() ? "" : data + "/recordings";
 }
 
-RingChoice recordingRingSlot(std::string (*pathOf)(int slot), int count) {
+RingChoice recordingRingSlot(std::string (*pathOf)(int slot), int count, const std::vector<int>& passedOver) {
     RingChoice choice;
     int64_t lowest = INT64_MAX;
     for (int slot = 0; slot < count; ++slot) {
         int64_t sequence = recordingSequenceOf(pathOf(slot));
+        if (sequence == -2 || std::find(passedOver.begin(), passedOver.end(), slot) != passedOver.end()) continue;
         if (sequence > choice.newestSequence) choice.newestSequence = sequence;
         if (sequence < lowest) {  // a missing slot (-1) is taken first
             lowest = sequence;
@@ -81,9 +83,15 @@ std::string recordThisRun() {
     recordingFailureTold = false;
     std::string directory = recordingDirectory();
     if (directory.empty() || !makeDirectories(directory)) return "";
-    RingChoice choice = recordingRingSlot(recordingPath, RECORDING_RING);
-    std::string path = recordingPath(choice.slot);
-    return startRecording(path, uint64_t(choice.newestSequence) + 1) ? path : "";
+    // A slot that cannot be written (a directory, a FIFO, a read-only file) is passed over.
+    std::vector<int> failed;
+    for (;;) {
+        RingChoice choice = recordingRingSlot(recordingPath, RECORDING_RING, failed);
+        if (choice.slot < 0) return "";
+        std::string path = recordingPath(choice.slot);
+        if (startRecording(path, uint64_t(choice.newestSequence) + 1)) return path;
+        failed.push_back(choice.slot);
+    }
 }
 
 void tellFailedRecording(HWND window) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -15,12 +16,13 @@ std::string recordingDirectory();
 
 // The slot of a ring to record into next: the first one missing, else the one whose header holds
 // the lowest sequence number (recordings of earlier versions count as oldest); and the highest
-// sequence number found. The clock and the files' times have no say.
+// sequence number found. The clock and the files' times have no say. A slot that is no regular
+// file, and those in `passedOver`, are passed over; -1 when none is left.
 struct RingChoice {
     int slot = -1;
     int64_t newestSequence = -1;
 };
-RingChoice recordingRingSlot(std::string (*pathOf)(int slot), int count);
+RingChoice recordingRingSlot(std::string (*pathOf)(int slot), int count, const std::vector<int>& passedOver = {});
 
 // Starts recording this run into the ring's next slot, numbered one above the newest; nothing
 // without a data directory. Returns the path recorded to, or "".

@@ -72,7 +72,9 @@ void ShellListener::terroristArrives() { beginTerroristWalk(); }
 
 void ShellListener::terroristWalks(int leg) { walkTerroristLeg(leg); }
 
-void ShellListener::officeAttacked(int slot, int kind) { showAttackedOffice(slot, kind); }
+void ShellListener::officeAttacked(int slot, int kind, int furnishing) {
+    showAttackedOffice(slot, kind, furnishing);
+}
 
 void ShellListener::terroristLeaves() { endTerroristWalk(); }
 

@@ -21,7 +21,7 @@ public:
     void fireOut(int floor) override;
     void terroristArrives() override;
     void terroristWalks(int leg) override;
-    void officeAttacked(int slot, int kind) override;
+    void officeAttacked(int slot, int kind, int furnishing) override;
     void terroristLeaves() override;
     void strikeStarted() override;
     // The year's statements, modal over the main window.

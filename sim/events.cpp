@@ -137,6 +137,7 @@ void attackSlot(int slot) {
     if (!occupied(floor, slot) || randomBelow(2) != 0) return;
     OfficeSlot& office = game.offices[floor][slot];
     const int kind = office.kind;
+    const int furnishing = office.furnishing - 1;
     stopEmbezzling(office);
     if (office.kind == 2 || office.kind == 3) {
         inventoryLossClaim();
@@ -146,7 +147,7 @@ void attackSlot(int slot) {
     }
     game.reputation = bounded(double(game.reputation) - 4.0);
     destroyOffice(floor, slot);  // the embezzler flag is already cleared
-    simListener().officeAttacked(slot, kind);
+    simListener().officeAttacked(slot, kind, furnishing);
 }
 
 void runTerroristAttack() {

@@ -48,10 +48,11 @@ public:
     virtual void fireOut(int floor) { (void)floor; }
     // The terrorist's attack on the floor in view: he arrives, walks each leg of his round (the
     // offices beside a leg are attacked once it is walked) and leaves. An attacked office whose
-    // occupant did not escape is lost: officeAttacked names its slot and the kind it held.
+    // occupant did not escape is lost: officeAttacked names its slot, the kind it held and the
+    // furnishing it had (0 to 2), whose wreck is shown.
     virtual void terroristArrives() {}
     virtual void terroristWalks(int leg) { (void)leg; }
-    virtual void officeAttacked(int slot, int kind) { (void)slot, (void)kind; }
+    virtual void officeAttacked(int slot, int kind, int furnishing) { (void)slot, (void)kind, (void)furnishing; }
     virtual void terroristLeaves() {}
     // The assemblers and shippers went on strike.
     virtual void strikeStarted() {}

@@ -83,10 +83,11 @@ void walkTerroristLeg(int leg) {
     for (int i = 0; i < LEGS[leg].steps; ++i) step(walker, LEGS[leg]);
 }
 
-void showAttackedOffice(int slot, int kind) {
+void showAttackedOffice(int slot, int kind, int furnishing) {
     if (walker.dc == 0 || slot < 0 || slot >= OFFICE_SLOT_COUNT || kind < 0 || kind >= OFFICE_KIND_COUNT) return;
+    if (furnishing < 0 || furnishing >= FURNISHING_COUNT) furnishing = 0;
     const RECT& r = officeSlotRects[slot];
-    drawPicture(walker.dc, r.left, r.top, OFFICE_SIZE, OFFICE_SIZE, bombPictures[kind]);
+    drawPicture(walker.dc, r.left, r.top, OFFICE_SIZE, OFFICE_SIZE, bombPictures[kind][furnishing]);
 }
 
 void endTerroristWalk() {

@@ -16,5 +16,5 @@ constexpr int TERRORIST_STEP_JIFFIES = 8;  // clock units (sixtieths of a second
 // picture repainted).
 void beginTerroristWalk();
 void walkTerroristLeg(int leg);
-void showAttackedOffice(int slot, int kind);
+void showAttackedOffice(int slot, int kind, int furnishing);  // furnishing 0..2, the wreck of that room
 void endTerroristWalk();

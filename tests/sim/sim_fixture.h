@@ -52,7 +52,7 @@ struct EventRecorder : SimListener {
     void offeringAvailable(bool available) override { offering.push_back(available); }
     void eventsEnabled(bool enabled) override { eventsAllowed.push_back(enabled); }
     void officeChanged(int floor, int slot) override { officesChanged.push_back({floor, slot}); }
-    void officeAttacked(int slot, int kind) override { officesAttacked.push_back({slot, kind}); }
+    void officeAttacked(int slot, int kind, int) override { officesAttacked.push_back({slot, kind}); }
     void terroristWalks(int leg) override { legsWalked.push_back(leg); }
     void figuresChanged() override { ++figures; }
     void gaugesMoved(double stock, double orders) override { gauges.push_back({stock, orders}); }

@@ -46,7 +46,7 @@ protected:
 
     // What the screen should show after the walk, replayed from the same seed: each step's picture
     // chosen among the leg's choices, and after each leg a bomb picture on every room hit (an
-    // occupied room is hit when its draw below 2 is 0).
+    // occupied room is hit when its draw below 2 is 0), the wreck of that room's own furnishing.
     static HeadlessImage expectedWalk(HeadlessImage screen, uint32_t seed) {
         seedRandom(seed);
         int x = 182, y = 271;
@@ -61,7 +61,7 @@ protected:
                 const OfficeSlot& office = game.offices[game.currentFloor][slot];
                 if (office.furnishing < 1 || randomBelow(2) != 0) continue;
                 const RECT& r = officeSlotRects[slot];
-                paste(screen, r.left, r.top, pictureImage(bombPictures[office.kind], 53, 53));
+                paste(screen, r.left, r.top, pictureImage(bombPictures[office.kind][office.furnishing - 1], 53, 53));
             }
         }
         return screen;
