@@ -268,7 +268,8 @@ std::string listingLine(const AutosaveEntry& e) {
     for (char& c : company)
         if (c == '\t' || c == '\n') c = ' ';
     return e.path + '\t' + e.run + '\t' + std::to_string(e.sequence) + '\t' + company + '\t' +
-           std::to_string(e.year) + '\t' + std::to_string(e.quarter) + '\t' + (e.running ? "1" : "0") + '\n';
+           std::to_string(e.year) + '\t' + std::to_string(e.quarter) + '\t' + (e.running ? "1" : "0") + '\t' +
+           (e.damaged ? "1" : "0") + '\n';
 }
 
 bool parseListingLine(const std::string& line, AutosaveEntry& e) {
@@ -277,7 +278,7 @@ bool parseListingLine(const std::string& line, AutosaveEntry& e) {
         if (c == '\t') fields.emplace_back();
         else fields.back() += c;
     }
-    if (fields.size() != 7) return false;
+    if (fields.size() != 8) return false;
     e.path = fields[0];
     e.run = fields[1];
     e.sequence = std::strtoull(fields[2].c_str(), nullptr, 10);
@@ -285,6 +286,7 @@ bool parseListingLine(const std::string& line, AutosaveEntry& e) {
     e.year = std::atoi(fields[4].c_str());
     e.quarter = std::atoi(fields[5].c_str());
     e.running = fields[6] == "1";
+    e.damaged = fields[7] == "1";
     return true;
 }
 
@@ -349,15 +351,18 @@ std::vector<AutosaveEntry> listAutosaves() {
             bool running = run == thisRun.id || lock < 0;
             releaseFileLock(lock);
             for (int slot = 0; slot < AUTOSAVE_RING; ++slot) {
+                if (fileModifiedTime(autosavePath(run, slot)) < 0) continue;
                 SlotRead read;
-                if (!readSlot(run, slot, read)) continue;
                 AutosaveEntry e;
+                e.damaged = !readSlot(run, slot, read);
                 e.path = autosavePath(run, slot);
                 e.run = run;
-                e.sequence = read.historyOfIt ? read.tag.sequence : 0;
-                e.company = companyOf(read.state);
-                e.year = read.state.year;
-                e.quarter = read.state.quarter;
+                e.sequence = slotSequence(run, slot);
+                if (!e.damaged) {
+                    e.company = companyOf(read.state);
+                    e.year = read.state.year;
+                    e.quarter = read.state.quarter;
+                }
                 e.running = running;
                 found.push_back(e);
             }

@@ -43,7 +43,8 @@ void clearResumeMark();
 // is let go (the run is over), its mark left as it was.
 void startAutosaveRun();
 
-// An autosave there is, for a list to choose from: newest first.
+// The autosaves there are, of every run, for a list to choose from: newest first by their
+// sequence numbers; a slot that holds no whole save is listed as damaged.
 struct AutosaveEntry {
     std::string path;      // the .QUB
     std::string run;
@@ -52,6 +53,7 @@ struct AutosaveEntry {
     int year = 0;
     int quarter = 0;
     bool running = false;  // its run still runs (this one or another copy)
+    bool damaged = false;  // no whole save: company, year and quarter are unknown
 };
 std::vector<AutosaveEntry> listAutosaves();
 
