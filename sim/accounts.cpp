@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "sim/arith.h"
+#include "sim/event_costs.h"
 #include "sim/game_state.h"
 #include "sim/listener.h"
 #include "sim/random.h"
@@ -72,8 +73,10 @@ void bookInterest() {
 void settleLawsuits() {
     int r = randomBelow(LAWSUIT_CATEGORIES);
     if (game.lawsuitExposure[r] > 0) {
-        if (randomBelow(3) != 0)
+        if (randomBelow(3) != 0) {
             game.otherExpenseYtd = bounded(double(game.otherExpenseYtd) + game.lawsuitExposure[r]);
+            noteChargePaid(r, game.lawsuitExposure[r]);
+        }
         game.lawsuitExposure[r] = 0;
     }
 }
@@ -106,7 +109,7 @@ void valueTheCompany() {
     double shares = double(game.sharesOutstanding) * game.sharePrice;
     if (game.isPublic && shares > game.companyValue) game.companyValue = bounded(shares);
     if (game.companyValue < 0) {
-        bankruptPending = 1;
+        simRun().bankruptPending = 1;
         simListener().wentBankrupt();
     }
 }

@@ -2,6 +2,7 @@
 #include "sim/history.h"
 
 #include "sim/accounts.h"
+#include "sim/event_costs.h"
 #include "sim/game_state.h"
 
 std::vector<HistoryRow> companyHistory;
@@ -94,11 +95,14 @@ HistoryRow historyRowNow(int closedYear, int closedQuarter) {
 
 void recordQuarterHistory(int closedYear, int closedQuarter) {
     companyHistory.push_back(historyRowNow(closedYear, closedQuarter));
+    closeQuarterEventCosts();
 }
-
 
 void fillQuarterFigures(std::vector<HistoryRow>& rows, size_t from) {
     for (size_t i = from; i < rows.size(); ++i) quarterFigures(rows[i], i ? &rows[i - 1] : nullptr);
 }
 
-void clearHistory() { companyHistory.clear(); }
+void clearHistory() {
+    companyHistory.clear();
+    clearEventCosts();
+}

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "sim/clock.h"
+#include "sim/event_costs.h"
+#include "sim/events.h"
 #include "sim/history.h"
 #include "sim/model.h"
 
@@ -27,7 +29,7 @@ class HistoryTest : public SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
-        noEvents = 1;
+        simRun().noEvents = 1;
         yearEndRecords.clear();
         heard.atYearEnd = recordAtYearEnd;
         staff(2, 3, 4, 2);
@@ -37,7 +39,7 @@ protected:
     // Runs the model for a while, then the clock past the end of the quarter running now.
     void closeQuarter() {
         for (int tick = 0; tick < 20; ++tick) recomputeModel();
-        uint32_t end = lastQuarterTick + uint32_t(game.speedLevel) * QUARTER_JIFFIES;
+        uint32_t end = simRun().lastQuarterTick + uint32_t(game.speedLevel) * QUARTER_JIFFIES;
         setTestClock(msForJiffies(end));
         quarterTick();
     }
@@ -113,7 +115,7 @@ DWORD quarterLength(bool held) {
 }
 
 TEST_F(HistoryTest, HoldingFastForwardRunsTheQuarterEightTimesAsFast) {
-    lastQuarterTick = clockJiffies();
+    simRun().lastQuarterTick = clockJiffies();
     DWORD normal = quarterLength(false);
     DWORD fast = quarterLength(true);
     DWORD again = quarterLength(false);
@@ -124,17 +126,37 @@ TEST_F(HistoryTest, HoldingFastForwardRunsTheQuarterEightTimesAsFast) {
 }
 
 TEST_F(HistoryTest, FastForwardIsIgnoredWhilePausedAndOverLongGaps) {
-    lastQuarterTick = clockJiffies();
+    simRun().lastQuarterTick = clockJiffies();
     holdFastForward(1);
     game.speedLevel = 0;
     advanceTestClock(1000);
     runFastForward();
-    EXPECT_EQ(clockJiffies() - lastQuarterTick, 60u);
+    EXPECT_EQ(clockJiffies() - simRun().lastQuarterTick, 60u);
     game.speedLevel = 1;
     advanceTestClock(60000);  // a dialog held the heartbeat for a minute
     runFastForward();
-    EXPECT_LT(clockJiffies() - lastQuarterTick, 60u + 3600u + 8u * 30u);
+    EXPECT_LT(clockJiffies() - simRun().lastQuarterTick, 60u + 3600u + 8u * 30u);
     holdFastForward(0);
 }
 
 }  // namespace
+
+// A charge paid in a quarter stays beside that quarter's row with its cause; the largest one
+// names the quarter's cause, and a quarter without charges keeps nothing.
+TEST(EventCosts, APaidChargeStaysBesideItsQuarterWithItsCause) {
+    clearHistory();
+    noteEventCharged(CHARGE_DISASTERS, FIRE_EVENT);
+    noteEventCharged(CHARGE_STOCKHOLDERS, 134);
+    noteChargePaid(CHARGE_STOCKHOLDERS, 20000);
+    noteChargePaid(CHARGE_DISASTERS, 150000);
+    recordQuarterHistory(1910, 2);
+    recordQuarterHistory(1910, 3);
+    ASSERT_EQ(companyEventCosts.size(), companyHistory.size());
+    EXPECT_FLOAT_EQ(companyEventCosts[0].cost, 170000.0f);
+    EXPECT_EQ(companyEventCosts[0].cause, CAUSE_FIRE);
+    EXPECT_STREQ(eventCauseText(companyEventCosts[0].cause), "the fire damage");
+    EXPECT_FLOAT_EQ(companyEventCosts[1].cost, 0.0f);
+    EXPECT_EQ(lastQuarterEventCost().cause, CAUSE_NONE);
+    clearHistory();
+    EXPECT_TRUE(companyEventCosts.empty());
+}
