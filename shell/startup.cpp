@@ -5,7 +5,7 @@
 #include "shell/startup.h"
 
 #include "dialogs/host.h"
-#include "dialogs/run_dialog.h"
+#include "dialogs/app.h"
 #include "files/history_file.h"
 #include "files/picture_file.h"
 #include "res/register.h"
@@ -16,9 +16,9 @@ namespace {
 
 struct ShellDialogHost : DialogHost {
     void releaseProgram() override { releaseProgramResources(); }
-    void exportHistory(HWND owner) override { ::exportHistory(appInstance, owner); }
+    void exportHistory(HWND owner) override { ::exportHistory(app().instance, owner); }
     void saveHistoryPicture(HWND owner, int chart, int span) override {
-        ::saveHistoryPicture(appInstance, owner, HistoryChart(chart), HistorySpan(span));
+        ::saveHistoryPicture(app().instance, owner, HistoryChart(chart), HistorySpan(span));
     }
 };
 
