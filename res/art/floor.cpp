@@ -388,6 +388,15 @@ Canvas buildingPicture() {
     // inverting three columns each side: there the navy turns bright yellow
     c.fill(2, 23, 3, 18 * 14, NAVY);
     c.fill(117, 23, 3, 18 * 14, NAVY);
+    // the stair bay at the right of the same face: a narrow window on every floor, so the strip
+    // reads as facade seen flat-on, not as a side of the tower
+    for (int row = 0; row < 18; ++row) {
+        int y = 23 + 14 * row;
+        c.fill(121, y + 3, 5, 8, CYAN);
+        c.frame(120, y + 2, 7, 10, GREY);
+        c.vline(125, y + 4, y + 10, TEAL);
+        c.hline(121, 125, y + 10, TEAL);
+    }
     c.fill(0, 275, 130, 2, GREY);
     return c;
 }
