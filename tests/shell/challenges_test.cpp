@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "files/challenge_file.h"
 #include "res/ids/challenges.h"
@@ -180,3 +182,40 @@ TEST(Challenges, LostAtTheDeadline) {
 }
 
 }  // namespace
+
+// The line beside the date holds every challenge's goal and the time left whole, in every quarter
+// from its start to its deadline, in the font the line is drawn in.
+TEST(Challenges, EveryGoalLineFitsItsBox) {
+    freshProgram();
+    closeStartupPicture();
+    headlessKey("DIALOG_SETUP", VK_RETURN);
+    std::vector<std::string> tooWide;
+    headlessCall([&] {
+        HDC dc = GetDC(mainWindow);
+        HGDIOBJ previous = SelectObject(dc, nameFont);
+        const int room = challengeLineArea.right - 3 - (challengeLineArea.left + 4);
+        for (int i = 0; i < challengeCount(); ++i) {
+            Challenge c;
+            ASSERT_TRUE(challengeAt(i, c));
+            startChallenge(c);
+            int widest = 0;
+            std::string widestText;
+            for (game.year = c.startYear, game.quarter = 1; quartersLeft(c, game.year, game.quarter) > 0;) {
+                char text[160];
+                challengeLineText(text, sizeof text);
+                SIZE size = {};
+                GetTextExtentPoint(dc, text, int(std::strlen(text)), &size);
+                if (size.cx > widest) widest = size.cx, widestText = text;
+                if (++game.quarter > 4) game.quarter = 1, ++game.year;
+            }
+            if (widest > room)
+                tooWide.push_back(widestText + " (" + std::to_string(widest) + " of " + std::to_string(room) + " pixels)");
+        }
+        endChallenge();
+        SelectObject(dc, previous);
+        ReleaseDC(mainWindow, dc);
+    }, 300);
+    closeWithoutSaving(300);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(tooWide.empty()) << ::testing::PrintToString(tooWide);
+}
