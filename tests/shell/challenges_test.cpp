@@ -107,7 +107,7 @@ TEST(Challenges, StartedFromExtrasWithTheYearFixed) {
     EXPECT_TRUE(yearGrey);
     EXPECT_TRUE(financingGrey);
     EXPECT_TRUE(active);
-    EXPECT_EQ(game.year, 1950);
+    EXPECT_EQ(int(game.year), 1950);  // the record is packed: a copy, not a reference
     EXPECT_EQ(+game.stockFinancing, 1);
     EXPECT_STREQ(challengeRun.challenge.key, "public");
     expectImage(dialog, "challenges_dialog");
