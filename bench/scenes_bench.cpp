@@ -38,7 +38,7 @@ void BM_FireStepWholeFloorAlight(benchmark::State& state) {
         for (auto& slot : game.fireSlots)
             for (int16_t& q : slot) q = FIRE_BURNING;
         state.ResumeTiming();
-        fireStep();
+        advanceFire();
     }
     freePictures();
     DestroyWindow(mainWindow);

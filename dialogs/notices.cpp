@@ -2,17 +2,15 @@
 // and bankruptcy pictures, the tax audit with its verdict, and the terrorist's arrival.
 #include "dialogs/notices.h"
 
+#include "dialogs/host.h"
 #include "dialogs/plans_setup.h"
 #include "dialogs/run_dialog.h"
 #include "dialogs/timed_display.h"
 #include "platform/win16.h"
 #include "res/ids/dialogs_notices.h"
 #include "sim/events.h"
-#include "sim/notify.h"
 #include "sim/runtime.h"
 #include "sound/effects.h"
-
-void (*releaseProgramOnBankruptcy)() = nullptr;
 
 namespace {
 
@@ -20,7 +18,7 @@ constexpr UINT HEADLINE_CLOSE_MS = 10000;
 
 void startTerroristAttack() {
     playTerrorist();
-    terroristAttackNotified();
+    runTerroristAttack();
 }
 
 }  // namespace
@@ -32,7 +30,7 @@ void showStrikeNotice(HWND owner) { runDialog("DIALOG_STRIKE", owner, STARTUPPRO
 void showBankruptcyNotice(HWND owner) {
     playBankruptcy();
     runDialog("DIALOG_BANKRUPT", owner, STARTUPPROC);
-    if (releaseProgramOnBankruptcy) releaseProgramOnBankruptcy();
+    dialogHost().releaseProgram();
     KillTimer(owner, HEARTBEAT_TIMER);
     PostQuitMessage(0);
 }

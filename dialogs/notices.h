@@ -5,10 +5,6 @@
 
 #include "platform/types.h"
 
-// Releases everything the program holds before the bankruptcy notice ends it: the shell's release,
-// connected at start-up.
-extern void (*releaseProgramOnBankruptcy)();
-
 // Step 4 of the heartbeat: the waiting notices in the order headline, strike, bankruptcy, tax
 // audit, terrorist, each flag cleared as its notice is taken. Called with the heartbeat stopped.
 void showPendingNotices(HWND window);

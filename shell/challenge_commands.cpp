@@ -15,6 +15,7 @@
 #include "sim/economy.h"
 #include "sim/game_state.h"
 #include "sim/runtime.h"
+#include "view/scene.h"
 
 namespace {
 
@@ -50,5 +51,5 @@ void showChallengeOutcome(HWND window) {
     challengeRun.noticePending = false;
     recordChallengeResult(window, decidedResult());
     showChallengeNotice(window);
-    InvalidateRect(window, &challengeLineArea, FALSE);
+    InvalidateRect(window, &CHALLENGE_LINE_AREA, FALSE);
 }

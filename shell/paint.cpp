@@ -143,10 +143,10 @@ void drawValue(HDC dc, const TextReach& reach) {
 // The challenge's goal and the time left, on a white strip framed as the value's, in the small
 // face of the company's name, over the sky right of the value.
 void drawChallengeLine(HDC dc) {
-    if (!challengeRun.active || !RectVisible(dc, &challengeLineArea)) return;
+    if (!challengeRun.active || !RectVisible(dc, &CHALLENGE_LINE_AREA)) return;
     char text[160];
     challengeLineText(text, sizeof text);
-    RECT box = challengeLineArea;
+    RECT box = CHALLENGE_LINE_AREA;
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     FrameRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     HGDIOBJ previous = nameFont != 0 ? SelectObject(dc, nameFont) : 0;
@@ -179,11 +179,57 @@ void markCurrentFloor(HDC dc) {
     InvertRect(dc, &band);
 }
 
+// The widest name the plate holds, centred at x 427 between its edges at 372 and 479.
+constexpr int NAME_ROOM = 100;
+
+int nameWidth(HDC dc, const char* text, int length) { return LOWORD(GetTextExtent(dc, text, length)); }
+
+// The name as it fits the plate: whole in the plate's face when it fits, else whole in the small
+// bitmap face, else in the small face cut after the last letter that leaves room for an ellipsis,
+// so that no letter is ever cut through. `fitted` receives the text, the return value its length;
+// `useSmall` says whether the small face is needed (it is then selected).
+int fitCompanyName(HDC dc, HFONT small, char* fitted, size_t room, bool* useSmall) {
+    int length = int(strnlen(game.companyName, sizeof game.companyName));
+    if (length >= int(room)) length = int(room) - 1;
+    std::memcpy(fitted, game.companyName, size_t(length));
+    fitted[length] = 0;
+    *useSmall = false;
+    if (small == 0 || nameWidth(dc, fitted, length) <= NAME_ROOM) return length;
+    SelectObject(dc, small);
+    *useSmall = true;
+    if (nameWidth(dc, fitted, length) <= NAME_ROOM) return length;
+    while (length > 0) {
+        --length;
+        while (length > 0 && fitted[length - 1] == ' ') --length;
+        if (length + 4 > int(room)) continue;
+        std::memcpy(fitted + length, "...", 4);
+        if (nameWidth(dc, fitted, length + 3) <= NAME_ROOM) return length + 3;
+    }
+    std::memcpy(fitted, "...", 4);
+    return 3;
+}
+
 void drawCompanyName(HDC dc, int top) {
     HGDIOBJ previous = nameFont != 0 ? SelectObject(dc, nameFont) : 0;
-    int length = int(strnlen(game.companyName, sizeof game.companyName));
-    int width = LOWORD(GetTextExtent(dc, game.companyName, length));
-    TextOut(dc, 427 - width / 2, top + 4, game.companyName, length);
+    // the small bitmap face, made only for a name too long for the plate's own face
+    int full = int(strnlen(game.companyName, sizeof game.companyName));
+    HFONT small = 0;
+    if (nameWidth(dc, game.companyName, full) > NAME_ROOM) {
+        LOGFONT lf{};
+        lf.lfHeight = 11;
+        lf.lfCharSet = ANSI_CHARSET;
+        lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+        std::strcpy(lf.lfFaceName, "Small Fonts");
+        small = CreateFontIndirect(&lf);
+    }
+    char fitted[sizeof game.companyName + 4];
+    bool useSmall = false;
+    HGDIOBJ plateFont = small != 0 ? SelectObject(dc, nameFont != 0 ? nameFont : small) : 0;
+    int length = fitCompanyName(dc, small, fitted, sizeof fitted, &useSmall);
+    int width = nameWidth(dc, fitted, length);
+    TextOut(dc, 427 - width / 2, top + (useSmall ? 5 : 4), fitted, length);
+    if (plateFont != 0) SelectObject(dc, plateFont);
+    if (small != 0) DeleteObject(small);
     if (previous != 0) SelectObject(dc, previous);
 }
 

@@ -14,12 +14,14 @@
 #include "dialogs/run_dialog.h"
 #include "files/autosave.h"
 #include "files/history_file.h"
+#include "files/load_autosave.h"
 #include "files/saved_games.h"
 #include "platform/help.h"
 #include "platform/hints.h"
 #include "platform/win16.h"
 #include "res/ids/help_topics.h"
 #include "res/ids/menu_main.h"
+#include "res/ids/strings_hints.h"
 #include "shell/challenge_commands.h"
 #include "shell/entry.h"
 #include "shell/globals.h"
@@ -28,6 +30,7 @@
 #include "shell/paint.h"
 #include "shell/run_recording.h"
 #include "sim/clock.h"
+#include "sim/commands.h"
 #include "sim/economy.h"
 #include "sim/events.h"
 #include "sim/fire.h"
@@ -48,6 +51,7 @@ namespace {
 constexpr int PROGRAM_CURSOR_PLACE = 3;
 
 bool resourcesReleased = false;
+bool firstNoteDue = false;  // the first company ever: its note shows on the first quiet tick
 uint32_t quartersAutosaved = 0;  // quartersClosed when the last autosave was written
 
 // The Speed menu's check mark stands at the speed that runs: a new company's, a loaded game's.
@@ -56,10 +60,7 @@ void markRunningSpeed(HWND window) {
     setSpeed(CMD_SPEED_PAUSE + speed, game.speedLevel, GetMenu(window));
 }
 
-void exportHistoryOwnedBy(HWND owner) { exportHistory(appInstance, owner); }
-
 void onCreate(HWND window) {
-    exportHistoryFrom = exportHistoryOwnedBy;
     appInstance = static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE));
     mainWindow = window;
     resourcesReleased = false;
@@ -70,6 +71,7 @@ void onCreate(HWND window) {
     markRunningSpeed(window);
     CheckMenuItem(GetMenu(window), CMD_EXTRAS_HINTS, MF_BYCOMMAND | (HintsEnabled() ? MF_CHECKED : MF_UNCHECKED));
     SetHintSource(window, mainWindowHint);
+    firstNoteDue = FirstRunEver() != FALSE;
     createNameFont();
     SetCursor(LoadCursor(0, IDC_WAIT));
     toolCursor = LoadCursor(appInstance, MAKEINTRESOURCE(PROGRAM_CURSOR_PLACE));
@@ -153,6 +155,13 @@ void helpCommand(HWND window, const char* topic) {
     startHeartbeat();
 }
 
+void loadAutosaveMenuCommand(HWND window) {
+    stopHeartbeat();
+    loadAutosaveCommand(appInstance, window, true);
+    markRunningSpeed(window);
+    startHeartbeat();
+}
+
 void hintsCommand(HWND window) {
     BOOL on = !HintsEnabled();
     RememberHints(on);
@@ -184,14 +193,14 @@ bool menuCommand(HWND window, int id) {
         case CMD_ADVISOR_ECONOMIST:
         case CMD_ADVISOR_LAWYER:
         case CMD_ADVISOR_PR_AGENT: advisorCommand(window, id); return true;
-        case CMD_EXPAND_OFFICE: expandOffice(); return true;
-        case CMD_EVENT_PUBLIC_OFFERING:
-        case CMD_EVENT_FIRE:
-        case CMD_EVENT_EMBEZZLEMENT:
-        case CMD_EVENT_TERRORIST:
-        case CMD_EVENT_SCANDAL:
-        case CMD_EVENT_TAX_AUDIT:
-        case CMD_EVENT_NO_EVENTS: eventsCommand(window, id); return true;
+        case CMD_EXPAND_OFFICE: addFloor(); return true;
+        case CMD_EVENT_PUBLIC_OFFERING: takePublicOffering(); return true;
+        case CMD_EVENT_FIRE: startEvent(CompanyEvent::FIRE); return true;
+        case CMD_EVENT_EMBEZZLEMENT: startEvent(CompanyEvent::EMBEZZLEMENT); return true;
+        case CMD_EVENT_TERRORIST: startEvent(CompanyEvent::TERRORIST); return true;
+        case CMD_EVENT_SCANDAL: startEvent(CompanyEvent::SCANDAL); return true;
+        case CMD_EVENT_TAX_AUDIT: startEvent(CompanyEvent::TAX_AUDIT); return true;
+        case CMD_EVENT_NO_EVENTS: setNoEvents(!noEvents); return true;
         case CMD_SPEED_PAUSE: setSpeed(CMD_SPEED_PAUSE, 0, menu); return true;
         case CMD_SPEED_SLOW: setSpeed(CMD_SPEED_SLOW, 1, menu); return true;
         case CMD_SPEED_MEDIUM: setSpeed(CMD_SPEED_MEDIUM, 2, menu); return true;
@@ -203,6 +212,7 @@ bool menuCommand(HWND window, int id) {
             markRunningSpeed(window);
             return true;
         case CMD_EXTRAS_HINTS: hintsCommand(window); return true;
+        case CMD_EXTRAS_LOAD_AUTOSAVE: loadAutosaveMenuCommand(window); return true;
         case CMD_HELP_HOW_TO_PLAY: helpCommand(window, HELP_HOW_TO_PLAY); return true;
         case CMD_HELP_KEYS: helpCommand(window, HELP_KEYS); return true;
         default: return false;
@@ -219,7 +229,14 @@ bool playerBusy() {
 void fastForwardKey(HWND window, int16_t held) {
     if (held == fastForwardHeld) return;
     holdFastForward(held);
-    InvalidateRect(window, &dateArea, FALSE);
+    InvalidateRect(window, &DATE_AREA, FALSE);
+}
+
+// The note of the first company ever, over the sky where a click only chooses a floor.
+void showFirstCompanyNote(HWND window) {
+    firstNoteDue = false;
+    ShowNoteAt(window, POINT{318, 28}, hintString(HINT_FIRST_TITLE).c_str(), hintString(HINT_FIRST_TEXT).c_str());
+    NoteFirstRunDone();
 }
 
 // A quarter that closed in this tick is checked against a replayed run and goes into the
@@ -235,11 +252,11 @@ void simulationSteps(HWND window) {
     animateWindows();
     animateOfficePeople();
     if (game.isPublic) advanceTicker();
-    if (game.fireFloor >= 0) fireStep();
-    recomputeModel(window);
-    checkStrike(window);
+    if (game.fireFloor >= 0) advanceFire();
+    recomputeModel();
+    checkStrike();
     runFastForward();
-    if (!playerBusy()) quarterTick(window, appInstance);
+    if (!playerBusy()) quarterTick();
 }
 
 }  // namespace
@@ -279,7 +296,7 @@ void setSpeed(int commandId, int16_t speed, HMENU menu) {
     for (int id = CMD_SPEED_PAUSE; id <= CMD_SPEED_FAST; ++id)
         CheckMenuItem(menu, id, MF_BYCOMMAND | MF_UNCHECKED);
     CheckMenuItem(menu, commandId, MF_BYCOMMAND | MF_CHECKED);
-    game.speedLevel = speed;
+    changeSpeed(speed);
 }
 
 void heartbeatTick(HWND window) {
@@ -295,6 +312,7 @@ void heartbeatTick(HWND window) {
         showChallengeOutcome(window);
         showPendingNotices(window);
         afterClosedQuarter(window);
+        if (firstNoteDue && IsWindowEnabled(window)) showFirstCompanyNote(window);
     }
     SetTimer(window, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
 }

@@ -6,7 +6,7 @@
 
 #include "sim/arith.h"
 #include "sim/game_state.h"
-#include "sim/notify.h"
+#include "sim/listener.h"
 #include "sim/random.h"
 #include "sim/runtime.h"
 
@@ -105,12 +105,15 @@ void valueTheCompany() {
     game.companyValue = bounded(double(game.capital) + game.retainedEarnings + game.profitYtd);
     double shares = double(game.sharesOutstanding) * game.sharePrice;
     if (game.isPublic && shares > game.companyValue) game.companyValue = bounded(shares);
-    if (game.companyValue < 0) bankruptPending = 1;
+    if (game.companyValue < 0) {
+        bankruptPending = 1;
+        simListener().wentBankrupt();
+    }
 }
 
 }  // namespace
 
-void runQuarterOperations(HWND window) {
+void runQuarterOperations() {
     bookAdvertisingAndPay();
     bookShipping();
     moveStockAndBookSales();
@@ -121,7 +124,7 @@ void runQuarterOperations(HWND window) {
     healReputation();
     embezzlersTake();
     valueTheCompany();
-    notifyRepaint(window, &figuresArea);
+    simListener().figuresChanged();
 }
 
 // The stored figures (receivables, payables, cash) are single-precision; the inventory value and

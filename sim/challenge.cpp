@@ -11,10 +11,9 @@
 #include "platform/resource.h"
 #include "res/ids/challenges.h"
 #include "sim/game_state.h"
-#include "sim/notify.h"
+#include "sim/listener.h"
 
 ChallengeRun challengeRun;
-const RECT challengeLineArea = {318, 21, 530, 39};
 
 namespace {
 
@@ -124,12 +123,12 @@ int officesInUse() {
     return count;
 }
 
-void decide(HWND window, const ChallengeVerdict& verdict, const ClosedQuarter& closed) {
+void decide(const ChallengeVerdict& verdict, const ClosedQuarter& closed) {
     challengeRun.active = false;
     challengeRun.verdict = verdict;
     challengeRun.decided = closed;
     challengeRun.noticePending = true;
-    notifyRepaint(window, &challengeLineArea);
+    simListener().challengeChanged();
 }
 
 }  // namespace
@@ -232,18 +231,18 @@ void startChallenge(const Challenge& challenge) {
 
 void endChallenge() { challengeRun = ChallengeRun{}; }
 
-void checkChallengeQuarter(HWND window, int32_t closedYear, int16_t closedQuarter) {
+void checkChallengeQuarter(int32_t closedYear, int16_t closedQuarter) {
     if (!challengeRun.active) return;
     const ClosedQuarter closed = closedQuarterNow(closedYear, closedQuarter);
     const ChallengeVerdict verdict = judgeClosedQuarter(challengeRun.challenge, closed);
-    if (verdict.outcome != ChallengeOutcome::RUNNING) decide(window, verdict, closed);
-    else notifyRepaint(window, &challengeLineArea);
+    if (verdict.outcome != ChallengeOutcome::RUNNING) decide(verdict, closed);
+    else simListener().challengeChanged();
 }
 
 void challengeBankrupt() {
     if (!challengeRun.active) return;
     ClosedQuarter now = closedQuarterNow(game.year, game.quarter);
-    decide(0, {ChallengeOutcome::LOST, ChallengeLoss::BANKRUPT}, now);
+    decide({ChallengeOutcome::LOST, ChallengeLoss::BANKRUPT}, now);
 }
 
 void challengeLineText(char* out, size_t size) {

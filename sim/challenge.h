@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/types.h"
 
 enum class ChallengeGoal : uint8_t {
     REACH,    // the value reaches the target at a quarter's close, the deadline's included
@@ -88,14 +87,13 @@ extern ChallengeRun challengeRun;
 void startChallenge(const Challenge& challenge);
 void endChallenge();
 // Called when a quarter has closed (`closedYear`, `closedQuarter` name it): judges the running
-// challenge, raising its notice when decided, and repaints the line beside the date.
-void checkChallengeQuarter(HWND window, int32_t closedYear, int16_t closedQuarter);
+// challenge, raising its notice when decided; the listener hears that the challenge's line changed.
+void checkChallengeQuarter(int32_t closedYear, int16_t closedQuarter);
 // A bankruptcy outside a quarter's close (the tax office's verdict) ends a challenge as lost.
 void challengeBankrupt();
 
-// The client area of the line beside the date, and its text ("" when no challenge runs):
+// The text of the line beside the date ("" when no challenge runs):
 // "<short goal> - 3 yrs 2 qtrs left".
-extern const RECT challengeLineArea;
 void challengeLineText(char* out, size_t size);
 
 // One ended challenge, as the results keep it.

@@ -20,6 +20,7 @@
 #include "sim/challenge.h"
 #include "tests/support/expected_image.h"
 #include "tests/support/record_edit.h"
+#include "view/scene.h"
 
 // The setup's control ids; the harness gives their names to the boxes' rectangles.
 namespace setup_ids {
@@ -193,7 +194,7 @@ TEST(Challenges, EveryGoalLineFitsItsBox) {
     headlessCall([&] {
         HDC dc = GetDC(mainWindow);
         HGDIOBJ previous = SelectObject(dc, nameFont);
-        const int room = challengeLineArea.right - 3 - (challengeLineArea.left + 4);
+        const int room = CHALLENGE_LINE_AREA.right - 3 - (CHALLENGE_LINE_AREA.left + 4);
         for (int i = 0; i < challengeCount(); ++i) {
             Challenge c;
             ASSERT_TRUE(challengeAt(i, c));

@@ -123,7 +123,7 @@ protected:
         setUpCompany(s, c, seed);
         int wanted[4] = {s.staff[0], s.staff[1], s.staff[2], s.staff[3]};
         staffUp(wanted);
-        showYearEndStatements = [](HWND) { storeBalanceSheet(); };
+        heard.atYearEnd = storeBalanceSheet;
         int32_t year = game.year;
         int16_t profitableYears = game.profitableYears;
         int quarter = game.quarter;
@@ -131,9 +131,9 @@ protected:
         while (challengeRun.active) {
             advanceTestClock(100);
             if (game.fireFloor >= 0) advanceFire();
-            recomputeModel(0);
-            checkStrike(0);
-            quarterTick(0, 0);
+            recomputeModel();
+            checkStrike();
+            quarterTick();
             if (auditPending) {
                 auditPending = 0;
                 taxAuditVerdict();
@@ -154,9 +154,8 @@ protected:
             if (profitable)
                 for (int kind = 1; kind < 4; ++kind) wanted[kind] += (wanted[kind] * s.growth + 99) / 100;
             staffUp(wanted);
-            if (s.offering && !game.isPublic && game.profitableYears >= 3) goPublic(0);
+            if (s.offering && !game.isPublic && game.profitableYears >= 3) goPublic();
         }
-        showYearEndStatements = nullptr;
         return double(challengeRun.decided.year - c.startYear) + challengeRun.decided.quarter / 4.0;
     }
 };

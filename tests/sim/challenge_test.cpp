@@ -187,11 +187,8 @@ protected:
     // One quarter's close through the clock: the test clock moved on by a slow quarter and more.
     static void closeQuarterNow() {
         game.speedLevel = 1;
-        void (*shown)(HWND) = showYearEndStatements;
-        showYearEndStatements = nullptr;
         advanceTestClock(16000);
-        quarterTick(0, 0);
-        showYearEndStatements = shown;
+        quarterTick();
     }
 };
 
