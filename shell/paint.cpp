@@ -126,7 +126,7 @@ void drawDateStrip(HDC dc, const TextReach& reach) {
     static const char* const SUFFIXES[4] = {"st", "nd", "rd", "th"};
     if (game.quarter >= 1 && game.quarter <= 4)
         textIfVisible(dc, reach, 91, 23, SUFFIXES[game.quarter - 1], 2);
-    if (fastForwardHeld && RectVisible(dc, &FAST_FORWARD_AREA)) drawFastForwardMark(dc);
+    if (simRun().fastForwardHeld && RectVisible(dc, &FAST_FORWARD_AREA)) drawFastForwardMark(dc);
 }
 
 // Right-aligned at x = 310; the text is measured only when its widest form could show.

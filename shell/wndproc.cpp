@@ -52,7 +52,7 @@ constexpr int PROGRAM_CURSOR_PLACE = 3;
 
 bool resourcesReleased = false;
 bool firstNoteDue = false;  // the first company ever: its note shows on the first quiet tick
-uint32_t quartersAutosaved = 0;  // quartersClosed when the last autosave was written
+uint32_t quartersAutosaved = 0;  // simRun().quartersClosed when the last autosave was written
 
 // The Speed menu's check mark stands at the speed that runs: a new company's, a loaded game's.
 void markRunningSpeed(HWND window) {
@@ -65,7 +65,7 @@ void onCreate(HWND window) {
     mainWindow = window;
     resourcesReleased = false;
     heartbeatTicksRun = 0;
-    quartersAutosaved = quartersClosed;
+    quartersAutosaved = simRun().quartersClosed;
     layOutMainWindow();
     EnableMenuItem(GetMenu(window), CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND | MF_GRAYED);
     markRunningSpeed(window);
@@ -200,7 +200,7 @@ bool menuCommand(HWND window, int id) {
         case CMD_EVENT_TERRORIST: startEvent(CompanyEvent::TERRORIST); return true;
         case CMD_EVENT_SCANDAL: startEvent(CompanyEvent::SCANDAL); return true;
         case CMD_EVENT_TAX_AUDIT: startEvent(CompanyEvent::TAX_AUDIT); return true;
-        case CMD_EVENT_NO_EVENTS: setNoEvents(!noEvents); return true;
+        case CMD_EVENT_NO_EVENTS: setNoEvents(!simRun().noEvents); return true;
         case CMD_SPEED_PAUSE: setSpeed(CMD_SPEED_PAUSE, 0, menu); return true;
         case CMD_SPEED_SLOW: setSpeed(CMD_SPEED_SLOW, 1, menu); return true;
         case CMD_SPEED_MEDIUM: setSpeed(CMD_SPEED_MEDIUM, 2, menu); return true;
@@ -227,7 +227,7 @@ bool playerBusy() {
 
 // Tab held in the main window runs the quarter clock fast; losing the focus lets go of it.
 void fastForwardKey(HWND window, int16_t held) {
-    if (held == fastForwardHeld) return;
+    if (held == simRun().fastForwardHeld) return;
     holdFastForward(held);
     InvalidateRect(window, &DATE_AREA, FALSE);
 }
@@ -242,8 +242,8 @@ void showFirstCompanyNote(HWND window) {
 // A quarter that closed in this tick is checked against a replayed run and goes into the
 // autosave ring once its notices are shown.
 void afterClosedQuarter(HWND window) {
-    if (quartersAutosaved == quartersClosed) return;
-    quartersAutosaved = quartersClosed;
+    if (quartersAutosaved == simRun().quartersClosed) return;
+    quartersAutosaved = simRun().quartersClosed;
     checkClosedQuarter();
     autosaveNow(window);
 }

@@ -95,11 +95,8 @@ protected:
     static void setUpCompany(const Strategy& s, const Challenge& c, uint32_t seed) {
         game = GameState{};
         setTestClock(0);
-        lastQuarterTick = 0;
-        noEvents = 0;
-        headlineText[0] = 0;
         initGameState();
-        headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
+        simRun() = SimRun{};
         seedRandom(seed);
         game.year = c.startYear;
         if (c.financing != ChallengeFinancing::ANY) {
@@ -134,11 +131,11 @@ protected:
             recomputeModel();
             checkStrike();
             quarterTick();
-            if (auditPending) {
-                auditPending = 0;
+            if (simRun().auditPending) {
+                simRun().auditPending = 0;
                 taxAuditVerdict();
             }
-            if (bankruptPending) challengeBankrupt();
+            if (simRun().bankruptPending) challengeBankrupt();
             if (game.quarter == quarter) continue;
             quarter = game.quarter;
             replaceEmbezzlers();
