@@ -61,8 +61,8 @@ void markRunningSpeed(HWND window) {
 }
 
 void onCreate(HWND window) {
-    appInstance = static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE));
-    mainWindow = window;
+    app().instance = static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE));
+    app().mainWindow = window;
     resourcesReleased = false;
     heartbeatTicksRun = 0;
     quartersAutosaved = simRun().quartersClosed;
@@ -74,8 +74,8 @@ void onCreate(HWND window) {
     firstNoteDue = FirstRunEver() != FALSE;
     createNameFont();
     SetCursor(LoadCursor(0, IDC_WAIT));
-    toolCursor = LoadCursor(appInstance, MAKEINTRESOURCE(PROGRAM_CURSOR_PLACE));
-    fileCommand(FILE_INIT, appInstance, window);
+    toolCursor = LoadCursor(app().instance, MAKEINTRESOURCE(PROGRAM_CURSOR_PLACE));
+    fileCommand(FILE_INIT, app().instance, window);
     loadEconomy(0);
     SetTimer(window, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
 }
@@ -93,7 +93,7 @@ void endByDestruction(HWND window) {
 
 void quitCommand(HWND window) {
     stopHeartbeat();
-    if (fileCommand(FILE_QUIT, appInstance, window) == 0) {
+    if (fileCommand(FILE_QUIT, app().instance, window) == 0) {
         startHeartbeat();
         return;
     }
@@ -112,7 +112,7 @@ void closeRequest(HWND window) {
     asking = true;
     const bool dialogOpen = !IsWindowEnabled(window);  // its heartbeat is already stopped
     if (!dialogOpen) stopHeartbeat();
-    const int16_t answer = fileCommand(FILE_QUIT, appInstance, window);
+    const int16_t answer = fileCommand(FILE_QUIT, app().instance, window);
     asking = false;
     if (answer == 0) {
         if (!dialogOpen) startHeartbeat();
@@ -138,7 +138,7 @@ void aboutCommand(HWND window) {
 
 void fileMenuCommand(HWND window, int id) {
     stopHeartbeat();
-    fileCommand(static_cast<int16_t>(id), appInstance, window);
+    fileCommand(static_cast<int16_t>(id), app().instance, window);
     markRunningSpeed(window);
     startHeartbeat();
 }
@@ -157,7 +157,7 @@ void helpCommand(HWND window, const char* topic) {
 
 void loadAutosaveMenuCommand(HWND window) {
     stopHeartbeat();
-    loadAutosaveCommand(appInstance, window, true);
+    loadAutosaveCommand(app().instance, window, true);
     markRunningSpeed(window);
     startHeartbeat();
 }
@@ -170,7 +170,7 @@ void hintsCommand(HWND window) {
 
 void exportHistoryCommand(HWND window) {
     stopHeartbeat();
-    exportHistory(appInstance, window);
+    exportHistory(app().instance, window);
     startHeartbeat();
 }
 
