@@ -192,7 +192,7 @@ TEST(Challenges, EveryGoalLineFitsItsBox) {
     headlessKey("DIALOG_SETUP", VK_RETURN);
     std::vector<std::string> tooWide;
     headlessCall([&] {
-        HDC dc = GetDC(mainWindow);
+        HDC dc = GetDC(app().mainWindow);
         HGDIOBJ previous = SelectObject(dc, nameFont);
         const int room = CHALLENGE_LINE_AREA.right - 3 - (CHALLENGE_LINE_AREA.left + 4);
         for (int i = 0; i < challengeCount(); ++i) {
@@ -214,7 +214,7 @@ TEST(Challenges, EveryGoalLineFitsItsBox) {
         }
         endChallenge();
         SelectObject(dc, previous);
-        ReleaseDC(mainWindow, dc);
+        ReleaseDC(app().mainWindow, dc);
     }, 300);
     closeWithoutSaving(300);
     EXPECT_EQ(runProgram(), 0);
