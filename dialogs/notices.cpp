@@ -13,6 +13,7 @@
 #include "sound/effects.h"
 
 void (*releaseProgramOnBankruptcy)() = nullptr;
+bool outOfBusiness = false;
 
 namespace {
 
@@ -30,6 +31,7 @@ void showHeadlineNotice(HWND owner) { runDialog("DLG_HEADLINES", owner, TIMESPRO
 void showStrikeNotice(HWND owner) { runDialog("DIALOG_STRIKE", owner, STARTUPPROC); }
 
 void showBankruptcyNotice(HWND owner) {
+    outOfBusiness = true;
     playBankruptcy();
     runDialog("DIALOG_BANKRUPT", owner, STARTUPPROC);
     if (releaseProgramOnBankruptcy) releaseProgramOnBankruptcy();

@@ -5,6 +5,9 @@
 #include "dialogs/finance.h"
 #include "dialogs/memos.h"
 #include "files/hall_of_fame.h"
+#include <cstdio>
+
+#include "platform/trace.h"
 #include "platform/win16.h"
 #include "shell/globals.h"
 #include "shell/wndproc.h"
@@ -32,6 +35,9 @@ void selectToolAt(HWND window, int x, int y) {
             selectedTool = int16_t(tool + 1);
         }
     InvalidateRect(window, &selectedToolRect, FALSE);
+    char line[24];
+    std::snprintf(line, sizeof line, "tool: %d", int(selectedTool));
+    traceLine(line);
 }
 
 // A spray turns burning quarters into doused ones, and only then fierce ones into burning ones,
@@ -45,14 +51,24 @@ void spray(int slot) {
         if (game.fireSlots[slot][q] == FIRE_FIERCE) game.fireSlots[slot][q] = FIRE_BURNING;
 }
 
+// A line for a watching script: every office is opened by a click of a placing tool.
+void traceOpened(int floor, int slot) {
+    char line[64];
+    std::snprintf(line, sizeof line, "office: opened on floor %d, slot %d, tool %d", floor, slot, int(selectedTool));
+    traceLine(line);
+}
+
 // Returns true when the click was taken by a slot of the office area.
 bool clickOffice(int x, int y) {
     int slot = slotAt(x, y);
     if (slot < 0) return false;
     if (game.currentFloor != game.fireFloor) {
+        const int floor = game.currentFloor;
+        const bool wasEmpty = game.offices[floor][slot].furnishing < 1;
         stopHeartbeat();
         applyToolToSlot(slot);
         startHeartbeat();
+        if (wasEmpty && game.offices[floor][slot].furnishing >= 1) traceOpened(floor, slot);
     } else {
         spray(slot);
     }

@@ -3,6 +3,7 @@
 #include "shell/wndproc.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "dialogs/advisors.h"
@@ -15,6 +16,7 @@
 #include "files/autosave.h"
 #include "files/history_file.h"
 #include "files/saved_games.h"
+#include "platform/trace.h"
 #include "platform/win16.h"
 #include "res/ids/menu_main.h"
 #include "shell/entry.h"
@@ -57,6 +59,7 @@ void onCreate(HWND window) {
     exportHistoryFrom = exportHistoryOwnedBy;
     appInstance = static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE));
     mainWindow = window;
+    outOfBusiness = false;
     resourcesReleased = false;
     heartbeatTicksRun = 0;
     quartersAutosaved = quartersClosed;
@@ -84,7 +87,8 @@ void endByDestruction(HWND window) {
 
 void quitCommand(HWND window) {
     stopHeartbeat();
-    if (fileCommand(FILE_QUIT, appInstance, window) == 0) {
+    // A bankrupt company is not offered for saving: the program just ends.
+    if (!outOfBusiness && fileCommand(FILE_QUIT, appInstance, window) == 0) {
         startHeartbeat();
         return;
     }
@@ -103,7 +107,8 @@ void closeRequest(HWND window) {
     asking = true;
     const bool dialogOpen = !IsWindowEnabled(window);  // its heartbeat is already stopped
     if (!dialogOpen) stopHeartbeat();
-    const int16_t answer = fileCommand(FILE_QUIT, appInstance, window);
+    // "OUT OF BUSINESS": the company no longer exists, so there is nothing to save.
+    const int16_t answer = outOfBusiness ? 1 : fileCommand(FILE_QUIT, appInstance, window);
     asking = false;
     if (answer == 0) {
         if (!dialogOpen) startHeartbeat();
@@ -183,17 +188,27 @@ bool menuCommand(HWND window, int id) {
     }
 }
 
-// A menu is open or a mouse button is down: a dialog opened now would take the choice or the
-// click from the player, so the quarter's end and the notices wait for a later tick.
+// A menu's list is down or a mouse button is held: a dialog opened now would take the choice or
+// the click from the player, so the quarter's end and the notices wait for a later tick. A bar
+// whose title alone is lit (F10, Alt, or Escape in a list) holds nothing: the clock runs, and a
+// notice that opens closes the menu.
 bool playerBusy() {
-    return menuOpenWindow() != 0 || GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0;
+    return menuPopupWindow() != 0 || GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0;
 }
 
-// Tab held in the main window runs the quarter clock fast; losing the focus lets go of it.
+// Tab held while the main window has the focus runs the quarter clock fast. The key's state is
+// read, not only its presses: a dialog or a menu that took the release, or a Tab still held when
+// a dialog closes, leaves the clock as the key is.
 void fastForwardKey(HWND window, int16_t held) {
     if (held == fastForwardHeld) return;
     holdFastForward(held);
-    InvalidateRect(window, &dateArea, FALSE);
+    InvalidateRect(window, &FAST_FORWARD_MARK_AREA, FALSE);
+}
+
+void syncFastForward(HWND window) {
+    const HWND focus = GetFocus();
+    const bool focused = focus == window || IsChild(window, focus);
+    fastForwardKey(window, focused && IsWindowEnabled(window) && GetKeyState(VK_TAB) < 0 ? 1 : 0);
 }
 
 // A quarter that closed in this tick is checked against a replayed run and goes into the
@@ -205,6 +220,13 @@ void afterClosedQuarter(HWND window) {
     autosaveNow(window);
 }
 
+// A line for a watching script at each quarter's end: the quarter that now runs.
+void traceQuarter() {
+    char line[48];
+    std::snprintf(line, sizeof line, "clock: quarter %d of %ld", int(game.quarter), long(game.year));
+    traceLine(line);
+}
+
 void simulationSteps(HWND window) {
     animateWindows();
     animateOfficePeople();
@@ -213,7 +235,10 @@ void simulationSteps(HWND window) {
     recomputeModel(window);
     checkStrike(window);
     runFastForward();
-    if (!playerBusy()) quarterTick(window, appInstance);
+    if (playerBusy()) return;
+    const uint32_t closedBefore = quartersClosed;
+    quarterTick(window, appInstance);
+    if (quartersClosed != closedBefore) traceQuarter();
 }
 
 }  // namespace
@@ -253,12 +278,15 @@ void setSpeed(int commandId, int16_t speed, HMENU menu) {
     for (int id = CMD_SPEED_PAUSE; id <= CMD_SPEED_FAST; ++id)
         CheckMenuItem(menu, id, MF_BYCOMMAND | MF_UNCHECKED);
     CheckMenuItem(menu, commandId, MF_BYCOMMAND | MF_CHECKED);
+    const bool markChanges = (game.speedLevel == 0) != (speed == 0) && fastForwardHeld;
     game.speedLevel = speed;
+    if (markChanges && mainWindow != 0) InvalidateRect(mainWindow, &FAST_FORWARD_MARK_AREA, FALSE);
 }
 
 void heartbeatTick(HWND window) {
     KillTimer(window, HEARTBEAT_TIMER);
     ++heartbeatTicksRun;
+    syncFastForward(window);
     blinkMail();
     if (game.speedLevel != 0) simulationSteps(window);
     // The notices in their fixed order: headline, strike, bankruptcy (which releases everything and
@@ -303,6 +331,9 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_KILLFOCUS:
             fastForwardKey(window, 0);
+            break;
+        case WM_SETFOCUS:
+            syncFastForward(window);
             break;
         case WM_LBUTTONDOWN:
             mainWindowClick(window, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam));
