@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "files/autosave.h"
 #include "platform/headless.h"
 #include "platform/user_dirs.h"
@@ -26,6 +27,6 @@ void BM_AutosaveAtQuarterEnd(benchmark::State& state) {
     headlessSetDataDirectory("");
     std::filesystem::remove_all(pattern);
 }
-BENCHMARK(BM_AutosaveAtQuarterEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutosaveAtQuarterEnd)->Unit(benchmark::kMillisecond)->Apply(fixedIterations);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/bench_support.h"
 #include "files/hall_of_fame.h"
 #include "files/save_check.h"
 #include "platform/file_io.h"
@@ -41,7 +42,7 @@ void BM_SaveEncodeAndCheck(benchmark::State& state) {
         if (refusal) state.SkipWithError("the bench company was refused");
     }
 }
-BENCHMARK(BM_SaveEncodeAndCheck);
+BENCHMARK(BM_SaveEncodeAndCheck)->Apply(fixedIterations);
 
 // The write a "&Save" makes: temporary file, flush to disk, rename over the old one.
 void BM_SafeWriteOfASave(benchmark::State& state) {
@@ -60,7 +61,7 @@ void BM_SafeWriteOfASave(benchmark::State& state) {
     unlink(path.c_str());
     rmdir(directory);
 }
-BENCHMARK(BM_SafeWriteOfASave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SafeWriteOfASave)->Unit(benchmark::kMicrosecond)->Apply(fixedIterations);
 
 // Twenty rows in falling order, the company entering in the middle (the whole walk runs).
 HallOfFame fullTable() {
@@ -84,6 +85,6 @@ void BM_HallOfFameUpdate(benchmark::State& state) {
         benchmark::DoNotOptimize(bytes);
     }
 }
-BENCHMARK(BM_HallOfFameUpdate);
+BENCHMARK(BM_HallOfFameUpdate)->Apply(fixedIterations);
 
 }  // namespace

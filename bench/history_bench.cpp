@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "bench/bench_support.h"
 #include "dialogs/history.h"
 #include "platform/headless.h"
 #include "platform/win16.h"
@@ -50,6 +51,6 @@ void BM_HistoryChartOfACentury(benchmark::State& state) {
     DeleteObject(bitmap);
     DeleteObject(font);
 }
-BENCHMARK(BM_HistoryChartOfACentury)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HistoryChartOfACentury)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond)->Apply(fixedIterations);
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "bench/bench_support.h"
 #include "platform/headless.h"
 #include "platform/win16.h"
 #include "shell/globals.h"
@@ -56,13 +57,13 @@ void BM_LifeOfOneTick(benchmark::State& state) {
     }
     tearDownLife();
 }
-BENCHMARK(BM_LifeOfOneTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LifeOfOneTick)->Unit(benchmark::kMicrosecond)->Apply(fixedIterations);
 
 void BM_TickerOnly(benchmark::State& state) {
     setUpLife();
     for (auto _ : state) advanceTicker();
     tearDownLife();
 }
-BENCHMARK(BM_TickerOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickerOnly)->Unit(benchmark::kMicrosecond)->Apply(fixedIterations);
 
 }  // namespace

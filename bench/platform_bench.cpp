@@ -77,7 +77,7 @@ void BM_BlitPictureAndInvert(benchmark::State& state) {
     DeleteDC(mem);
     ReleaseDC(window, dc);
 }
-BENCHMARK(BM_BlitPictureAndInvert)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BlitPictureAndInvert)->Unit(benchmark::kMicrosecond)->Apply(fixedIterations);
 
 // What one WM_PAINT of the whole client area costs: invalidate, dispatch, BeginPaint's clip.
 void BM_FullWindowPaint(benchmark::State& state) {
@@ -87,7 +87,7 @@ void BM_FullWindowPaint(benchmark::State& state) {
         UpdateWindow(window);
     }
 }
-BENCHMARK(BM_FullWindowPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullWindowPaint)->Unit(benchmark::kMicrosecond)->Apply(fixedIterations);
 
 // The building clipped by a polygon region less a band, as the main window paints it.
 void BM_PolygonClippedBlit(benchmark::State& state) {
@@ -109,7 +109,7 @@ void BM_PolygonClippedBlit(benchmark::State& state) {
     DeleteDC(mem);
     ReleaseDC(window, dc);
 }
-BENCHMARK(BM_PolygonClippedBlit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PolygonClippedBlit)->Unit(benchmark::kMicrosecond)->Apply(fixedIterations);
 
 void BM_TextLine(benchmark::State& state) {
     setUp();
@@ -165,6 +165,6 @@ void BM_IdleMessageCheck(benchmark::State& state) {
     MSG m;
     for (auto _ : state) benchmark::DoNotOptimize(PeekMessage(&m, 0, 0, 0, PM_NOREMOVE));
 }
-BENCHMARK(BM_IdleMessageCheck)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleMessageCheck)->Unit(benchmark::kMicrosecond)->Apply(fixedIterations);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // quarter of the floor alight, so each step draws all 64 flame pictures into the main window.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
 #include "platform/headless.h"
 #include "platform/win16.h"
 #include "shell/globals.h"
@@ -37,12 +38,12 @@ void BM_FireStepWholeFloorAlight(benchmark::State& state) {
         for (auto& slot : game.fireSlots)
             for (int16_t& q : slot) q = FIRE_BURNING;
         state.ResumeTiming();
-        fireStep();
+        advanceFire();
     }
     freePictures();
     DestroyWindow(mainWindow);
     mainWindow = 0;
 }
-BENCHMARK(BM_FireStepWholeFloorAlight)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FireStepWholeFloorAlight)->Unit(benchmark::kMicrosecond)->Apply(fixedIterations);
 
 }  // namespace

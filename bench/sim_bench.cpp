@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
-#include "dialogs/finance.h"
 #include "platform/headless.h"
+#include "shell/sim_events.h"
 #include "sim/clock.h"
 #include "sim/economy.h"
 #include "sim/game_state.h"
@@ -29,20 +29,21 @@ void fullCompany() {
             game.staffCount[office.kind] = game.staffCount[office.kind] + 1;
         }
     game.inventory = 5000;
-    stockGauge = {15, 200, 20, 257};
-    ordersGauge = {23, 150, 28, 257};
 }
 
 void BM_RecomputeModel(benchmark::State& state) {
     fullCompany();
     for (auto _ : state) {
-        recomputeModel(0);
+        recomputeModel();
         benchmark::DoNotOptimize(game.orders);
     }
 }
 BENCHMARK(BM_RecomputeModel)->Apply(fixedIterations);
 
-void noStatements(HWND) {}
+// The program's listener without the year's statements.
+struct NoStatements : ShellListener {
+    void yearClosing() override {}
+};
 
 // A whole game year: four closing quarters in a row, the year end with its statements dialog
 // left out (the dialog layer's cost), as the quarter clock runs them. Nothing is reset between
@@ -51,21 +52,22 @@ void noStatements(HWND) {}
 void BM_GameYear(benchmark::State& state) {
     fullCompany();
     noEvents = 1;
-    recomputeModel(0);
-    showYearEndStatements = noStatements;
+    recomputeModel();
+    NoStatements noStatements;
+    SimListener* program = installSimListener(&noStatements);
     DWORD clock = 100000;
     const size_t allocations = allocationsSoFar();
     for (auto _ : state) {
         for (int quarter = 0; quarter < 4; ++quarter) {
             clock += 15100;
             headlessSetClock(clock);
-            quarterTick(0, 0);
+            quarterTick();
         }
         if (game.year > 1990) game.year -= 40;
         benchmark::DoNotOptimize(game.profitYtd);
     }
     reportAllocations(state, allocations);
-    showYearEndStatements = showFinancialStatements;
+    installSimListener(program);
 }
 BENCHMARK(BM_GameYear)->Apply(fixedIterations);
 

@@ -78,7 +78,7 @@ void invertBars(HWND dialog, BarsFn barsOf) {
 
 // The shared shape of the three animated dialogs after WM_INITDIALOG: the first timer draws the
 // bars and waits 20 seconds more, the next timer or any click closes.
-BOOL animatedDialogMessage(HWND dialog, UINT message, BarsFn barsOf) {
+BOOL animatedDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, BarsFn barsOf) {
     if (message == WM_TIMER && !dialogAnimationDone) {
         KillTimer(dialog, DISPLAY_TIMER);
         invertBars(dialog, barsOf);
@@ -86,7 +86,7 @@ BOOL animatedDialogMessage(HWND dialog, UINT message, BarsFn barsOf) {
         startDisplayTimer(dialog, CLOSE_DELAY_MS);
         return TRUE;
     }
-    return closeOnTimerOrClick(dialog, message);
+    return closeOnTimerOrClick(dialog, message, wParam, lParam);
 }
 
 void startBarsTimer(HWND dialog) {
@@ -218,8 +218,8 @@ void prAgentBars(RECT bars[4]) {
     }
 }
 
-BOOL ACCOUNTANTPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, accountantBars);
+BOOL ACCOUNTANTPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, wParam, lParam, accountantBars);
     SetDlgItemText(dialog, ADVISOR_ADVICE, adviceText);
     float value = (game.capital + game.retainedEarnings +
                    (1 + game.valuationGrowth) * game.valuationEarnings) * (1 + game.primeRate);
@@ -237,8 +237,8 @@ BOOL ACCOUNTANTPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
     return TRUE;
 }
 
-BOOL ECONOMISTPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, economistBarsOf);
+BOOL ECONOMISTPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, wParam, lParam, economistBarsOf);
     SetDlgItemText(dialog, ADVISOR_ADVICE, adviceText);
     formatWhole(game.primeRate, dialog, ECONOMIST_PRIME_RATE);
     formatWhole(game.unemploymentRate, dialog, ECONOMIST_UNEMPLOYMENT);
@@ -248,8 +248,8 @@ BOOL ECONOMISTPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
     return TRUE;
 }
 
-BOOL LAWYERPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message);
+BOOL LAWYERPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message, wParam, lParam);
     SetDlgItemText(dialog, ADVISOR_ADVICE, adviceText);
     for (int i = 0; i < 5; ++i)
         formatThousands(game.lawsuitExposure[i] * 1000, dialog, LAWYER_FIRST_EXPOSURE + i, 0);
@@ -257,8 +257,8 @@ BOOL LAWYERPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
     return TRUE;
 }
 
-BOOL PRAGENTPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, prAgentBarsOf);
+BOOL PRAGENTPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, wParam, lParam, prAgentBarsOf);
     SetDlgItemText(dialog, ADVISOR_ADVICE, adviceText);
     formatThousands(game.potentialMarket / 1000, dialog, PR_AGENT_POTENTIAL_MARKET, 0);
     formatThousands(penetration() * 1000, dialog, PR_AGENT_PENETRATION, 0);

@@ -51,8 +51,8 @@ void refreshBalanceSheet() {
     game.cash = sheet.cash;
 }
 
-BOOL FINANCEPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message);
+BOOL FINANCEPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message, wParam, lParam);
     writeIncomeStatement(dialog);
     refreshBalanceSheet();
     writeBalanceSheet(dialog);

@@ -46,17 +46,21 @@ void copyOut(const std::string& text, char* out, size_t size) {
 
 }  // namespace
 
+// A figure that rounds to zero has no sign: "0", never "(0)" or "-0".
 void thousandsText(float value, int16_t dollarFlag, char* out) {
     double quotient = static_cast<double>(value) / 1000.0;
-    const bool negative = quotient < 0;
+    bool negative = quotient < 0;
     if (negative) quotient = -quotient;
     if (quotient == 0.0) quotient = 0.0;  // a negative zero would print as "$-0"
-    copyOut(signedMoney(negative, dollarFlag != 0, withCommas(roundedDigits(quotient))), out,
-            THOUSANDS_TEXT_SIZE);
+    const std::string digits = roundedDigits(quotient);
+    if (digits == "0") negative = false;
+    copyOut(signedMoney(negative, dollarFlag != 0, withCommas(digits)), out, THOUSANDS_TEXT_SIZE);
 }
 
 void wholeText(float value, char* out) {
-    copyOut(roundedDigits(static_cast<double>(value)), out, WHOLE_TEXT_SIZE);
+    std::string digits = roundedDigits(static_cast<double>(value));
+    if (digits == "-0") digits = "0";
+    copyOut(digits, out, WHOLE_TEXT_SIZE);
 }
 
 void formatPaddedInteger(int32_t value, char* buffer) {

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "dialogs/format.h"
+#include "dialogs/host.h"
 #include "platform/win16.h"
 #include "res/ids/dialog_history.h"
 
@@ -90,7 +91,7 @@ void valueText(double value, ValueStyle style, char* out, size_t size) {
     char text[THOUSANDS_TEXT_SIZE];
     switch (style) {
     case ValueStyle::THOUSANDS: thousandsText(float(value), 0, text); break;
-    case ValueStyle::DOLLARS: formatDollars(int32_t(std::lround(value)), text); break;
+    case ValueStyle::DOLLARS: formatDollars(int32_t(std::lround(std::clamp(value, -2147483647.0, 2147483647.0))), text); break;
     case ValueStyle::WHOLE: wholeText(float(value), text); break;
     case ValueStyle::PERCENT:
         wholeText(float(value), text);
@@ -163,7 +164,10 @@ void drawYearAxis(HDC dc, const Plot& plot, const std::vector<HistoryRow>& rows)
     }
     char label[16];
     for (size_t row = plot.first; row < plot.last; ++row) {
-        int year = int(rows[row][HISTORY_YEAR]);
+        // Only a year a game can reach is labelled; whatever else a row holds is passed over.
+        float yearValue = rows[row][HISTORY_YEAR];
+        if (!(yearValue >= 0 && yearValue < 1e9f)) continue;
+        int year = int(yearValue);
         bool firstOfYear = rows[row][HISTORY_QUARTER] == 1 || row == plot.first;
         if (!firstOfYear || year % step != 0) continue;
         if (row == plot.first && rows[row][HISTORY_QUARTER] != 1 && plot.last - plot.first > 8) continue;
@@ -289,8 +293,6 @@ void drawHistoryChart(HDC dc, const RECT& area, const std::vector<HistoryRow>& r
     }
 }
 
-void (*exportHistoryFrom)(HWND owner) = nullptr;
-
 namespace {
 
 HistoryChart shownChart = HistoryChart::VALUE_AND_CASH;
@@ -359,7 +361,7 @@ BOOL HISTORYPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
             shownSpan = HistorySpan(id - HISTORY_SPAN_WHOLE);
             showChoices(dialog);
         } else if (id == HISTORY_EXPORT) {
-            if (exportHistoryFrom) exportHistoryFrom(dialog);
+            dialogHost().exportHistory(dialog);
         } else if (id == IDOK || id == IDCANCEL) {
             endHistory(dialog);
         }

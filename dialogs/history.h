@@ -17,6 +17,3 @@ void drawHistoryChart(HDC dc, const RECT& area, const std::vector<HistoryRow>& r
 
 // The procedure of "DIALOG_HISTORY"; Close, Escape and Enter end it.
 BOOL HISTORYPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-// What the window's Export button does, with the window as the owner of what it opens; the shell
-// connects the export of the saved-games folder here. Nothing while unset.
-extern void (*exportHistoryFrom)(HWND owner);

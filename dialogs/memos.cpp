@@ -69,8 +69,8 @@ void runMemoChecks(HINSTANCE instance, HWND owner) {
     if (game.salesYtd / 25 > game.cash) showMemo(instance, owner, CASH_SENDER, CASH_MESSAGE);
 }
 
-BOOL MEMOPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message);
+BOOL MEMOPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message, wParam, lParam);
     startDisplayTimer(dialog, MEMO_CLOSE_MS);
     SetDlgItemText(dialog, MEMO_SENDER, memoSender);
     SetDlgItemText(dialog, MEMO_MESSAGE, memoMessage);

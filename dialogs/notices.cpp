@@ -2,17 +2,16 @@
 // and bankruptcy pictures, the tax audit with its verdict, and the terrorist's arrival.
 #include "dialogs/notices.h"
 
+#include "dialogs/host.h"
 #include "dialogs/plans_setup.h"
 #include "dialogs/run_dialog.h"
 #include "dialogs/timed_display.h"
 #include "platform/win16.h"
 #include "res/ids/dialogs_notices.h"
 #include "sim/events.h"
-#include "sim/notify.h"
 #include "sim/runtime.h"
 #include "sound/effects.h"
 
-void (*releaseProgramOnBankruptcy)() = nullptr;
 bool outOfBusiness = false;
 
 namespace {
@@ -21,7 +20,7 @@ constexpr UINT HEADLINE_CLOSE_MS = 10000;
 
 void startTerroristAttack() {
     playTerrorist();
-    terroristAttackNotified();
+    runTerroristAttack();
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ void showBankruptcyNotice(HWND owner) {
     outOfBusiness = true;
     playBankruptcy();
     runDialog("DIALOG_BANKRUPT", owner, STARTUPPROC);
-    if (releaseProgramOnBankruptcy) releaseProgramOnBankruptcy();
+    dialogHost().releaseProgram();
     KillTimer(owner, HEARTBEAT_TIMER);
     PostQuitMessage(0);
 }
@@ -70,8 +69,8 @@ void showPendingNotices(HWND window) {
     }
 }
 
-BOOL TIMESPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message);
+BOOL TIMESPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message, wParam, lParam);
     SetDlgItemText(dialog, HEADLINE_TEXT, headlineText);
     startDisplayTimer(dialog, HEADLINE_CLOSE_MS);
     return TRUE;

@@ -5,10 +5,6 @@
 
 #include "platform/types.h"
 
-// Releases everything the program holds before the bankruptcy notice ends it: the shell's release,
-// connected at start-up.
-extern void (*releaseProgramOnBankruptcy)();
-
 // Set as the bankruptcy notice opens: from then on the company no longer exists and the program
 // ends without asking to save it. Cleared when a main window is made.
 extern bool outOfBusiness;

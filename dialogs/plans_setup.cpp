@@ -8,6 +8,7 @@
 #include "dialogs/timed_display.h"
 #include "platform/win16.h"
 #include "res/ids/dialogs_startup.h"
+#include "sim/challenge.h"
 #include "sim/game_state.h"
 #include "sound/effects.h"
 
@@ -54,6 +55,19 @@ void frameFinancing(HWND dialog) {
     SendDlgItemMessage(dialog, SETUP_STOCK, BM_SETSTYLE, house ? BS_PUSHBUTTON : BS_DEFPUSHBUTTON, TRUE);
 }
 
+// A challenge fixes the year, and may fix the financing: their boxes are shown greyed.
+bool financingFixed() {
+    return challengeRun.active && challengeRun.challenge.financing != ChallengeFinancing::ANY;
+}
+
+void greyFixedFields(HWND dialog) {
+    if (!challengeRun.active) return;
+    EnableWindow(GetDlgItem(dialog, SETUP_YEAR), FALSE);
+    if (!financingFixed()) return;
+    EnableWindow(GetDlgItem(dialog, SETUP_HOUSE), FALSE);
+    EnableWindow(GetDlgItem(dialog, SETUP_STOCK), FALSE);
+}
+
 void fillSetupDialog(HWND dialog) {
     char year[PADDED_INTEGER_SIZE];
     formatPaddedInteger(game.year, year);
@@ -67,6 +81,7 @@ void fillSetupDialog(HWND dialog) {
     SendDlgItemMessage(dialog, SETUP_SYMBOL, EM_LIMITTEXT, SYMBOL_LIMIT, 0);
     const int chosen = game.homeFinancing != 0 ? SETUP_HOUSE : SETUP_STOCK;
     SendDlgItemMessage(dialog, chosen, BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
+    greyFixedFields(dialog);
 }
 
 // Each box is read at most to its limit; the year as atoi reads it (digits up to the first other
@@ -75,6 +90,7 @@ void readSetupDialog(HWND dialog) {
     GetDlgItemText(dialog, SETUP_COMPANY, game.companyName, NAME_LIMIT + 1);
     GetDlgItemText(dialog, SETUP_PRODUCT, game.productName, NAME_LIMIT + 1);
     GetDlgItemText(dialog, SETUP_SYMBOL, game.stockSymbol, SYMBOL_LIMIT + 1);
+    if (challengeRun.active) return;  // the challenge's year stands
     char year[YEAR_LIMIT + 1] = {};
     GetDlgItemText(dialog, SETUP_YEAR, year, YEAR_LIMIT + 1);
     game.year = std::atoi(year);
@@ -99,12 +115,14 @@ void setupCommand(HWND dialog, int id) {
             EndDialog(dialog, 1);
             break;
         case SETUP_HOUSE:
+            if (financingFixed()) break;
             playClick();
             game.homeFinancing = 1;
             game.stockFinancing = 0;
             frameFinancing(dialog);
             break;
         case SETUP_STOCK:
+            if (financingFixed()) break;
             playClick();
             game.stockFinancing = 1;
             game.homeFinancing = 0;
@@ -124,8 +142,8 @@ bool isSetupCommand(int id) {
 
 void forgetTypedSetup() { typed = TypedSetup{}; }
 
-BOOL STARTUPPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message, stopTheTune);
+BOOL STARTUPPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message, wParam, lParam, stopTheTune);
     startDisplayTimer(dialog, PICTURE_MS);
     return TRUE;
 }

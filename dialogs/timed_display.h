@@ -10,6 +10,9 @@
 constexpr UINT DISPLAY_TIMER = 1;
 void startDisplayTimer(HWND dialog, UINT delayMs);
 
-// WM_TIMER and WM_LBUTTONDOWN close the dialog (the timer killed, EndDialog with 1), after
-// `beforeClosing` when given; answers TRUE for them and FALSE for any other message.
-BOOL closeOnTimerOrClick(HWND dialog, UINT message, void (*beforeClosing)() = nullptr);
+// WM_TIMER, WM_LBUTTONDOWN and Escape close the dialog (the timer killed, EndDialog with 1),
+// after `beforeClosing` when given; answers TRUE for them and FALSE for any other message.
+BOOL closeOnTimerOrClick(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                         void (*beforeClosing)() = nullptr);
+// Escape as the dialog manager sends it: command 2 from no control.
+bool isEscape(UINT message, WPARAM wParam, LPARAM lParam);

@@ -57,13 +57,14 @@ const char* ordinal(int quarter) {
 
 }  // namespace
 
-int ringSlotToWrite(std::string (*pathOf)(int slot), int count) {
-    int oldest = 0;
+int ringSlotToWrite(std::string (*pathOf)(int slot), int count, const std::vector<int>& passedOver) {
+    int oldest = -1;
     int64_t oldestTime = INT64_MAX;
     for (int slot = 0; slot < count; ++slot) {
+        if (std::find(passedOver.begin(), passedOver.end(), slot) != passedOver.end()) continue;
         int64_t written = fileModifiedTime(pathOf(slot));
-        if (written < 0) return slot;
-        if (written < oldestTime) {
+        if (written == FILE_MISSING) return slot;
+        if (written >= 0 && written < oldestTime) {
             oldestTime = written;
             oldest = slot;
         }
@@ -87,13 +88,17 @@ bool autosaveNow(HWND window) {
     if (directory.empty()) return false;
     uint8_t bytes[SAVE_FILE_SIZE];
     encodeGameState(game, bytes);
+    // A slot that cannot be written is passed over for the next, so one bad slot never stops
+    // the ring.
+    std::vector<int> failed;
     int slot = ringSlotToWrite(autosavePath, AUTOSAVE_RING);
-    if (makeDirectories(directory) &&
-        writeFileReplacing(autosavePath(slot).c_str(), bytes, sizeof bytes)) {
-        if (!markWritten)
-            markWritten = writeFileReplacing(markPath().c_str(), MARK_TEXT, sizeof MARK_TEXT - 1);
-        return true;
-    }
+    if (makeDirectories(directory))
+        for (; slot >= 0; failed.push_back(slot), slot = ringSlotToWrite(autosavePath, AUTOSAVE_RING, failed))
+            if (writeFileReplacing(autosavePath(slot).c_str(), bytes, sizeof bytes)) {
+                if (!markWritten)
+                    markWritten = writeFileReplacing(markPath().c_str(), MARK_TEXT, sizeof MARK_TEXT - 1);
+                return true;
+            }
     if (!failureTold) {
         failureTold = true;
         showFileError(window, "Cannot Autosave To %s", directory.c_str());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 #include "sim/game_state.h"
@@ -12,8 +13,10 @@
 constexpr int AUTOSAVE_RING = 12;
 
 // The slot of a ring of `count` files to write next: the first one missing, else the one written
-// longest ago, so a restarted program never overwrites the newest first.
-int ringSlotToWrite(std::string (*pathOf)(int slot), int count);
+// longest ago, so a restarted program never overwrites the newest first. A slot taken by what is
+// no regular file (a directory, a FIFO) is passed over, as are the slots in `passedOver` (those a
+// writer has failed to write): it tries the next. -1 when no slot is left.
+int ringSlotToWrite(std::string (*pathOf)(int slot), int count, const std::vector<int>& passedOver = {});
 
 // "<data directory>/autosave", or "" when the user has no data directory.
 std::string autosaveDirectory();

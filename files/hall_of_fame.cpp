@@ -58,8 +58,8 @@ void showRow(HWND dialog, int row) {
 
 }  // namespace
 
-BOOL QUBPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
-    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message);
+BOOL QUBPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message, wParam, lParam);
     if (hallOfFame.filled == 0) takeDefaultTable(dialog);
     for (int row = 0; row < HALL_OF_FAME_ROWS; ++row) showRow(dialog, row);
     startDisplayTimer(dialog, CLOSE_DELAY_MS);

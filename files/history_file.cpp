@@ -36,10 +36,15 @@ uint32_t get32(const uint8_t* p) { return uint32_t(get16(p)) | uint32_t(get16(p 
 
 uint32_t saveChecksum(const uint8_t* saveBytes) { return crc32Of(saveBytes, SAVE_FILE_SIZE); }
 
+// The calendar of a row is one a game can reach: a whole year from 1901 to the last the record
+// counts, and a quarter of it.
+constexpr float FIRST_YEAR = 1901, LAST_YEAR = 1.0e8f;  // 99999999 as a real
+
 bool plausible(const HistoryRow& row) {
     for (float value : row)
         if (!std::isfinite(value)) return false;
-    float quarter = row[HISTORY_QUARTER];
+    float year = row[HISTORY_YEAR], quarter = row[HISTORY_QUARTER];
+    if (!(year >= FIRST_YEAR && year <= LAST_YEAR) || year != std::floor(year)) return false;
     return quarter == 1 || quarter == 2 || quarter == 3 || quarter == 4;
 }
 

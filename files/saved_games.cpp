@@ -7,9 +7,11 @@
 #include <cstring>
 
 #include "files/autosave.h"
+#include "files/challenge_file.h"
 #include "files/history_file.h"
 #include "files/save_check.h"
 #include "platform/win16.h"
+#include "sim/challenge.h"
 #include "sim/economy.h"
 #include "sim/game_state.h"
 
@@ -52,9 +54,14 @@ void setPublicOfferingItem(HWND window) {
     EnableMenuItem(GetMenu(window), CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND | (offered ? MF_ENABLED : MF_GRAYED));
 }
 
-void newGame(HINSTANCE instance, HWND window) {
-    if (askSaveChanges(instance, window, currentFileName) == IDCANCEL) return;
+void newGame(HINSTANCE instance, HWND window) { startNewCompany(instance, window); }
+
+}  // namespace
+
+bool startNewCompany(HINSTANCE instance, HWND window) {
+    if (askSaveChanges(instance, window, currentFileName) == IDCANCEL) return false;
     forgetFileName(window);
+    endChallenge();
     initGameState();
     // The new company works in the economy of its year at once, as the first one does when the
     // main window is created; without this it would trade at a price index of 1 in an empty
@@ -62,7 +69,10 @@ void newGame(HINSTANCE instance, HWND window) {
     loadEconomy(0);
     setPublicOfferingItem(window);
     InvalidateRect(window, nullptr, TRUE);
+    return true;
 }
+
+namespace {
 
 void openGame(HINSTANCE instance, HWND window) {
     if (askSaveChanges(instance, window, currentFileName) == IDCANCEL) return;
@@ -198,6 +208,7 @@ int16_t loadGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, 
     }
     game = loaded;
     loadHistoryBeside(window, record->szPathName, bytes);
+    loadChallengeBeside(window, record->szPathName, bytes);
     showLoadedGame(window);
     return 1;
 }
@@ -235,6 +246,7 @@ int16_t saveGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, 
     // The history goes beside the save only once the save is whole; its failure is told but
     // leaves the save as written.
     saveHistoryBeside(window, record->szPathName, bytes);
+    saveChallengeBeside(window, record->szPathName, bytes);
     clearResumeMark();  // the player's own save holds the company now
     return 1;
 }

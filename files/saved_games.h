@@ -44,6 +44,9 @@ void setFileTitle(HWND window, const char* name);
 // A company that came from a file or an autosave is shown: the "Public Offering" item as its
 // years allow, the whole window repainted.
 void showLoadedGame(HWND window);
+// File > New without its menu: the save question (false on Cancel), then an untitled new company
+// in the open game, in its year's economy, the window repainted.
+bool startNewCompany(HINSTANCE instance, HWND window);
 // "Save current changes: <name>"; Yes saves (command 104) first. Returns IDYES, IDNO or IDCANCEL.
 int askSaveChanges(HINSTANCE instance, HWND window, const char* name);
 

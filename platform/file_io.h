@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -57,6 +58,19 @@ HFILE _lclose(HFILE file);
 // the target. On any failure the temporary file is removed, the target is untouched, and false is
 // returned. The injected write failure applies here too.
 bool writeFileReplacing(const char* path, const void* data, size_t size);
+
+// What reading a whole file came to.
+enum class FileReading { READ, MISSING, NOT_REGULAR, TOO_LARGE, FAILED };
+// Reads the file at `path` whole into `bytes` when it is a regular file of at most `most` bytes.
+// It is opened without blocking, so a FIFO or a device is refused at once and never waited on;
+// its size is taken from the open file before anything is allocated, and no more than `most`
+// bytes are ever read, even from a file that grows meanwhile. `bytes` is emptied on any failure.
+// This is the layer's own reading (settings, waves, recordings), not routed through the outside
+// world of a recorded run.
+FileReading readRegularFile(const char* path, size_t most, std::vector<uint8_t>& bytes);
+// Opens `path` for writing from its start, made when missing, only when it is (or becomes) a
+// regular file: never blocks on a FIFO, never truncates a device. The descriptor, or -1.
+int openRegularForWriting(const char* path);
 
 // Directory listing of the file dialogs.
 #define DDL_READWRITE 0x0000

@@ -28,6 +28,9 @@ size_t recordingSize();
 // not a recording.
 bool startReplay(const std::string& path, bool showWindows, double speed, std::string* error);
 bool replayActive();
+// Ends every replay started from now on after `most` of its events, as a recording that ends
+// there: a bound on how long a replay of arbitrary bytes may run. SIZE_MAX: no bound.
+void limitReplayEvents(size_t most);
 // Ends a replay and puts the backend underneath (or the headless one) back.
 void stopReplay();
 

@@ -64,6 +64,18 @@ struct CursorResource {
     int hotX, hotY;
 };
 
+// A page of the help window. Its text is paragraphs separated by blank lines; a paragraph that
+// starts with "# " is a heading, one that starts with "- " an item of a list, and a line
+// "@NAME x y w h" shows that part of the registered bitmap NAME (its whole picture when the four
+// numbers are left out). `dialogs` names, separated by blanks, the dialog templates whose F1
+// opens this page.
+struct HelpTopicResource {
+    const char* name;       // "HELP_GOAL": what F1, the menu and links look a page up by
+    const char* title;      // the line in the help window's list of topics
+    const char* text;
+    const char* dialogs;    // nullptr for none
+};
+
 // Registration: the game's start-up hands each res/ table to one of these; a test program may add
 // small tables of its own (REGISTER_RESOURCES below). Lookups search every registered table.
 void registerDialogTemplates(const DialogTemplate* table, size_t count);
@@ -71,6 +83,7 @@ void registerMenuTemplates(const MenuTemplate* table, size_t count);
 void registerStrings(const StringResource* table, size_t count);
 void registerBitmaps(const BitmapResource* table, size_t count);
 void registerCursors(const CursorResource* table, size_t count);
+void registerHelpTopics(const HelpTopicResource* table, size_t count);
 
 const DialogTemplate* findDialogTemplate(const char* name);
 const MenuTemplate* findMenuTemplate(const char* name);
@@ -79,6 +92,9 @@ const BitmapResource* findBitmap(const char* name);
 const BitmapResource* findBitmap(int id);
 const CursorResource* findCursor(const char* name);
 const CursorResource* findCursor(int id);
+const HelpTopicResource* findHelpTopic(const char* name);
+// The page whose `dialogs` name the template, nullptr when none does.
+const HelpTopicResource* helpTopicForDialog(const char* templateName);
 
 // Every registered table, for the tests that check all templates and strings at once.
 size_t dialogTemplateCount();
@@ -87,6 +103,8 @@ size_t stringCount();
 const StringResource* stringAt(size_t index);
 size_t bitmapCount();
 const BitmapResource* bitmapAt(size_t index);
+size_t helpTopicCount();  // in the order the pages were registered
+const HelpTopicResource* helpTopicAt(size_t index);
 
 // Used at file scope in a test program: REGISTER_RESOURCES(registerStrings, testStrings);
 #define REGISTER_RESOURCES_CAT2(a, b) a##b

@@ -9,11 +9,12 @@ struct DisplaySettings {
     int scale = 0;  // 0: the largest that fits the display
     bool fullscreen = false;
     bool mute = false;
+    bool hints = true;  // hover hints shown at rest
     bool operator==(const DisplaySettings&) const = default;
 };
 
 // The text of a settings file, one "name=value" a line; nullopt when any line is not one of
-// "scale=N" (1 to 16), "fullscreen=0|1", "mute=0|1", or a blank line.
+// "scale=N" (1 to 16), "fullscreen=0|1", "mute=0|1", "hints=0|1", or a blank line.
 std::optional<DisplaySettings> parseSettings(const std::string& text);
 std::string formatSettings(const DisplaySettings& settings);
 

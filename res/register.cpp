@@ -6,18 +6,22 @@ void registerDialogFinance();
 void registerDialogHallOfFame();
 void registerDialogHistory();
 void registerDialogZoom();
+void registerDialogsChallenges();
 void registerDialogsAdvisors();
 void registerDialogsFiles();
 void registerDialogsNotices();
 void registerDialogsPlans();
 void registerDialogsStartup();
+void registerHelpTopicTable();
 void registerMenuMain();
 void registerStringsAdvice();
+void registerStringsChallenges();
 void registerStringsEconomy();
 void registerStringsEvents();
 void registerStringsMemos();
 void registerStringsRemarks();
 void registerStringsTicker();
+void registerStringsHints();
 void registerArtResources();
 
 void registerGameResources() {
@@ -28,17 +32,21 @@ void registerGameResources() {
     registerDialogHallOfFame();
     registerDialogHistory();
     registerDialogZoom();
+    registerDialogsChallenges();
     registerDialogsAdvisors();
     registerDialogsFiles();
     registerDialogsNotices();
     registerDialogsPlans();
     registerDialogsStartup();
+    registerHelpTopicTable();
     registerMenuMain();
     registerStringsAdvice();
+    registerStringsChallenges();
     registerStringsEconomy();
     registerStringsEvents();
     registerStringsMemos();
     registerStringsRemarks();
     registerStringsTicker();
+    registerStringsHints();
     registerArtResources();
 }

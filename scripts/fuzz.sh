@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(save_check save_load hall_of_fame bitmap wave)
+[ ${#targets[@]} -gt 0 ] || targets=(save_check save_load hall_of_fame bitmap wave recording replay history settings autosave)
 jobs=${FUZZ_JOBS:-1}
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUBERON_FUZZ=ON \

@@ -1,9 +1,12 @@
 // The rectangles of the scene that the paint and the mouse share: the sixteen office slots of the
 // floor plan and the eighteen storeys of the tower; and the two bars of the supply and demand gauge.
+#include <algorithm>
+
+#include "dialogs/run_dialog.h"
 #include "platform/win16.h"
 #include "shell/globals.h"
 #include "shell/mouse.h"
-#include "sim/runtime.h"
+#include "sim/arith.h"
 
 namespace {
 
@@ -37,6 +40,29 @@ void setFloorRects() {
 void setGaugeRects() {
     SetRect(&stockGauge, STOCK_LEFT, GAUGE_BOTTOM, STOCK_RIGHT, GAUGE_BOTTOM);
     SetRect(&ordersGauge, ORDERS_LEFT, GAUGE_BOTTOM, ORDERS_RIGHT, GAUGE_BOTTOM);
+}
+
+namespace {
+
+// Moves one gauge's top to show `percent`; invalidates the strip between the old and the new top
+// (no erase).
+void moveGauge(RECT& gauge, double percent) {
+    int16_t oldTop = gauge.top;
+    int32_t height = whole16(percent / 3.1);
+    height = std::min(height, GAUGE_MAX_HEIGHT);
+    gauge.top = int16_t(gauge.bottom - height);
+    if (mainWindow == 0 || gauge.top == oldTop) return;
+    RECT strip = gauge;
+    strip.top = std::min(oldTop, gauge.top);
+    strip.bottom = std::max(oldTop, gauge.top);
+    InvalidateRect(mainWindow, &strip, FALSE);
+}
+
+}  // namespace
+
+void moveGauges(double stockPercent, double ordersPercent) {
+    moveGauge(stockGauge, stockPercent);
+    moveGauge(ordersGauge, ordersPercent);
 }
 
 void layOutMainWindow() {

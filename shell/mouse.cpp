@@ -11,7 +11,7 @@
 #include "platform/win16.h"
 #include "shell/globals.h"
 #include "shell/wndproc.h"
-#include "sim/fire.h"
+#include "sim/commands.h"
 #include "sim/game_state.h"
 #include "sound/effects.h"
 #include "view/floors.h"
@@ -40,15 +40,11 @@ void selectToolAt(HWND window, int x, int y) {
     traceLine(line);
 }
 
-// A spray turns burning quarters into doused ones, and only then fierce ones into burning ones,
-// so one spray calms a fierce quarter without putting it out.
+// The extinguisher: its cursor and sound, and the company's spray on the slot.
 void spray(int slot) {
     SetCursor(programCursor(CURSOR_SPRAYING));
     playSpray();
-    for (int q = 0; q < FIRE_QUARTERS; ++q)
-        if (game.fireSlots[slot][q] == FIRE_BURNING) game.fireSlots[slot][q] = FIRE_DOUSED;
-    for (int q = 0; q < FIRE_QUARTERS; ++q)
-        if (game.fireSlots[slot][q] == FIRE_FIERCE) game.fireSlots[slot][q] = FIRE_BURNING;
+    sprayFireSlot(slot);
 }
 
 // A line for a watching script: every office is opened by a click of a placing tool.

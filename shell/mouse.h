@@ -10,6 +10,9 @@ void setOfficeSlotRects();
 void setFloorRects();
 // The supply and demand gauges' columns and bottom, both empty until the model moves their tops.
 void setGaugeRects();
+// The gauges' tops for the model's shares (percent of stock plus orders), a pixel per 3.1 percent
+// up to GAUGE_MAX_HEIGHT; the strips that changed are repainted.
+void moveGauges(double stockPercent, double ordersPercent);
 // Everything above, as the main window's creation lays it out.
 void layOutMainWindow();
 

@@ -12,6 +12,7 @@
 #include "platform/win16.h"
 #include "shell/globals.h"
 #include "shell/mouse.h"
+#include "sim/challenge.h"
 #include "sim/clock.h"
 #include "sim/game_state.h"
 #include "sim/runtime.h"
@@ -140,6 +141,21 @@ void drawValue(HDC dc, const TextReach& reach) {
     TextOut(dc, 310 - width, 23, text, length);
 }
 
+// The challenge's goal and the time left, on a white strip framed as the value's, in the small
+// face of the company's name, over the sky right of the value.
+void drawChallengeLine(HDC dc) {
+    if (!challengeRun.active || !RectVisible(dc, &CHALLENGE_LINE_AREA)) return;
+    char text[160];
+    challengeLineText(text, sizeof text);
+    RECT box = CHALLENGE_LINE_AREA;
+    FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    FrameRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    HGDIOBJ previous = nameFont != 0 ? SelectObject(dc, nameFont) : 0;
+    RECT inside = {int16_t(box.left + 4), int16_t(box.top + 1), int16_t(box.right - 3), int16_t(box.bottom - 1)};
+    DrawText(dc, text, -1, &inside, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (previous != 0) SelectObject(dc, previous);
+}
+
 void drawOffices(HDC dc, HDC memory) {
     if (game.currentFloor < 0 || game.currentFloor > TOP_FLOOR_MAX) return;
     for (int slot = 0; slot < OFFICE_SLOT_COUNT; ++slot) {
@@ -164,11 +180,57 @@ void markCurrentFloor(HDC dc) {
     InvertRect(dc, &band);
 }
 
+// The widest name the plate holds, centred at x 427 between its edges at 372 and 479.
+constexpr int NAME_ROOM = 100;
+
+int nameWidth(HDC dc, const char* text, int length) { return LOWORD(GetTextExtent(dc, text, length)); }
+
+// The name as it fits the plate: whole in the plate's face when it fits, else whole in the small
+// bitmap face, else in the small face cut after the last letter that leaves room for an ellipsis,
+// so that no letter is ever cut through. `fitted` receives the text, the return value its length;
+// `useSmall` says whether the small face is needed (it is then selected).
+int fitCompanyName(HDC dc, HFONT small, char* fitted, size_t room, bool* useSmall) {
+    int length = int(strnlen(game.companyName, sizeof game.companyName));
+    if (length >= int(room)) length = int(room) - 1;
+    std::memcpy(fitted, game.companyName, size_t(length));
+    fitted[length] = 0;
+    *useSmall = false;
+    if (small == 0 || nameWidth(dc, fitted, length) <= NAME_ROOM) return length;
+    SelectObject(dc, small);
+    *useSmall = true;
+    if (nameWidth(dc, fitted, length) <= NAME_ROOM) return length;
+    while (length > 0) {
+        --length;
+        while (length > 0 && fitted[length - 1] == ' ') --length;
+        if (length + 4 > int(room)) continue;
+        std::memcpy(fitted + length, "...", 4);
+        if (nameWidth(dc, fitted, length + 3) <= NAME_ROOM) return length + 3;
+    }
+    std::memcpy(fitted, "...", 4);
+    return 3;
+}
+
 void drawCompanyName(HDC dc, int top) {
     HGDIOBJ previous = nameFont != 0 ? SelectObject(dc, nameFont) : 0;
-    int length = int(strnlen(game.companyName, sizeof game.companyName));
-    int width = LOWORD(GetTextExtent(dc, game.companyName, length));
-    TextOut(dc, 427 - width / 2, top + 4, game.companyName, length);
+    // the small bitmap face, made only for a name too long for the plate's own face
+    int full = int(strnlen(game.companyName, sizeof game.companyName));
+    HFONT small = 0;
+    if (nameWidth(dc, game.companyName, full) > NAME_ROOM) {
+        LOGFONT lf{};
+        lf.lfHeight = 11;
+        lf.lfCharSet = ANSI_CHARSET;
+        lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+        std::strcpy(lf.lfFaceName, "Small Fonts");
+        small = CreateFontIndirect(&lf);
+    }
+    char fitted[sizeof game.companyName + 4];
+    bool useSmall = false;
+    HGDIOBJ plateFont = small != 0 ? SelectObject(dc, nameFont != 0 ? nameFont : small) : 0;
+    int length = fitCompanyName(dc, small, fitted, sizeof fitted, &useSmall);
+    int width = nameWidth(dc, fitted, length);
+    TextOut(dc, 427 - width / 2, top + (useSmall ? 5 : 4), fitted, length);
+    if (plateFont != 0) SelectObject(dc, plateFont);
+    if (small != 0) DeleteObject(small);
     if (previous != 0) SelectObject(dc, previous);
 }
 
@@ -200,6 +262,7 @@ void paintMainWindow(HWND window) {
     TextReach reach = textReach(dc);
     drawDateStrip(dc, reach);
     drawValue(dc, reach);
+    drawChallengeLine(dc);
     InvertRect(dc, &selectedToolRect);
     InvertRect(dc, &stockGauge);
     InvertRect(dc, &ordersGauge);

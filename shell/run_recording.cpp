@@ -38,8 +38,13 @@ std::string recordingDirectory() {
 std::string recordThisRun() {
     std::string directory = recordingDirectory();
     if (directory.empty() || !makeDirectories(directory)) return "";
-    std::string path = recordingPath(ringSlotToWrite(recordingPath, RECORDING_RING));
-    return startRecording(path) ? path : "";
+    // A slot that cannot be written (a directory, a FIFO, a read-only file) is passed over.
+    std::vector<int> failed;
+    for (int slot; (slot = ringSlotToWrite(recordingPath, RECORDING_RING, failed)) >= 0; failed.push_back(slot)) {
+        std::string path = recordingPath(slot);
+        if (startRecording(path)) return path;
+    }
+    return "";
 }
 
 void checkClosedQuarter() {

@@ -9,8 +9,8 @@ constexpr int RECORDING_RING = 10;
 
 // "<data directory>/recordings", or "" when the user has no data directory.
 std::string recordingDirectory();
-// Starts recording this run into the ring slot that is missing or oldest; nothing without a data
-// directory. Returns the path recorded to, or "".
+// Starts recording this run into the ring slot that is missing or oldest, passing over any it
+// cannot write (a directory, a FIFO); nothing without a data directory. Returns the path recorded to, or "".
 std::string recordThisRun();
 // After a quarter closed: recording, the record is kept; replaying, a record that came out
 // differently ends the replay naming the quarter and its first differing fields.

@@ -1,8 +1,7 @@
-// What the program does before its entry procedure's own start-up: the resources registered and
-// the notifications of the lower folders connected to the window, the menu, the building view,
-// the dialogs and the sound effects.
+// What the program does before its entry procedure's own start-up: the resources registered, the
+// simulation's listener and the dialogs' host installed.
 #pragma once
 
-// Registers the game's resources and connects the notifications. Only the first call does
+// Registers the game's resources and installs the listener and the host. Only the first call does
 // anything; WinMain makes it, and so may a test that runs parts of the game without WinMain.
 void prepareGame();

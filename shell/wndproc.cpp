@@ -16,15 +16,21 @@
 #include "files/autosave.h"
 #include "files/history_file.h"
 #include "files/saved_games.h"
+#include "platform/help.h"
+#include "platform/hints.h"
 #include "platform/trace.h"
 #include "platform/win16.h"
+#include "res/ids/help_topics.h"
 #include "res/ids/menu_main.h"
+#include "shell/challenge_commands.h"
 #include "shell/entry.h"
 #include "shell/globals.h"
+#include "shell/main_hints.h"
 #include "shell/mouse.h"
 #include "shell/paint.h"
 #include "shell/run_recording.h"
 #include "sim/clock.h"
+#include "sim/commands.h"
 #include "sim/economy.h"
 #include "sim/events.h"
 #include "sim/fire.h"
@@ -53,10 +59,7 @@ void markRunningSpeed(HWND window) {
     setSpeed(CMD_SPEED_PAUSE + speed, game.speedLevel, GetMenu(window));
 }
 
-void exportHistoryOwnedBy(HWND owner) { exportHistory(appInstance, owner); }
-
 void onCreate(HWND window) {
-    exportHistoryFrom = exportHistoryOwnedBy;
     appInstance = static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE));
     mainWindow = window;
     outOfBusiness = false;
@@ -66,6 +69,8 @@ void onCreate(HWND window) {
     layOutMainWindow();
     EnableMenuItem(GetMenu(window), CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND | MF_GRAYED);
     markRunningSpeed(window);
+    CheckMenuItem(GetMenu(window), CMD_EXTRAS_HINTS, MF_BYCOMMAND | (HintsEnabled() ? MF_CHECKED : MF_UNCHECKED));
+    SetHintSource(window, mainWindowHint);
     createNameFont();
     SetCursor(LoadCursor(0, IDC_WAIT));
     toolCursor = LoadCursor(appInstance, MAKEINTRESOURCE(PROGRAM_CURSOR_PLACE));
@@ -145,6 +150,18 @@ void planCommand(HWND window, const char* templateName, DLGPROC_FN procedure) {
     startHeartbeat();
 }
 
+void helpCommand(HWND window, const char* topic) {
+    stopHeartbeat();
+    showHelp(window, topic);
+    startHeartbeat();
+}
+
+void hintsCommand(HWND window) {
+    BOOL on = !HintsEnabled();
+    RememberHints(on);
+    CheckMenuItem(GetMenu(window), CMD_EXTRAS_HINTS, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+}
+
 void exportHistoryCommand(HWND window) {
     stopHeartbeat();
     exportHistory(appInstance, window);
@@ -170,20 +187,27 @@ bool menuCommand(HWND window, int id) {
         case CMD_ADVISOR_ECONOMIST:
         case CMD_ADVISOR_LAWYER:
         case CMD_ADVISOR_PR_AGENT: advisorCommand(window, id); return true;
-        case CMD_EXPAND_OFFICE: expandOffice(); return true;
-        case CMD_EVENT_PUBLIC_OFFERING:
-        case CMD_EVENT_FIRE:
-        case CMD_EVENT_EMBEZZLEMENT:
-        case CMD_EVENT_TERRORIST:
-        case CMD_EVENT_SCANDAL:
-        case CMD_EVENT_TAX_AUDIT:
-        case CMD_EVENT_NO_EVENTS: eventsCommand(window, id); return true;
+        case CMD_EXPAND_OFFICE: addFloor(); return true;
+        case CMD_EVENT_PUBLIC_OFFERING: takePublicOffering(); return true;
+        case CMD_EVENT_FIRE: startEvent(CompanyEvent::FIRE); return true;
+        case CMD_EVENT_EMBEZZLEMENT: startEvent(CompanyEvent::EMBEZZLEMENT); return true;
+        case CMD_EVENT_TERRORIST: startEvent(CompanyEvent::TERRORIST); return true;
+        case CMD_EVENT_SCANDAL: startEvent(CompanyEvent::SCANDAL); return true;
+        case CMD_EVENT_TAX_AUDIT: startEvent(CompanyEvent::TAX_AUDIT); return true;
+        case CMD_EVENT_NO_EVENTS: setNoEvents(!noEvents); return true;
         case CMD_SPEED_PAUSE: setSpeed(CMD_SPEED_PAUSE, 0, menu); return true;
         case CMD_SPEED_SLOW: setSpeed(CMD_SPEED_SLOW, 1, menu); return true;
         case CMD_SPEED_MEDIUM: setSpeed(CMD_SPEED_MEDIUM, 2, menu); return true;
         case CMD_SPEED_FAST: setSpeed(CMD_SPEED_FAST, 3, menu); return true;
         case CMD_EXTRAS_HISTORY: planCommand(window, "DIALOG_HISTORY", HISTORYPROC); return true;
         case CMD_EXTRAS_EXPORT_HISTORY: exportHistoryCommand(window); return true;
+        case CMD_EXTRAS_CHALLENGES:
+            challengesCommand(window);
+            markRunningSpeed(window);
+            return true;
+        case CMD_EXTRAS_HINTS: hintsCommand(window); return true;
+        case CMD_HELP_HOW_TO_PLAY: helpCommand(window, HELP_HOW_TO_PLAY); return true;
+        case CMD_HELP_KEYS: helpCommand(window, HELP_KEYS); return true;
         default: return false;
     }
 }
@@ -231,13 +255,13 @@ void simulationSteps(HWND window) {
     animateWindows();
     animateOfficePeople();
     if (game.isPublic) advanceTicker();
-    if (game.fireFloor >= 0) fireStep();
-    recomputeModel(window);
-    checkStrike(window);
+    if (game.fireFloor >= 0) advanceFire();
+    recomputeModel();
+    checkStrike();
     runFastForward();
     if (playerBusy()) return;
     const uint32_t closedBefore = quartersClosed;
-    quarterTick(window, appInstance);
+    quarterTick();
     if (quartersClosed != closedBefore) traceQuarter();
 }
 
@@ -279,7 +303,7 @@ void setSpeed(int commandId, int16_t speed, HMENU menu) {
         CheckMenuItem(menu, id, MF_BYCOMMAND | MF_UNCHECKED);
     CheckMenuItem(menu, commandId, MF_BYCOMMAND | MF_CHECKED);
     const bool markChanges = (game.speedLevel == 0) != (speed == 0) && fastForwardHeld;
-    game.speedLevel = speed;
+    changeSpeed(speed);
     if (markChanges && mainWindow != 0) InvalidateRect(mainWindow, &FAST_FORWARD_MARK_AREA, FALSE);
 }
 
@@ -292,7 +316,9 @@ void heartbeatTick(HWND window) {
     // The notices in their fixed order: headline, strike, bankruptcy (which releases everything and
     // posts WM_QUIT; the tick still goes on), tax audit, terrorist. None opens over an open menu
     // or a click in progress, which it would take from the player: the flags wait for a later tick.
+    // A challenge decided in this tick is told first, before a bankruptcy can end the program.
     if (!playerBusy()) {
+        showChallengeOutcome(window);
         showPendingNotices(window);
         afterClosedQuarter(window);
     }
@@ -325,6 +351,11 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             mainWindowMouseMove(window, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam));
             return 0;
         case WM_KEYDOWN:
+            if (wParam == VK_F1) {
+                helpCommand(window, HELP_HOW_TO_PLAY);
+                return 0;
+            }
+            [[fallthrough]];
         case WM_KEYUP:
             if (wParam != VK_TAB) break;
             fastForwardKey(window, message == WM_KEYDOWN);

@@ -6,7 +6,7 @@
 
 #include "sim/arith.h"
 #include "sim/game_state.h"
-#include "sim/notify.h"
+#include "sim/listener.h"
 #include "sim/random.h"
 #include "sim/runtime.h"
 
@@ -53,10 +53,12 @@ void moveStockAndBookSales() {
 
 void bookRentAndEquipment() {
     game.rentYtd = bounded(game.rentYtd + double(game.priceIndex) * 0.0042 * occupiedOffices() * 300.0);
+    // Two stores into the single-precision field: the worn equipment is rounded before the
+    // quarter's technology spending is added to it.
     double wear = double(game.furnitureAndEquipment) * 0.05;
     game.depreciationYtd = bounded(game.depreciationYtd + wear);
-    double equipment = double(game.furnitureAndEquipment) - wear;
-    equipment += double(game.technology) * 100.0 * game.priceIndex;
+    game.furnitureAndEquipment = bounded(double(game.furnitureAndEquipment) - wear);
+    double equipment = double(game.furnitureAndEquipment) + double(game.technology) * 100.0 * game.priceIndex;
     game.furnitureAndEquipment = bounded(std::max(equipment, 0.0));
 }
 
@@ -103,12 +105,15 @@ void valueTheCompany() {
     game.companyValue = bounded(double(game.capital) + game.retainedEarnings + game.profitYtd);
     double shares = double(game.sharesOutstanding) * game.sharePrice;
     if (game.isPublic && shares > game.companyValue) game.companyValue = bounded(shares);
-    if (game.companyValue < 0) bankruptPending = 1;
+    if (game.companyValue < 0) {
+        bankruptPending = 1;
+        simListener().wentBankrupt();
+    }
 }
 
 }  // namespace
 
-void runQuarterOperations(HWND window) {
+void runQuarterOperations() {
     bookAdvertisingAndPay();
     bookShipping();
     moveStockAndBookSales();
@@ -119,7 +124,7 @@ void runQuarterOperations(HWND window) {
     healReputation();
     embezzlersTake();
     valueTheCompany();
-    notifyRepaint(window, &figuresArea);
+    simListener().figuresChanged();
 }
 
 // The stored figures (receivables, payables, cash) are single-precision; the inventory value and

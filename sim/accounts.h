@@ -2,13 +2,8 @@
 // statement, and the balance-sheet figures derived whenever a statement is shown.
 #pragma once
 
-#include "platform/types.h"
-
-// The client area of the main window that shows the company's figures.
-constexpr RECT figuresArea = {90, 20, 330, 40};
-
-// Books the quarter; may raise bankruptPending. Invalidates figuresArea of `window` (0 for none).
-void runQuarterOperations(HWND window);
+// Books the quarter; may raise bankruptPending. Tells the listener the figures changed.
+void runQuarterOperations();
 
 // The balance sheet as the statements show it, derived from the record without changing it.
 struct BalanceSheet {

@@ -6,18 +6,17 @@
 #include "platform/kernel.h"
 #include "sim/accounts.h"
 #include "sim/arith.h"
+#include "sim/challenge.h"
 #include "sim/economy.h"
 #include "sim/events.h"
 #include "sim/fire.h"
 #include "sim/game_state.h"
 #include "sim/history.h"
+#include "sim/listener.h"
 #include "sim/model.h"
-#include "sim/notify.h"
 #include "sim/random.h"
 #include "sim/runtime.h"
 #include "sim/stock.h"
-
-void (*showYearEndStatements)(HWND owner) = nullptr;
 
 namespace {
 
@@ -28,8 +27,8 @@ bool quarterOver() {
 
 void terroristEvent() {
     if (randomBelow(10) == 5 && game.quarter == 3 && !noEvents && game.fireFloor < 0) {
-        notifySound(SimSound::TERRORIST);
-        terroristAttackNotified();
+        simListener().sound(SimSound::TERRORIST);
+        runTerroristAttack();
     }
 }
 
@@ -41,36 +40,36 @@ void auditEvent() {
     if (randomBelow(8) == 1 && game.quarter == 4 && !noEvents) auditPending = 1;
 }
 
-void offeringEvent(HWND window) {
+void offeringEvent() {
     if (game.isPublic || game.profitableYears <= 3 || !game.stockFinancing) return;
-    if (randomBelow(3) == 2 && game.quarter == 3 && !noEvents) goPublic(window);
+    if (randomBelow(3) == 2 && game.quarter == 3 && !noEvents) goPublic();
 }
 
 void fireEvent() {
     if (randomBelow(10) == 2 && game.quarter == 2 && !noEvents && game.fireFloor == -1) {
-        fireStepNotified();
-        notifySound(SimSound::FIRE_ALARM);
+        advanceFire();
+        simListener().sound(SimSound::FIRE_ALARM);
     }
 }
 
-void corporateEvent(HINSTANCE instance) {
+void corporateEvent() {
     if (randomBelow(7) == 2 && game.quarter == 4 && !noEvents)
-        postCorporateEvent(FIRST_SCANDAL_EVENT + randomBelow(SCANDAL_EVENT_COUNT), instance);
+        postCorporateEvent(FIRST_SCANDAL_EVENT + randomBelow(SCANDAL_EVENT_COUNT));
 }
 
-void randomEvents(HWND window, HINSTANCE instance) {
+void randomEvents() {
     terroristEvent();
     embezzlementEvent();
     auditEvent();
-    offeringEvent(window);
+    offeringEvent();
     fireEvent();
-    corporateEvent(instance);
+    corporateEvent();
 }
 
-void yearEnd(HWND window) {
+void yearEnd() {
     game.quarter = 1;
     game.year += 1;
-    if (showYearEndStatements) showYearEndStatements(window);
+    simListener().yearClosing();
     if (game.profitYtd > 0) game.profitableYears = int16_t(game.profitableYears + 1);
     closeYear();
 }
@@ -101,20 +100,20 @@ void runFastForward() {
     lastQuarterTick -= passed * (FAST_FORWARD_FACTOR - 1);
 }
 
-void quarterTick(HWND window, HINSTANCE instance) {
+void quarterTick() {
     if (!quarterOver()) return;
     game.quarter = int16_t(game.quarter + 1);
-    notifyRepaint(window, &dateArea);
+    simListener().dateChanged();
     if (game.quarter == 2) loadEconomy(1);
-    runQuarterOperations(window);
+    runQuarterOperations();
     updateServiceScore();
     if (game.isPublic) checkStockSplit();
     recordQuarterHistory(game.year, game.quarter - 1);
+    checkChallengeQuarter(game.year, int16_t(game.quarter - 1));
     ++quartersClosed;
-    randomEvents(window, instance);
-    if (game.quarter > 4) yearEnd(window);
-    if (!game.isPublic && game.profitableYears == 3 && game.quarter == 1)
-        notifyEnableCommand(window, CMD_EVENT_PUBLIC_OFFERING, true);
+    randomEvents();
+    if (game.quarter > 4) yearEnd();
+    if (!game.isPublic && game.profitableYears == 3 && game.quarter == 1) simListener().offeringAvailable(true);
     lastQuarterTick = clockJiffies();
 }
 

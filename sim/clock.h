@@ -4,16 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/types.h"
-
 constexpr double JIFFY_MS = 16.6666;      // milliseconds per clock unit, a sixtieth of a second
 constexpr uint32_t QUARTER_JIFFIES = 900;  // clock units per quarter and per speed level
-constexpr RECT dateArea = {40, 20, 200, 40};
-
-// How the year end shows its statements: the shell connects the statements dialog, modal over the
-// window; with none connected the year closes unseen. A test that plays centuries may put a
-// lighter display here.
-extern void (*showYearEndStatements)(HWND owner);
 
 // How many quarters have closed in this run (not saved): what follows a quarter's end, such as
 // the autosave, watches it change.
@@ -22,8 +14,9 @@ extern uint32_t quartersClosed;
 // The clock in sixtieths of a second, from the platform's tick count.
 uint32_t clockJiffies();
 // Closes the quarter when it has run its length: economy, accounts, service, shares, random
-// events and, after the fourth quarter, the year-end statements and close.
-void quarterTick(HWND window, HINSTANCE instance);
+// events and, after the fourth quarter, the year-end statements (the listener's yearClosing) and
+// close.
+void quarterTick();
 // While the player holds the fast-forward key the quarter clock runs this many times as fast; the
 // heartbeat, the animations and the stored speed stay as they are.
 constexpr uint32_t FAST_FORWARD_FACTOR = 8;

@@ -8,10 +8,9 @@
 #include "platform/resource.h"
 #include "sim/arith.h"
 #include "sim/game_state.h"
-#include "sim/notify.h"
+#include "sim/listener.h"
 #include "sim/random.h"
 #include "sim/runtime.h"
-#include "sim/stock.h"
 
 namespace {
 
@@ -72,15 +71,9 @@ void stopEmbezzling(OfficeSlot& office) {
     game.embezzlerCount = int16_t(game.embezzlerCount - 1);
 }
 
-void toggleNoEvents(HWND window) {
-    noEvents = noEvents ? 0 : 1;
-    notifyCheckCommand(window, CMD_EVENT_NO_EVENTS, noEvents != 0);
-    for (int id = CMD_EVENT_FIRE; id <= CMD_EVENT_TAX_AUDIT; ++id) notifyEnableCommand(window, id, noEvents == 0);
-}
-
 }  // namespace
 
-void postCorporateEvent(int event, HINSTANCE) {
+void postCorporateEvent(int event) {
     if (event == INSIDER_TRADING_EVENT && !game.isPublic) return;
     if (!findString(event * 10)) return;
     game.reputation = bounded(double(game.reputation) + eventNumber(event, 0));
@@ -103,13 +96,13 @@ void startEmbezzlement() {
     }
 }
 
-void checkStrike(HWND window) {
+void checkStrike() {
     double margin = game.salesYtd != 0 ? double(game.profitYtd) / game.salesYtd * 100.0 - game.benefits : 0.0;
     if (margin - game.unskilledPay > 25 && game.workersOnJob == 1) {
-        notifySound(SimSound::STRIKE);
+        simListener().sound(SimSound::STRIKE);
         game.workersOnJob = 0;
         strikePending = 1;
-        notifyRepaint(window, nullptr);
+        simListener().strikeStarted();
     }
     if (margin - game.unskilledPay <= 15 && margin != 0 && double(game.staffCount[2]) + game.staffCount[3] != 0)
         game.workersOnJob = 1;
@@ -143,48 +136,40 @@ void attackSlot(int slot) {
     const int floor = game.currentFloor;
     if (!occupied(floor, slot) || randomBelow(2) != 0) return;
     OfficeSlot& office = game.offices[floor][slot];
+    const int kind = office.kind;
+    const int furnishing = office.furnishing - 1;
     stopEmbezzling(office);
     if (office.kind == 2 || office.kind == 3) {
         inventoryLossClaim();
-        notifySound(SimSound::EXPLOSION);
+        simListener().sound(SimSound::EXPLOSION);
     } else {
-        notifySound(SimSound::GUNFIRE);
+        simListener().sound(SimSound::GUNFIRE);
     }
     game.reputation = bounded(double(game.reputation) - 4.0);
     destroyOffice(floor, slot);  // the embezzler flag is already cleared
+    simListener().officeAttacked(slot, kind, furnishing);
 }
 
-void terroristAttackCompany() {
-    for (int slot : ATTACK_ORDER) attackSlot(slot);
-    postCorporateEvent(TERRORIST_EVENT, 0);
+void runTerroristAttack() {
+    SimListener& listener = simListener();
+    const bool floorValid = game.currentFloor >= 0 && game.currentFloor < FLOOR_COUNT;
+    listener.terroristArrives();
+    for (int leg = 0; leg < TERRORIST_LEG_COUNT; ++leg) {
+        listener.terroristWalks(leg);
+        if (!floorValid) continue;
+        for (int i = 0; i < TERRORIST_LEGS[leg].attackCount; ++i) attackSlot(TERRORIST_LEGS[leg].attacks[i]);
+    }
+    listener.terroristLeaves();
+    postCorporateEvent(TERRORIST_EVENT);
 }
 
 int16_t taxAuditVerdict() {
     if (game.payrollTaxes > 5) {
-        notifySound(SimSound::GOTCHA);
+        simListener().sound(SimSound::GOTCHA);
         bankruptPending = 1;
+        simListener().wentBankrupt();
         return 1;
     }
-    notifySound(SimSound::TAX_OFFICE);
+    simListener().sound(SimSound::TAX_OFFICE);
     return 0;
-}
-
-int16_t eventsCommand(HWND window, int commandId) {
-    const bool eventCommand = commandId >= CMD_EVENT_FIRE && commandId <= CMD_EVENT_TAX_AUDIT;
-    if (eventCommand && noEvents) return 1;  // greyed while "No Events" is checked
-    switch (commandId) {
-    case CMD_EVENT_PUBLIC_OFFERING: goPublic(window); return 1;
-    case CMD_EVENT_FIRE:
-        fireStepNotified();
-        notifySound(SimSound::FIRE_ALARM);
-        return 1;
-    case CMD_EVENT_EMBEZZLEMENT: startEmbezzlement(); return 1;
-    case CMD_EVENT_TERRORIST:
-        if (game.fireFloor < 0) terroristPending = 1;
-        return 1;
-    case CMD_EVENT_SCANDAL: postCorporateEvent(FIRST_SCANDAL_EVENT + randomBelow(SCANDAL_EVENT_COUNT), 0); return 1;
-    case CMD_EVENT_TAX_AUDIT: auditPending = 1; return 1;
-    case CMD_EVENT_NO_EVENTS: toggleNoEvents(window); return 1;
-    default: return 0;
-    }
 }

@@ -1,12 +1,9 @@
 // What the corporate events do to the company: scandals and honours with their lawsuits,
-// embezzlers, strikes, the tax audit's verdict, and the damage of fires and bombs. Also the Events
-// menu commands, which the main window's command dispatch hands over.
+// embezzlers, strikes, the tax audit's verdict, the terrorist's attack and the damage of fires and
+// bombs.
 #pragma once
 
 #include <cstdint>
-
-#include "platform/types.h"
-#include "res/ids/menu_main.h"
 
 // The events of the table: 128..136 scandals and honours, the close of an attack and of a fire.
 constexpr int FIRST_SCANDAL_EVENT = 128;
@@ -25,12 +22,12 @@ enum ChargeCategory : int {
 };
 
 // Applies one row of the event table: reputation, insurance, the charge, the headline.
-void postCorporateEvent(int event, HINSTANCE instance);
+void postCorporateEvent(int event);
 // Turns at most one occupant in every band of six floors into an embezzler.
 void startEmbezzlement();
 // Starts a strike of the assemblers and shippers when the margin outruns their pay, and ends it
 // when it no longer does. Every unpaused tick, after the model.
-void checkStrike(HWND window);
+void checkStrike();
 
 // The damage of fires and bombs.
 void writeOffEquipment();                // one office's share of the furniture and equipment
@@ -39,15 +36,22 @@ void inventoryLossClaim();               // the stock lost with a factory office
 // One attack on a slot of the current floor: the occupant escapes one time in two; otherwise the
 // office is lost, with gunfire or an explosion.
 void attackSlot(int slot);
-// The slots of the current floor in the order the attacker visits them.
-constexpr int ATTACK_ORDER[16] = {10, 9, 13, 12, 8, 5, 4, 0, 1, 2, 6, 3, 7, 14, 11, 15};
-// The company side of a terrorist attack: every slot of the current floor attacked in order, then
-// the event of the attack. The walking attacker is the building view's.
-void terroristAttackCompany();
+// The attacker's round of the current floor: seven legs round the central block of rooms, and the
+// slots beside each leg, which he attacks once the leg is walked. The last two legs lead out.
+constexpr int TERRORIST_LEG_COUNT = 7;
+struct TerroristLeg {
+    int attackCount;
+    int attacks[4];
+};
+constexpr TerroristLeg TERRORIST_LEGS[TERRORIST_LEG_COUNT] = {
+    {2, {10, 9}}, {3, {13, 12, 8}}, {4, {5, 4, 0, 1}}, {4, {2, 6, 3, 7}}, {3, {14, 11, 15}}, {0, {}}, {0, {}},
+};
+// The whole terrorist attack on the current floor: the listener is told of his arrival, of each
+// leg before its attacks and of his leaving; then the event of the attack. On a floor outside the
+// building he walks without attacking.
+void runTerroristAttack();
 
 // The tax office's verdict after the audit notice: payroll taxes above 5 ruin the company (the
 // "gotcha" sound and the bankruptcy notice); otherwise the tax office's sound. Returns 1 when ruined.
 int16_t taxAuditVerdict();
 
-// Events menu commands CMD_EVENT_PUBLIC_OFFERING to CMD_EVENT_NO_EVENTS. Returns 0 for another command.
-int16_t eventsCommand(HWND window, int commandId);

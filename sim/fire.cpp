@@ -1,16 +1,13 @@
-// The fire's state machine. Drawing goes through the view's hooks, but the flame picture's random
-// choice is made here whenever the burning floor is shown, so the draws are the same with or
-// without a view.
+// The fire's state machine. The flame picture's random choice is made here whenever the burning
+// floor is shown, so the draws are the same with or without a listener.
 #include "sim/fire.h"
 
 #include <cstring>
 
 #include "sim/events.h"
 #include "sim/game_state.h"
-#include "sim/notify.h"
+#include "sim/listener.h"
 #include "sim/random.h"
-
-FireView fireView = {};
 
 namespace {
 
@@ -18,15 +15,20 @@ struct StepState {
     bool isNew = false;
     bool lit = false;
     bool burning = false;
+    FireChange changes[SLOTS_PER_FLOOR * FIRE_QUARTERS * 2];  // a quarter may burn out and flare in one step
+    int changeCount = 0;
+    void changed(int slot, int quarter, int picture) {
+        changes[changeCount++] = FireChange{int16_t(slot), int16_t(quarter), int16_t(picture)};
+    }
 };
 
 bool floorShown() { return game.fireFloor == game.currentFloor; }
 
 // Steps 1 to 3: burning out, flaring up, calming down.
-int changeState(int c, int slot, int quarter) {
+int changeState(int c, int slot, int quarter, StepState& step) {
     if ((randomBelow(100) == 2 && c == FIRE_BURNING) || c == FIRE_DOUSED) {
         c = FIRE_BURNT_OUT;
-        if (floorShown() && fireView.drawAshes) fireView.drawAshes(slot, quarter);
+        if (floorShown()) step.changed(slot, quarter, 0);
     }
     if (randomBelow(50) == 2 && c == FIRE_BURNING) c = FIRE_FIERCE;
     if (randomBelow(50) == 2 && c == FIRE_FIERCE) c = FIRE_BURNING;
@@ -34,13 +36,10 @@ int changeState(int c, int slot, int quarter) {
 }
 
 int stepQuarter(int c, int slot, int quarter, StepState& step) {
-    c = changeState(c, slot, quarter);
+    c = changeState(c, slot, quarter, step);
     if (c > FIRE_BURNT_OUT) {
         step.burning = true;
-        if (floorShown()) {
-            int picture = c + randomBelow(2);
-            if (fireView.drawFlame) fireView.drawFlame(slot, quarter, picture);
-        }
+        if (floorShown()) step.changed(slot, quarter, c + randomBelow(2));
         return c;
     }
     if ((randomBelow(200) == 1 && c == FIRE_UNTOUCHED) || (step.isNew && !step.lit)) {
@@ -55,9 +54,9 @@ int stepQuarter(int c, int slot, int quarter, StepState& step) {
 
 void putOut() {
     std::memset(game.fireSlots, 0, sizeof game.fireSlots);
-    notifyFireOut(game.fireFloor);
+    simListener().fireOut(game.fireFloor);
     game.fireFloor = -1;
-    postCorporateEvent(FIRE_EVENT, 0);
+    postCorporateEvent(FIRE_EVENT);
 }
 
 }  // namespace
@@ -71,5 +70,6 @@ void advanceFire() {
     for (int slot = 0; slot < SLOTS_PER_FLOOR; ++slot)
         for (int quarter = 0; quarter < FIRE_QUARTERS; ++quarter)
             game.fireSlots[slot][quarter] = int16_t(stepQuarter(game.fireSlots[slot][quarter], slot, quarter, step));
+    if (step.changeCount > 0) simListener().fireStepped(step.changes, step.changeCount);
     if (!step.burning) putOut();
 }

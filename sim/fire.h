@@ -2,14 +2,6 @@
 // fire, flare up, calm down and burn out, and occupied offices they reach are lost.
 #pragma once
 
-// How the building view shows the fire, connected by the shell; any hook left 0 draws nothing. `picture`
-// is the index of the flame picture (the state plus 0 or 1).
-struct FireView {
-    void (*drawAshes)(int slot, int quarter);
-    void (*drawFlame)(int slot, int quarter, int picture);
-};
-extern FireView fireView;
-
 // Fire states of a quarter of a slot.
 enum : int {
     FIRE_UNTOUCHED = 0,
@@ -20,5 +12,6 @@ enum : int {
 };
 
 // One step of the fire; with no fire burning it starts one on a random floor below the top.
-// When nothing burns any more the fire is out and its event is applied.
+// While the burning floor is in view the listener hears of the quarters that changed their look
+// (fireStepped); when nothing burns any more the fire is out (fireOut) and its event is applied.
 void advanceFire();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "sim/challenge.h"
 #include "sim/history.h"
 
 alignas(4) GameState game;
@@ -418,6 +419,7 @@ void clearFinances() {
 
 void initGameState() {
     clearHistory();
+    endChallenge();  // a new company plays the open game until a challenge is taken up
     game.companyName[0] = 0;
     game.productName[0] = 0;
     game.stockSymbol[0] = 0;

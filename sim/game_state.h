@@ -13,6 +13,12 @@ constexpr int SLOTS_PER_FLOOR = 16;
 constexpr int FIRE_QUARTERS = 4;
 constexpr int LAWSUIT_CATEGORIES = 5;
 
+// The kinds of office, the index of staffCount and the kind of an office slot.
+enum OfficeKind : int16_t { KIND_MANAGER = 0, KIND_SELLER = 1, KIND_ASSEMBLER = 2, KIND_SHIPPER = 3 };
+constexpr int OFFICE_KIND_COUNT = 4;
+// An occupied office shows one of its kind's three furnishings, drawn at random when it opens.
+constexpr int FURNISHING_COUNT = 3;
+
 // The record is packed: its fields sit at the file's offsets, most of the reals on 2-byte
 // boundaries. Read and assign the fields directly; do not bind references or pointers to the
 // reals (copy them into a local instead), since they are not aligned for their type; in a test,

@@ -8,12 +8,9 @@
 
 #include "sim/arith.h"
 #include "sim/game_state.h"
-#include "sim/notify.h"
-#include "sim/runtime.h"
+#include "sim/listener.h"
 
 namespace {
-
-constexpr int GAUGE_MAX_HEIGHT = 33;
 
 double managers() { return game.staffCount[0]; }
 double sellers() { return game.staffCount[1]; }
@@ -132,25 +129,11 @@ void sellerCommission() {
     if (commission > game.sellerPayroll) game.sellerPayroll = bounded(commission);
 }
 
-// Moves one gauge's top to show `part` of `total`; invalidates the strip between old and new top.
-void moveGauge(HWND window, RECT& gauge, double part, double total) {
-    int16_t oldTop = gauge.top;
-    int32_t height = whole16(part * 100.0 / total / 3.1);
-    height = std::min(height, GAUGE_MAX_HEIGHT);
-    gauge.top = int16_t(gauge.bottom - height);
-    if (window == 0 || gauge.top == oldTop) return;
-    RECT strip = gauge;
-    strip.top = std::min(oldTop, gauge.top);
-    strip.bottom = std::max(oldTop, gauge.top);
-    notifyRepaint(window, &strip);
-}
-
-void gauges(HWND window) {
+void gauges() {
     double supply = double(game.inventory) + game.production;
     double total = supply + game.orders;
     if (double(game.production) + game.orders + game.inventory == 0 || total == 0) return;
-    moveGauge(window, stockGauge, supply, total);
-    moveGauge(window, ordersGauge, game.orders, total);
+    simListener().gaugesMoved(supply * 100.0 / total, game.orders * 100.0 / total);
 }
 
 }  // namespace
@@ -159,7 +142,7 @@ double marginDivisor() { return (game.grossMargin <= 0 ? 1 : game.grossMargin) /
 
 double complementDivisor() { return (game.grossMargin >= 100 ? 1 : 100 - game.grossMargin) / 100.0; }
 
-void recomputeModel(HWND window) {
+void recomputeModel() {
     unitPricing();
     companyImage();
     stockValue();
@@ -173,7 +156,7 @@ void recomputeModel(HWND window) {
     productionOfTheQuarter();
     shipping();
     sellerCommission();
-    gauges(window);
+    gauges();
 }
 
 // The counts and capacities are whole numbers of 32 bits: a company may make, sell and ship more

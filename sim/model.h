@@ -2,11 +2,9 @@
 // operating rates, recomputed on every unpaused tick, and the quarterly service rating.
 #pragma once
 
-#include "platform/types.h"
-
-// Recomputes the rates of the record from its inputs and moves the tops of the two gauges,
-// invalidating the strips that changed (no erase) in `window` (0 for none).
-void recomputeModel(HWND window);
+// Recomputes the rates of the record from its inputs and tells the listener where the two gauges
+// stand.
+void recomputeModel();
 // Rates how overloaded the company is; once a quarter, after the accounts.
 void updateServiceScore();
 

@@ -10,5 +10,3 @@ int16_t terroristPending = 0;
 int16_t noEvents = 0;
 uint32_t lastQuarterTick = 0;
 char headlineText[HEADLINE_TEXT_SIZE] = {};
-RECT stockGauge = {};
-RECT ordersGauge = {};

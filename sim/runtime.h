@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-#include "platform/types.h"
-
 extern int16_t headlinesPending;  // a headline waits in headlineText
 extern int16_t strikePending;     // the strike notice is to be shown
 extern int16_t bankruptPending;   // the bankruptcy notice is to be shown; the program then ends
@@ -14,6 +12,3 @@ extern int16_t noEvents;          // "No Events" is checked
 extern uint32_t lastQuarterTick;  // clock reading (sixtieths of a second) when the last quarter closed
 constexpr int HEADLINE_TEXT_SIZE = 256;
 extern char headlineText[HEADLINE_TEXT_SIZE];
-// The two bar gauges of the main window, whose tops the model moves. The shell lays them out.
-extern RECT stockGauge;
-extern RECT ordersGauge;

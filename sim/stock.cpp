@@ -7,7 +7,7 @@
 #include "sim/arith.h"
 #include "sim/events.h"
 #include "sim/game_state.h"
-#include "sim/notify.h"
+#include "sim/listener.h"
 #include "sim/runtime.h"
 
 namespace {
@@ -27,7 +27,7 @@ void postCompanyHeadline(const char* tail) {
 
 }  // namespace
 
-void goPublic(HWND window) {
+void goPublic() {
     game.isPublic = 1;
     game.sharePrice = OFFERING_PRICE;
     game.sharesOutstanding =
@@ -38,7 +38,7 @@ void goPublic(HWND window) {
     game.offeringMark = bounded(game.offeringMark - 25.0);
     game.companyValue = bounded(double(game.sharePrice) * game.sharesOutstanding);
     postCompanyHeadline(" MAKES INITIAL PUBLIC OFFERING");
-    notifyEnableCommand(window, CMD_EVENT_PUBLIC_OFFERING, false);
+    simListener().offeringAvailable(false);
 }
 
 void checkStockSplit() {

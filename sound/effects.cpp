@@ -4,7 +4,7 @@
 #include "sound/effects.h"
 
 #include "platform/win16.h"
-#include "sound/theme_tune.h"
+#include "res/data/theme_tune.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
 // The seam check: game code reaches the host only through the platform layer, and each game folder
 // includes only the folders below it. It refuses, in the folders it is given, an include of SDL,
-// of the layer's internals or of a folder above, and any direct use of the C library's clock,
-// files, random numbers, environment or exit. Run by ctest over the game folders; `--self-test`
-// runs it over a table of small cases.
+// of the layer's internals or of a folder above (quoted or in angle brackets), of the standard
+// headers of threads and the host's file system, and any direct use of the C library's clock,
+// files, random numbers, environment or exit, of threads or of std::filesystem. The compiler holds
+// the same line through platform/seam.h; this check also sees the include order of the folders.
+// Run by ctest over the game folders; `--self-test` runs it over a table of small cases.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -36,6 +38,20 @@ const char* const FORBIDDEN_CALLS[] = {
 const char* const FORBIDDEN_NAMES[] = {
     "ifstream", "ofstream", "fstream", "FILE", "system_clock", "steady_clock",
     "high_resolution_clock", "random_device", "mt19937", "default_random_engine",
+    "filesystem", "this_thread", "thread", "jthread", "async", "pthread_create",
+};
+
+// Standard headers that bring only what the game may not use: threads, the host's file system,
+// the C++ library's files and generators.
+const char* const FORBIDDEN_HEADERS[] = {
+    "filesystem", "thread", "future", "mutex", "shared_mutex", "condition_variable", "stop_token",
+    "semaphore", "latch", "barrier", "fstream", "random", "pthread.h", "dirent.h", "sys/stat.h",
+    "fcntl.h",
+};
+
+// The folders of the project: an include of one of them in angle brackets is read as a quoted one.
+const char* const PROJECT_FOLDERS[] = {
+    "platform", "res", "sim", "sound", "dialogs", "view", "files", "shell", "tests", "tools", "fuzz", "bench",
 };
 
 // What each game folder may include, in the order of the libraries: the simulation sees the
@@ -47,7 +63,7 @@ struct FolderIncludes {
 const FolderIncludes LAYERS[] = {
     {"res", {"res/", "platform/"}},
     {"sim", {"sim/", "res/", "platform/types.h", "platform/kernel.h", "platform/resource.h"}},
-    {"sound", {"sound/", "platform/"}},
+    {"sound", {"sound/", "res/", "platform/"}},
     {"dialogs", {"dialogs/", "sound/", "sim/", "res/", "platform/"}},
     {"view", {"view/", "dialogs/", "sound/", "sim/", "res/", "platform/"}},
     {"files", {"files/", "dialogs/", "sound/", "sim/", "res/", "platform/"}},
@@ -137,6 +153,19 @@ bool includeAllowed(const FolderIncludes* layer, const std::string& path) {
     return false;
 }
 
+// The path between the quotes or the angle brackets of an include ("" when there is none).
+std::string includePath(const std::string& name) {
+    if (name.empty() || (name[0] != '"' && name[0] != '<')) return "";
+    size_t end = name.find(name[0] == '"' ? '"' : '>', 1);
+    return end == std::string::npos ? "" : name.substr(1, end - 1);
+}
+
+bool projectPath(const std::string& path) {
+    const std::string first = path.substr(0, path.find('/'));
+    return path.find('/') != std::string::npos &&
+           std::find(std::begin(PROJECT_FOLDERS), std::end(PROJECT_FOLDERS), first) != std::end(PROJECT_FOLDERS);
+}
+
 void checkIncludes(const std::string& code, const std::string& folder, std::vector<Finding>& found) {
     std::istringstream lines(code);
     std::string line;
@@ -145,11 +174,16 @@ void checkIncludes(const std::string& code, const std::string& folder, std::vect
         if (hash == std::string::npos) continue;
         std::string name = line.substr(hash + 8);
         name.erase(0, name.find_first_not_of(" \t"));
-        if (name.rfind("<SDL", 0) == 0 || name.rfind("\"SDL", 0) == 0)
+        const std::string path = includePath(name);
+        const bool angled = !name.empty() && name[0] == '<';
+        if (path.rfind("SDL", 0) == 0 || path.find("/SDL") != std::string::npos)
             found.push_back({n, "includes SDL: " + name});
-        else if (name.find("platform/internal/") != std::string::npos)
+        else if (path.find("platform/internal/") != std::string::npos)
             found.push_back({n, "includes the layer's internals: " + name});
-        else if (name[0] == '"' && !includeAllowed(layerOf(folder), name.substr(1, name.find('"', 1) - 1)))
+        else if (angled && std::find(std::begin(FORBIDDEN_HEADERS), std::end(FORBIDDEN_HEADERS), path) !=
+                               std::end(FORBIDDEN_HEADERS))
+            found.push_back({n, "includes " + name + ", which the game reaches through the platform layer"});
+        else if ((!angled || projectPath(path)) && !includeAllowed(layerOf(folder), path))
             found.push_back({n, "includes a header " + folder + "/ may not see: " + name});
     }
 }
@@ -183,7 +217,14 @@ std::vector<Finding> check(const std::string& text, const std::string& folder) {
     std::string code = codeOnly(text);
     std::vector<Finding> found;
     checkIncludes(code, folder, found);
-    checkWords(code, found);
+    // The words of the code only: an include's file name (<thread>) is the include check's.
+    std::string words = code;
+    for (size_t at = words.find("#include"); at != std::string::npos; at = words.find("#include", at)) {
+        size_t end = words.find('\n', at);
+        if (end == std::string::npos) end = words.size();
+        std::fill(words.begin() + long(at), words.begin() + long(end), ' ');
+    }
+    checkWords(words, found);
     std::sort(found.begin(), found.end(), [](const Finding& a, const Finding& b) { return a.line < b.line; });
     return found;
 }
@@ -234,6 +275,16 @@ const Case SELF_TEST[] = {
     {"#include \"platform/user.h\"\n", 1, "sim"},
     {"#include \"platform/kernel.h\"\n#include \"res/ids/menu_main.h\"\n", 0, "sim"},
     {"#include \"shell/globals.h\"\n", 1, "dialogs"},
+    {"#include <shell/globals.h>\n", 1, "sim"},
+    {"#include <view/scene.h>\n#include <sim/clock.h>\n", 1, "files"},
+    {"#include <sys/types.h>\n#include <cstdio>\n", 0, "sim"},
+    {"#include <filesystem>\n", 1},
+    {"#include <thread>\n#include <fstream>\n", 2, "shell"},
+    {"#include <SDL2/SDL.h>\n", 1, "shell"},
+    {"auto here = std::filesystem::current_path();\n", 1},
+    {"namespace fs = std::filesystem;\n", 1, "files"},
+    {"std::this_thread::sleep_for(delay);\n", 1, "dialogs"},
+    {"std::thread worker(run);\n", 1, "shell"},
     {"#include \"view/scene.h\"\n", 1, "files"},
     {"#include \"view/scene.h\"\n#include \"files/saved_games.h\"\n", 0, "shell"},
     {"#include <SDL.h>\n", 1},

@@ -10,6 +10,7 @@
 #include "sim/economy.h"
 #include "sim/events.h"
 #include "sim/game_state.h"
+#include "sim/listener.h"
 #include "sim/model.h"
 #include "sim/random.h"
 
@@ -24,8 +25,11 @@ struct SteppedClock : KernelClock {
     DWORD calendarSeconds() override { return 631152000u; }
 };
 
-int closedYears = 0;
-void countYear(HWND) { ++closedYears; }
+// Hears the year ends, and nothing else.
+struct YearCounter : SimListener {
+    int closedYears = 0;
+    void yearClosing() override { ++closedYears; }
+};
 
 }  // namespace
 
@@ -36,16 +40,19 @@ int main() {
     initGameState();
     seedRandom(1901);
     loadEconomy(0);
-    showYearEndStatements = countYear;
+    YearCounter years;
+    installSimListener(&years);
     const int firstYear = game.year;
     const DWORD yearMs = DWORD(4 * game.speedLevel * QUARTER_JIFFIES * JIFFY_MS) + TICK_MS;
     for (DWORD t = 0; t < YEARS * yearMs; t += TICK_MS) {
         clock.ms += TICK_MS;
-        recomputeModel(0);
-        checkStrike(0);
-        quarterTick(0, 0);
+        recomputeModel();
+        checkStrike();
+        quarterTick();
     }
     setKernelClock(nullptr);
+    installSimListener(nullptr);
+    const int closedYears = years.closedYears;
     std::printf("sim_alone: %d -> %d, %d year ends\n", firstYear, int(game.year), closedYears);
     if (closedYears != YEARS || game.year != firstYear + YEARS) {
         std::printf("sim_alone: expected %d year ends and the year %d\n", YEARS, firstYear + YEARS);

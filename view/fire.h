@@ -4,12 +4,11 @@
 #pragma once
 
 #include "platform/types.h"
+#include "sim/listener.h"
 
-// Connects the company's fire to the pictures of the burning floor.
-void connectFireView();
-// One step of the fire, drawn into the main window when the burning floor is shown. With no fire
-// burning it starts one on a random floor below the top.
-void fireStep();
+// Draws what one step of the fire changed on the burning floor's plan, in order, into the main
+// window (nothing before it exists).
+void drawFireChanges(const FireChange* changes, int count);
 
 // The 27 x 27 square of quarter `quarter` (0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right)
 // of slot `slot` of the floor plan.

@@ -1,11 +1,9 @@
-// Moving between floors, adding floors, and the mouse tools on the office slots of the current
-// floor. Every office placed or dismissed moves the staff count of its kind by exactly one.
+// Moving between floors and the mouse tools on the office slots of the current floor, turned into
+// the company's commands; and the repaints and sounds that show what they changed.
 #include "view/floors.h"
 
 #include "dialogs/run_dialog.h"
 #include "platform/win16.h"
-#include "sim/game_state.h"
-#include "sim/random.h"
 #include "sound/effects.h"
 #include "view/pictures.h"
 #include "view/scene.h"
@@ -28,41 +26,9 @@ void invalidateFloorMarker(int floor) {
     invalidate(band);
 }
 
-void dismissOffice(OfficeSlot& office, int slot) {
-    if (office.kind >= 0 && office.kind < OFFICE_KIND_COUNT) game.staffCount[office.kind] -= 1;
-    office.kind = 0;
-    office.furnishing = 0;
-    invalidate(officeSlotRects[slot]);
-    playDismissal();
-}
-
-void placeOffice(OfficeSlot& office, int slot, int kind) {
-    game.staffCount[kind] += 1;
-    office.kind = int16_t(kind);
-    office.furnishing = int16_t(randomBelow(3) + 1);
-    invalidate(officeSlotRects[slot]);
-    playClick();
-}
-
 }  // namespace
 
-void floorLabelFor(int floor, char out[2]) {
-    floor = floorIndex(floor);
-    out[0] = floor < 9 ? ' ' : '1';
-    out[1] = char(floor < 9 ? '1' + floor : '0' + (floor - 9));
-}
-
-void changeFloor(int delta) {
-    int target = game.currentFloor + delta;
-    if (target < 0 || target > game.topFloor || !validFloor(target)) return;
-    elevatorRidePending = 1;
-    invalidateFloorMarker(game.currentFloor);
-    game.currentFloor = int16_t(target);
-    invalidateFloorMarker(game.currentFloor);
-    floorLabelFor(game.currentFloor, game.floorLabel);
-    invalidate(OFFICE_AREA);
-    invalidate(ELEVATOR_PICTURE);
-}
+void changeFloor(int delta) { moveToFloor(game.currentFloor + delta); }
 
 void floorUp() {
     if (game.currentFloor < game.topFloor) changeFloor(+1);
@@ -80,39 +46,37 @@ void selectFloorAt(POINT point) {
     changeFloor(found - game.currentFloor);
 }
 
-void expandOffice() {
-    if (game.topFloor >= TOP_FLOOR_MAX) return;
-    playConstruction();
-    game.topFloor += 1;
-    invalidate(BUILDING_COLUMN);
-}
-
 void applyToolToSlot(int slot) {
     if (slot < 0 || slot >= SLOTS_PER_FLOOR || !validFloor(game.currentFloor)) return;
-    OfficeSlot& office = game.offices[game.currentFloor][slot];
-    bool occupied = office.furnishing >= 1;
     switch (selectedTool) {
-    case TOOL_DISMISS:
-        if (occupied) dismissOffice(office, slot);
-        break;
-    case TOOL_ZOOM:
-        openZoomView(slot);
-        break;
+    case TOOL_DISMISS: dismissOffice(game.currentFloor, slot); break;
+    case TOOL_ZOOM: openZoomView(slot); break;
     case TOOL_MANAGER:
     case TOOL_SELLER:
     case TOOL_ASSEMBLER:
-    case TOOL_SHIPPER:
-        if (!occupied) placeOffice(office, slot, selectedTool - TOOL_MANAGER);
-        break;
-    default:
-        break;
+    case TOOL_SHIPPER: openOffice(game.currentFloor, slot, selectedTool - TOOL_MANAGER); break;
+    default: break;
     }
 }
 
-int countOffices(int kind) {
-    int count = 0;
-    for (const auto& floor : game.offices)
-        for (const OfficeSlot& office : floor)
-            if (office.furnishing >= 1 && office.kind == kind) ++count;
-    return count;
+void showFloorChange(int from, int to) {
+    elevatorRidePending = 1;
+    invalidateFloorMarker(from);
+    invalidateFloorMarker(to);
+    invalidate(OFFICE_AREA);
+    invalidate(ELEVATOR_PICTURE);
+}
+
+void showOfficeChange(int floor, int slot) {
+    if (slot < 0 || slot >= OFFICE_SLOT_COUNT) return;
+    if (floor == game.currentFloor) invalidate(officeSlotRects[slot]);
+    if (validFloor(floor) && game.offices[floor][slot].furnishing >= 1)
+        playClick();
+    else
+        playDismissal();
+}
+
+void showBuildingGrowth() {
+    playConstruction();
+    invalidate(BUILDING_COLUMN);
 }

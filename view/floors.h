@@ -1,16 +1,16 @@
-// Floors and office slots of the tower: moving between floors, adding floors, and placing and
-// dismissing offices with the mouse tools, with the staff counts kept equal to the occupied slots.
+// Floors and office slots of the tower as the player works them: the floor buttons and the tower's
+// storeys, the mouse tools on the office slots of the floor in view, and how the scene shows what
+// the company's commands changed. The rules (the staff counts, the furnishing drawn at random,
+// the building's height) are the simulation's commands (sim/commands.h).
 #pragma once
 
 #include <cstdint>
 
 #include "platform/types.h"
+#include "sim/commands.h"
 #include "sim/game_state.h"
 
-constexpr int TOP_FLOOR_MAX = FLOOR_COUNT - 1;
-
-// Moves the view by `delta` floors: sets the elevator ride pending, moves the floor marker,
-// updates `floorLabel` and repaints the office area and the elevator. A move that would leave
+// Moves the view by `delta` floors (the company's moveToFloor). A move that would leave
 // 0..topFloor is refused (nothing changes).
 void changeFloor(int delta);
 
@@ -22,17 +22,14 @@ void floorDown();
 // above the tower, the gaps and the current floor do nothing.
 void selectFloorAt(POINT point);
 
-// Events command 401 "Expand Office": one more floor (with the construction sound) up to
-// eighteen; at eighteen floors nothing at all happens.
-void expandOffice();
-
 // The mouse tool `selectedTool` applied to slot `slot` of the current floor (dismiss, zoom or
-// place an office). A slot outside 0..15 or a tool outside 1..6 does nothing.
+// open an office). A slot outside 0..15 or a tool outside 1..6 does nothing.
 void applyToolToSlot(int slot);
 
-// The two characters of `floorLabel` for floor index `floor` (0 gives " 1", 17 gives "18"); a
-// floor outside 0..17 is clamped into it.
-void floorLabelFor(int floor, char out[2]);
-
-// The number of occupied slots of `kind` in the whole building (what staffCount[kind] holds).
-int countOffices(int kind);
+// How the scene shows the company's changes: the floor in view moved (the elevator ride pending,
+// the floor marker moved, the office area and the elevator repainted); an office of the floor in
+// view opened or was dismissed (its slot repainted, with the click or the dismissal sound); the
+// building grew (the construction sound, the tower repainted).
+void showFloorChange(int from, int to);
+void showOfficeChange(int floor, int slot);
+void showBuildingGrowth();

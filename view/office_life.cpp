@@ -24,22 +24,22 @@ constexpr Seat ASSEMBLER_SEATS[] = {{9, 12, DIR_UP}, {31, 15, DIR_RIGHT}, {31, 3
 constexpr Seat SHIPPER_SEATS[] = {{29, 30, DIR_RIGHT}, {16, 12, DIR_LEFT}};
 
 template <size_t N>
-void seatPeople(HDC dc, int slot, const Seat (&seats)[N]) {
-    for (const Seat& seat : seats) drawPerson(dc, slot, seat.x, seat.y, seat.facing);
+void seatPeople(HDC dc, int slot, int kind, const Seat (&seats)[N]) {
+    for (const Seat& seat : seats) drawPerson(dc, slot, kind, seat.x, seat.y, seat.facing);
 }
 
 bool workersAtWork() { return game.workersOnJob == 1; }
 
 void drawOfficePeople(HDC dc, int slot, int kind) {
     switch (kind) {
-        case KIND_MANAGER: seatPeople(dc, slot, MANAGER_SEATS); break;
-        case KIND_SELLER: seatPeople(dc, slot, SELLER_SEATS); break;
+        case KIND_MANAGER: seatPeople(dc, slot, kind, MANAGER_SEATS); break;
+        case KIND_SELLER: seatPeople(dc, slot, kind, SELLER_SEATS); break;
         case KIND_ASSEMBLER:
-            if (workersAtWork()) seatPeople(dc, slot, ASSEMBLER_SEATS);
+            if (workersAtWork()) seatPeople(dc, slot, kind, ASSEMBLER_SEATS);
             break;
         case KIND_SHIPPER:
             if (workersAtWork()) {
-                seatPeople(dc, slot, SHIPPER_SEATS);
+                seatPeople(dc, slot, kind, SHIPPER_SEATS);
                 conveyorStep(dc, slot);
             }
             break;
@@ -51,10 +51,11 @@ bool validFloor(int floor) { return floor >= 0 && floor < FLOOR_COUNT; }
 
 }  // namespace
 
-void drawPerson(HDC dc, int slot, int x, int y, Direction direction) {
+void drawPerson(HDC dc, int slot, int kind, int x, int y, Direction direction) {
     bool upright = direction == DIR_UP || direction == DIR_DOWN;
     int d = direction >= 0 && direction < DIRECTION_COUNT ? direction : DIR_UP;
-    HBITMAP picture = personPictures[d][randomBelow(PERSON_POSE_COUNT)];
+    int job = kind >= 0 && kind < OFFICE_KIND_COUNT ? kind : KIND_MANAGER;
+    HBITMAP picture = personPictures[job][d][randomBelow(PERSON_POSE_COUNT)];
     const RECT& room = officeSlotRects[slot];
     drawPicture(dc, room.left + x, room.top + y, upright ? 13 : 10, upright ? 10 : 13, picture);
 }

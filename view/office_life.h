@@ -19,8 +19,9 @@ constexpr int PARCEL_LEFT = 7, PARCEL_GAP = 31;
 // One tick of office life, drawn straight into the main window.
 void animateOfficePeople();
 
-// A seated person at (x, y) from the slot's top-left corner facing `direction`, in a random pose.
-void drawPerson(HDC dc, int slot, int x, int y, Direction direction);
+// A seated person of the office kind `kind` (in that job's costume) at (x, y) from the slot's
+// top-left corner facing `direction`, in a random pose.
+void drawPerson(HDC dc, int slot, int kind, int x, int y, Direction direction);
 
 // The two parcels of slot `slot` of the current floor one pixel further down the conveyor; at the
 // end of the conveyor they are taken off and the office picture is restored there by the next paint.

@@ -14,8 +14,8 @@ HBITMAP buildingPicture = 0;
 HBITMAP boxPicture = 0;
 HBITMAP emailPicture = 0;
 HBITMAP officePictures[OFFICE_KIND_COUNT][FURNISHING_COUNT] = {};
-HBITMAP bombPictures[OFFICE_KIND_COUNT] = {};
-HBITMAP personPictures[DIRECTION_COUNT][PERSON_POSE_COUNT] = {};
+HBITMAP bombPictures[OFFICE_KIND_COUNT][FURNISHING_COUNT] = {};
+HBITMAP personPictures[OFFICE_KIND_COUNT][DIRECTION_COUNT][PERSON_POSE_COUNT] = {};
 HBITMAP terroristPictures[DIRECTION_COUNT][TERRORIST_STEP_COUNT] = {};
 HBITMAP elevatorPictures[ELEVATOR_STEP_COUNT] = {};
 HBITMAP firePictures[FIRE_PICTURE_COUNT] = {};
@@ -29,6 +29,8 @@ const char* const OFFICE_NAMES[OFFICE_KIND_COUNT] = {"MANAGER", "SELLER", "ASSEM
 const char* const ZOOM_NAMES[ZOOM_KIND_COUNT] = {"MANAGER", "SELLER", "ASSEMBLER", "SHIPPER",
                                                  "THIEF"};
 const char* const DIRECTION_NAMES[DIRECTION_COUNT] = {"UP", "RIGHT", "DOWN", "LEFT"};
+// In front of a seated person's picture name: the manager's set has none.
+const char* const JOB_PREFIXES[OFFICE_KIND_COUNT] = {"", "SELLER_", "ASSEMBLER_", "SHIPPER_"};
 
 HBITMAP load(HINSTANCE instance, const char* name) { return LoadBitmap(instance, name); }
 
@@ -56,6 +58,11 @@ void releaseAll(HBITMAP (&table)[N]) {
 template <size_t N, size_t M>
 void releaseAll(HBITMAP (&table)[N][M]) {
     for (auto& row : table) releaseAll(row);
+}
+
+template <size_t N, size_t M, size_t K>
+void releaseAll(HBITMAP (&table)[N][M][K]) {
+    for (auto& plane : table) releaseAll(plane);
 }
 
 bool validZoomKind(int kind) { return kind >= 0 && kind < ZOOM_KIND_COUNT; }
@@ -120,15 +127,19 @@ void loadPictures(HINSTANCE instance) {
     for (int scene = 0; scene < SCENE_COUNT; ++scene)
         for (int frame = 0; frame < SCENE_FRAME_COUNT; ++frame)
             scenePictures[scene][frame] = loadNamed(instance, "SCENE%d_%d", scene + 1, frame + 1);
-    for (int d = 0; d < DIRECTION_COUNT; ++d)
-        for (int pose = 0; pose < PERSON_POSE_COUNT; ++pose)
-            personPictures[d][pose] = loadNamed(instance, "MAN_%s_%d", DIRECTION_NAMES[d], pose + 1);
+    for (int kind = 0; kind < OFFICE_KIND_COUNT; ++kind)
+        for (int d = 0; d < DIRECTION_COUNT; ++d)
+            for (int pose = 0; pose < PERSON_POSE_COUNT; ++pose)
+                personPictures[kind][d][pose] = loadNamed(instance, "%sMAN_%s_%d", JOB_PREFIXES[kind],
+                                                          DIRECTION_NAMES[d], pose + 1);
     for (int d = 0; d < DIRECTION_COUNT; ++d)
         for (int step = 0; step < TERRORIST_STEP_COUNT; ++step)
             terroristPictures[d][step] =
                 loadNamed(instance, "TERROR_%s_%d", DIRECTION_NAMES[d], step + 1);
     for (int kind = 0; kind < OFFICE_KIND_COUNT; ++kind)
-        bombPictures[kind] = loadNamed(instance, "BOMB_%s", OFFICE_NAMES[kind]);
+        for (int f = 0; f < FURNISHING_COUNT; ++f)
+            bombPictures[kind][f] = f == 0 ? loadNamed(instance, "BOMB_%s", OFFICE_NAMES[kind])
+                                           : loadNamed(instance, "BOMB_%s_%d", OFFICE_NAMES[kind], f + 1);
 }
 
 void loadZoomFrames(int kind) {

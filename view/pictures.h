@@ -6,17 +6,15 @@
 #include <cstdint>
 
 #include "platform/types.h"
+#include "sim/game_state.h"
 
-// Index enumerations of the tables.
-enum OfficeKind : int16_t { KIND_MANAGER = 0, KIND_SELLER = 1, KIND_ASSEMBLER = 2, KIND_SHIPPER = 3 };
+// Index enumerations of the tables (the office kinds are the record's, OfficeKind).
 enum ZoomKind : int16_t { ZOOM_MANAGER = 0, ZOOM_SELLER = 1, ZOOM_ASSEMBLER = 2, ZOOM_SHIPPER = 3,
                           ZOOM_THIEF = 4 };
 enum Direction : int16_t { DIR_UP = 0, DIR_RIGHT = 1, DIR_DOWN = 2, DIR_LEFT = 3 };
 
-constexpr int OFFICE_KIND_COUNT = 4;
 constexpr int ZOOM_KIND_COUNT = 5;
 constexpr int DIRECTION_COUNT = 4;
-constexpr int FURNISHING_COUNT = 3;
 constexpr int PERSON_POSE_COUNT = 6;
 constexpr int TERRORIST_STEP_COUNT = 3;
 constexpr int ELEVATOR_STEP_COUNT = 4;
@@ -35,8 +33,11 @@ extern HBITMAP buildingPicture;   // "BUILD_PICT", 130 x 277
 extern HBITMAP boxPicture;        // "BOX_PICT", 13 x 12
 extern HBITMAP emailPicture;      // "EMAIL", 6 x 5
 extern HBITMAP officePictures[OFFICE_KIND_COUNT][FURNISHING_COUNT];          // 53 x 53
-extern HBITMAP bombPictures[OFFICE_KIND_COUNT];                              // 53 x 53
-extern HBITMAP personPictures[DIRECTION_COUNT][PERSON_POSE_COUNT];           // 13x10 / 10x13
+// The wreck of each furnishing: "BOMB_MANAGER" for the first, "BOMB_MANAGER_2" and "_3" for the others.
+extern HBITMAP bombPictures[OFFICE_KIND_COUNT][FURNISHING_COUNT];            // 53 x 53
+// The seated people wear their job's costume: the manager's set is "MAN_UP_1".., the others'
+// "SELLER_MAN_UP_1".., "ASSEMBLER_MAN_UP_1".., "SHIPPER_MAN_UP_1"..
+extern HBITMAP personPictures[OFFICE_KIND_COUNT][DIRECTION_COUNT][PERSON_POSE_COUNT];  // 13x10 / 10x13
 extern HBITMAP terroristPictures[DIRECTION_COUNT][TERRORIST_STEP_COUNT];     // 22 x 22
 extern HBITMAP elevatorPictures[ELEVATOR_STEP_COUNT];                        // 31 x 46
 extern HBITMAP firePictures[FIRE_PICTURE_COUNT];                             // 28 x 14

@@ -5,3 +5,5 @@ int16_t selectedTool = TOOL_MANAGER;
 int16_t elevatorRidePending = 0;
 RECT officeSlotRects[OFFICE_SLOT_COUNT] = {};
 RECT floorRects[FLOOR_RECT_COUNT] = {};
+RECT stockGauge = {};
+RECT ordersGauge = {};

@@ -24,6 +24,9 @@ extern int16_t selectedTool;         // 1..6, TOOL_MANAGER at start
 extern int16_t elevatorRidePending;  // the next paint shows the elevator ride
 extern RECT officeSlotRects[OFFICE_SLOT_COUNT];  // the office slots of the floor plan
 extern RECT floorRects[FLOOR_RECT_COUNT];        // the storeys on the building, floor 0 lowest
+// The two bar gauges of supply and demand, whose tops follow the model (moveGauges).
+extern RECT stockGauge;
+extern RECT ordersGauge;
 
 // The fixed areas of the scene, in client pixels (left, top, right, bottom; right and bottom are
 // outside).
@@ -37,6 +40,10 @@ constexpr RECT FLOOR_UP_BUTTON = {3, 285, 11, 296};
 constexpr RECT FLOOR_DOWN_BUTTON = {3, 297, 11, 305};
 constexpr RECT OFFICE_AREA = {43, 43, 316, 317};
 constexpr RECT BUILDING_COLUMN = {365, 0, 495, 320};
+constexpr RECT FIGURES_AREA = {90, 20, 330, 40};  // the company's figures
+constexpr RECT DATE_AREA = {40, 20, 200, 40};     // the date strip
+constexpr RECT CHALLENGE_LINE_AREA = {318, 21, 530, 39};  // the challenge's line beside the date
+constexpr int GAUGE_MAX_HEIGHT = 33;
 
 // The buttons of the six tools, indexed by tool number - 1, and their program cursors.
 constexpr RECT TOOL_BUTTONS[6] = {

@@ -1,9 +1,12 @@
 // The terrorist's walk: seven legs round the central block of rooms, one 4-pixel step every eight
-// sixtieths of a second, with the attacks on the rooms beside a leg once it is walked. His
-// pictures have the corridor's grey behind them, so each step covers the last without a trail.
+// sixtieths of a second; the company attacks the rooms beside a leg once it is walked, and the
+// walk shows the wreck of an office it lost. His pictures have the corridor's grey behind them, so
+// each step covers the last without a trail.
 #include "view/terrorist.h"
 
 #include <cmath>
+
+#include <iterator>
 
 #include "dialogs/run_dialog.h"
 #include "platform/win16.h"
@@ -18,24 +21,18 @@ namespace {
 
 constexpr int OFFICE_SIZE = 53;
 
+// The legs of the company's round (TERRORIST_LEGS), as walked. The loop ends 4 pixels left of
+// where it began.
 struct Leg {
     Direction direction;
     int steps;
     int stepPictures;  // how many of the direction's pictures the steps choose from
-    int attackCount;
-    int attacks[4];
 };
-
-// The loop ends 4 pixels left of where it began.
 constexpr Leg LEGS[] = {
-    {DIR_UP, 8, 3, 2, {10, 9}},
-    {DIR_LEFT, 20, 3, 3, {13, 12, 8}},
-    {DIR_UP, 34, 3, 4, {5, 4, 0, 1}},
-    {DIR_RIGHT, 34, 3, 4, {2, 6, 3, 7}},
-    {DIR_DOWN, 34, 3, 3, {14, 11, 15}},
-    {DIR_LEFT, 15, 2, 0, {}},
-    {DIR_DOWN, 8, 2, 0, {}},
+    {DIR_UP, 8, 3},   {DIR_LEFT, 20, 3}, {DIR_UP, 34, 3}, {DIR_RIGHT, 34, 3},
+    {DIR_DOWN, 34, 3}, {DIR_LEFT, 15, 2}, {DIR_DOWN, 8, 2},
 };
+static_assert(std::size(LEGS) == TERRORIST_LEG_COUNT);
 
 struct Walker {
     HDC dc = 0;
@@ -71,36 +68,32 @@ void step(Walker& walker, const Leg& leg) {
     move(walker, leg.direction);
 }
 
-// The company side decides whether the occupant escapes; an office it empties shows the wreck.
-void attack(const Walker& walker, int slot) {
-    const OfficeSlot& office = game.offices[game.currentFloor][slot];
-    bool wasOccupied = office.furnishing >= 1;
-    int kind = office.kind;
-    attackSlot(slot);
-    if (!wasOccupied || office.furnishing >= 1 || walker.dc == 0) return;
-    if (kind < 0 || kind >= OFFICE_KIND_COUNT) return;
-    const RECT& r = officeSlotRects[slot];
-    drawPicture(walker.dc, r.left, r.top, OFFICE_SIZE, OFFICE_SIZE, bombPictures[kind]);
-}
-
-void walkLeg(Walker& walker, const Leg& leg) {
-    for (int i = 0; i < leg.steps; ++i) step(walker, leg);
-    for (int i = 0; i < leg.attackCount; ++i) attack(walker, leg.attacks[i]);
-}
+// The walk under way (one at a time: the attack holds the program).
+Walker walker;
 
 }  // namespace
 
-void terroristAttack() {
-    Walker walker;
-    bool floorValid = game.currentFloor >= 0 && game.currentFloor < FLOOR_COUNT;
+void beginTerroristWalk() {
+    walker = Walker{};
     if (mainWindow != 0) walker.dc = GetDC(mainWindow);
-    for (const Leg& leg : LEGS) {
-        if (floorValid) walkLeg(walker, leg);
-        else for (int i = 0; i < leg.steps; ++i) step(walker, leg);
-    }
+}
+
+void walkTerroristLeg(int leg) {
+    if (leg < 0 || leg >= TERRORIST_LEG_COUNT) return;
+    for (int i = 0; i < LEGS[leg].steps; ++i) step(walker, LEGS[leg]);
+}
+
+void showAttackedOffice(int slot, int kind, int furnishing) {
+    if (walker.dc == 0 || slot < 0 || slot >= OFFICE_SLOT_COUNT || kind < 0 || kind >= OFFICE_KIND_COUNT) return;
+    if (furnishing < 0 || furnishing >= FURNISHING_COUNT) furnishing = 0;
+    const RECT& r = officeSlotRects[slot];
+    drawPicture(walker.dc, r.left, r.top, OFFICE_SIZE, OFFICE_SIZE, bombPictures[kind][furnishing]);
+}
+
+void endTerroristWalk() {
     if (walker.dc != 0) {
         ReleaseDC(mainWindow, walker.dc);
         InvalidateRect(mainWindow, &walker.last, FALSE);
     }
-    postCorporateEvent(TERRORIST_EVENT, appInstance);
+    walker = Walker{};
 }

@@ -275,6 +275,7 @@ void inputMouseMove(Window* top, int x, int y) {
         followPointer();
         return;
     }
+    hintPointerMoved(top, x, y);
     MouseTarget t = pressTaker() != nullptr ? routeToPress(top, x, y) : routeMouse(top, x, y);
     if (t.hwnd == 0) return;
     postInput(t.hwnd, t.nonClient ? WM_NCMOUSEMOVE : WM_MOUSEMOVE,
@@ -285,6 +286,7 @@ void inputMouseButton(Window* top, int x, int y, int button, bool down) {
     if (top == nullptr || !acceptInput(InputKind::BUTTON, top, x, y, button, down)) return;
     CoreState& c = core();
     trackPointer(top, &x, &y);
+    if (down) hintInput();
     c.keyDown[button == 0 ? VK_LBUTTON : VK_RBUTTON] = down ? 1 : 0;
     if (c.moving != 0) {
         followPointer();
@@ -332,6 +334,7 @@ void inputKey(Window* top, UINT vk, bool down) {
     if (!acceptInput(InputKind::KEY, top, int(vk), down)) return;
     CoreState& c = core();
     vk &= 0xFF;
+    if (down) hintInput();
     bool wasDown = c.keyDown[vk] != 0;
     c.keyDown[vk] = down ? 1 : 0;
     HWND target = keyTarget(top);

@@ -73,10 +73,16 @@ bool takeMessage(MSG* out, HWND hwnd, UINT lo, UINT hi, bool remove, bool allowQ
     return false;
 }
 
+// A hint waiting for the pointer's rest to end wakes the wait when its time comes.
 void waitForSomething() {
     presentDirtyWindows();
     DWORD due = 0;
     bool has = nextTimerDue(&due);
+    DWORD hintAt = 0;
+    if (hintDue(&hintAt) && (!has || (int32_t)(hintAt - due) < 0)) {
+        due = hintAt;
+        has = true;
+    }
     backend()->wait(has, due);
 }
 
@@ -104,6 +110,7 @@ void presentWhenDue() {
 bool getMessageImpl(MSG* msg, HWND hwnd, UINT lo, UINT hi, bool allowQuit) {
     for (;;) {
         backend()->pollInput();
+        hintDue(nullptr);
         presentWhenDue();
         if (takeMessage(msg, hwnd, lo, hi, true, allowQuit)) {
             noteMessage(*msg);

@@ -1,5 +1,6 @@
 // The keyboard interface of dialogs: Tab and Shift+Tab through the tab stops, arrows within a
-// group, Enter for the default (or focused) push button, Escape as command 2, and mnemonics.
+// group, Enter for the default (or focused) push button, Escape as command 2, F1 for the help at
+// the dialog's page, and mnemonics.
 // The controls themselves take what they ask for through WM_GETDLGCODE (an edit its characters, a
 // scroll bar or list box its arrows, a button the space bar).
 #include <cctype>
@@ -8,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/core/controls/control_common.h"
 #include "platform/dialog_internal.h"
+#include "platform/help.h"
 
 namespace {
 
@@ -118,6 +120,10 @@ bool keyDown(HWND dialog, MSG* msg) {
         return true;
     case VK_RETURN:
         pressDefault(dialog, target);
+        return true;
+    case VK_F1:
+        // The help at the dialog's own page; inside the help window F1 has nothing more to open.
+        if (dialog != openHelpWindow()) showHelp(dialog, helpTopicOfWindow(dialog));
         return true;
     case VK_ESCAPE:
         // Not a click of control 2: lParam 0, as for a command that comes from no control.

@@ -402,8 +402,10 @@ int runModalDialog(HWND dialog, HWND owner, LPARAM initParam) {
     if (!s) return -1;
     ModalRun run;
     s->run = &run;
-    // A dialog that opens while a menu is down (a timer tick may open one) closes the menu first.
+    // A dialog that opens while a menu is down (a timer tick may open one) closes the menu first,
+    // and a hint over the window beneath is no longer about what the player looks at.
     if (menuOpenWindow()) closeMenus();
+    HideHint();
     HWND focusBefore = GetFocus();
     HWND activeBefore = GetActiveWindow();
     DisabledOwner disabled = disableOwner(owner);

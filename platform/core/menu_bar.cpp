@@ -74,6 +74,21 @@ std::vector<RECT> titleRects(HWND hwnd) {
 
 int itemHeight() { return fontHeight(menuFont()) + ITEM_PAD; }
 
+// An item's text and the key written at its right, split at a tab ("&How to Play...\tF1").
+std::string itemLabel(const std::string& text) { return text.substr(0, text.find('\t')); }
+std::string itemKey(const std::string& text) {
+    size_t tab = text.find('\t');
+    return tab == std::string::npos ? "" : text.substr(tab + 1);
+}
+constexpr int KEY_GAP = 16;
+
+int itemWidth(const std::string& text) {
+    int width = measureMnemonicText(menuFont(), itemLabel(text));
+    std::string key = itemKey(text);
+    if (!key.empty()) width += KEY_GAP + measureText(menuFont(), key.c_str(), (int)key.size()).cx;
+    return width;
+}
+
 PopupLayout layoutPopup(HWND owner, HMENU popup, const RECT& title) {
     PopupLayout layout;
     Menu* m = menuFromHandle(popup);
@@ -81,8 +96,7 @@ PopupLayout layoutPopup(HWND owner, HMENU popup, const RECT& title) {
     if (!m || !w) return layout;
     int width = 40;
     for (const MenuItem& item : m->items)
-        width = std::max(width, POPUP_TEXT_X + measureMnemonicText(menuFont(), item.text) +
-                                    POPUP_RIGHT_PAD);
+        width = std::max(width, POPUP_TEXT_X + itemWidth(item.text) + POPUP_RIGHT_PAD);
     int height = 2;
     for (const MenuItem& item : m->items)
         height += (item.flags & MF_SEPARATOR) ? SEPARATOR_HEIGHT : itemHeight();
@@ -163,7 +177,12 @@ void paintPopup() {
         uint8_t ink = lit ? (grey ? PAL_LIGHTGREY : PAL_WHITE) : (grey ? PAL_DARKGREY : PAL_BLACK);
         int ty = r.top + (r.bottom - r.top - th) / 2;
         if (item.flags & MF_CHECKED) drawCheck(hdc, r.left + 5, r.top + (r.bottom - r.top - 7) / 2, ink);
-        drawMnemonicText(hdc, r.left + POPUP_TEXT_X - 1, ty, item.text, menuFont(), ink);
+        drawMnemonicText(hdc, r.left + POPUP_TEXT_X - 1, ty, itemLabel(item.text), menuFont(), ink);
+        std::string key = itemKey(item.text);
+        if (!key.empty()) {
+            int kx = r.right - POPUP_RIGHT_PAD / 2 - measureText(menuFont(), key.c_str(), (int)key.size()).cx;
+            drawTextAt(hdc, kx, ty, key.c_str(), (int)key.size(), menuFont(), ink);
+        }
     }
     ReleaseDC(t.owner, hdc);
 }

@@ -6,9 +6,12 @@
 #include "platform/recording.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
+#include "platform/file_io.h"
 #include "platform/file_io_internal.h"
 #include "platform/internal/core_state.h"
 #include "platform/internal/input_hook.h"
@@ -22,6 +25,8 @@ constexpr char MAGIC[] = "QUBREC2\n";
 constexpr char MAGIC_FIRST[] = "QUBREC1\n";
 constexpr size_t MAGIC_SIZE = sizeof MAGIC - 1;
 constexpr size_t FLUSH_SIZE = 64 * 1024;
+// A run of many hundred hours; a recording stops growing here, and a larger file is none.
+constexpr size_t MOST_RECORDING = size_t(256) << 20;
 
 enum Tag : uint8_t {
     NOW = 1,         // zigzag difference from the last reading
@@ -96,7 +101,7 @@ struct Writer {
     void flush() {
         endRepeats();
         ignoreFileSizeSignal();  // a recording past the file-size limit just stops growing
-        if (file && !buffer.empty()) {
+        if (file && !buffer.empty() && flushed + buffer.size() <= MOST_RECORDING) {
             std::fwrite(buffer.data(), 1, buffer.size(), file);
             std::fflush(file);
         }
@@ -138,6 +143,7 @@ struct Reader {
     uint64_t repeats = 0;
     size_t events = 0;
     std::vector<uint8_t> lastCheckpoint;
+    size_t mostEvents = SIZE_MAX;  // a bound a test sets on how long a replay may run
 
     bool atEnd() const { return repeats == 0 && at >= bytes.size(); }
     [[noreturn]] void ended() {
@@ -156,6 +162,15 @@ struct Reader {
                       "recording holds %s)",
                       events, asked,
                       repeats || next > SHORT_REPEAT ? "the clock" : next <= END ? HELD[next] : "?");
+        ReplayEnded e(text);
+        e.diverged = true;
+        throw e;
+    }
+    // A recorded answer that no call of the program could have had: the run took another path.
+    [[noreturn]] void impossible(const char* held) {
+        char text[200];
+        std::snprintf(text, sizeof text, "replay: the program took another path at event %zu (the recording holds %s)",
+                      events, held);
         ReplayEnded e(text);
         e.diverged = true;
         throw e;
@@ -186,9 +201,16 @@ struct Reader {
             number();
         }
     }
+    void count() {
+        if (++events > mostEvents) {
+            repeats = 0;
+            at = bytes.size();
+            ended();
+        }
+    }
     // Takes the next record, which must be `wanted`.
     void expect(Tag wanted, const char* asked) {
-        ++events;
+        count();
         skipScreenSizes();
         if (repeats > 0 || atEnd()) {
             if (atEnd()) ended();
@@ -200,11 +222,11 @@ struct Reader {
         ++at;
     }
     DWORD now() {
-        ++events;
+        count();
         skipScreenSizes();
         if (repeats > 0) {
             --repeats;
-                return lastNow;
+            return lastNow;
         }
         uint8_t t = peek();
         if (t == END) ended();
@@ -222,7 +244,7 @@ struct Reader {
         }
         if (t != NOW) diverged("the clock");
         ++at;
-        lastNow = DWORD(int64_t(lastNow) + signedNumber());
+        lastNow = DWORD(uint64_t(lastNow) + uint64_t(signedNumber()));  // modulo 2^32, as the clock runs
         return lastNow;
     }
 };
@@ -252,6 +274,10 @@ struct Run : OutsideWorld {
         reader.at += size;
         return true;
     }
+    void contradicted(const char* what) override {
+        if (!replaying) return;
+        reader.impossible(what);
+    }
     void answered(OutsideCall call, const OutsideAnswer& a) override {
         if (!recording || insideBackendCall > 0) return;
         writer.tag(OUTSIDE);
@@ -264,6 +290,7 @@ struct Run : OutsideWorld {
 };
 
 Run run;
+size_t replayEventLimit = SIZE_MAX;
 
 int topIndexOf(Window* top) {
     if (top == nullptr) return -1;
@@ -285,9 +312,17 @@ void deliverRecordedInput() {
         ++r.at;
         InputKind kind = InputKind(r.byte());
         run.deliveredAt = DWORD(r.number());
-        Window* top = topAt(int(r.signedNumber()));
-        int a = int(r.signedNumber()), b = int(r.signedNumber());
-        int c = int(r.signedNumber()), d = int(r.signedNumber());
+        Window* top = topAt(int(std::clamp<int64_t>(r.signedNumber(), -1, INT32_MAX)));
+        int64_t numbers[4];
+        for (int64_t& n : numbers) n = r.signedNumber();
+        // A backend gives points on a screen of 16-bit coordinates and numbers of 32 bits; a
+        // recorded input beyond them is none it gave.
+        bool pointer = kind == InputKind::MOVE || kind == InputKind::BUTTON;
+        for (int i = 0; i < 4; ++i) {
+            int64_t most = pointer && i < 2 ? INT16_MAX : INT32_MAX;
+            if (numbers[i] < -most - 1 || numbers[i] > most) r.impossible("input that no backend gives");
+        }
+        int a = int(numbers[0]), b = int(numbers[1]), c = int(numbers[2]), d = int(numbers[3]);
         run.deliveringRecorded = true;
         switch (kind) {
         case InputKind::MOVE: inputMouseMove(top, a, b); break;
@@ -424,15 +459,6 @@ struct ReplayBackend : Backend {
     void cursorClipped() override { show([&] { inner->cursorClipped(); }); }
 };
 
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    uint8_t chunk[65536];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
-    std::fclose(f);
-    return true;
-}
 
 }  // namespace
 
@@ -451,8 +477,13 @@ bool acceptInput(InputKind kind, Window* top, int a, int b, int c, int d) {
 
 bool startRecording(const std::string& path) {
     if (run.recording || run.replaying) return false;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
+    int fd = openRegularForWriting(path.c_str());
+    if (fd < 0) return false;
+    FILE* f = fdopen(fd, "wb");
+    if (!f) {
+        close(fd);
+        return false;
+    }
     run = Run{};
     run.recording = true;
     run.writer.file = f;
@@ -483,7 +514,15 @@ size_t recordingSize() { return run.writer.flushed + run.writer.buffer.size(); }
 
 bool startReplay(const std::string& path, bool showWindows, double speed, std::string* error) {
     std::vector<uint8_t> bytes;
-    if (!readWholeFile(path, bytes)) {
+    switch (readRegularFile(path.c_str(), MOST_RECORDING, bytes)) {
+    case FileReading::READ: break;
+    case FileReading::NOT_REGULAR:
+        if (error) *error = path + " is not a recording: not a regular file";
+        return false;
+    case FileReading::TOO_LARGE:
+        if (error) *error = path + " is not a recording: larger than any recording";
+        return false;
+    default:
         if (error) *error = "cannot read " + path;
         return false;
     }
@@ -498,6 +537,7 @@ bool startReplay(const std::string& path, bool showWindows, double speed, std::s
     run.replaying = true;
     run.reader.bytes = std::move(bytes);
     run.reader.at = MAGIC_SIZE;
+    run.reader.mostEvents = replayEventLimit;
     std::unique_ptr<Backend> shown = showWindows ? takeBackend() : nullptr;
     setBackend(std::make_unique<ReplayBackend>(std::move(shown), speed));
     setOutsideWorld(&run);
@@ -505,6 +545,8 @@ bool startReplay(const std::string& path, bool showWindows, double speed, std::s
 }
 
 bool replayActive() { return run.replaying; }
+
+void limitReplayEvents(size_t most) { replayEventLimit = most; }
 
 void stopReplay() {
     if (!run.replaying) return;
@@ -528,11 +570,16 @@ bool quarterCheckpoint(const uint8_t* record, size_t size, std::vector<uint8_t>&
     Reader& r = run.reader;
     r.expect(CHECKPOINT, "a quarter's end");
     uint64_t recordedSize = r.number();
+    // A record of another size is a run of another program; nothing is made for what it claims.
+    if (recordedSize != size) {
+        expected.clear();
+        return false;
+    }
     std::vector<uint8_t>& last = r.lastCheckpoint;
-    last.resize(size_t(recordedSize), 0);
-    for (size_t i = 0; i < recordedSize;) {
+    last.resize(size, 0);
+    for (size_t i = 0; i < size;) {
         uint64_t same = r.number(), changed = r.number();
-        if (same + changed > recordedSize - i) r.diverged("a checkpoint that fits");
+        if (same > size - i || changed > size - i - same) r.diverged("a checkpoint that fits");
         i += same;
         for (uint64_t k = 0; k < changed; ++k) last[i++] = r.byte();
     }

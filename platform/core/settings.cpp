@@ -6,8 +6,14 @@
 #include <cstdlib>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/file_io.h"
 
 namespace {
+
+constexpr size_t MOST_SETTINGS_BYTES = 4095;
 
 bool parseFlag(const std::string& value, bool* out) {
     if (value != "0" && value != "1") return false;
@@ -44,6 +50,7 @@ std::optional<DisplaySettings> parseSettings(const std::string& text) {
         bool ok = name == "scale"        ? parseScale(value, &s.scale)
                   : name == "fullscreen" ? parseFlag(value, &s.fullscreen)
                   : name == "mute"       ? parseFlag(value, &s.mute)
+                  : name == "hints"      ? parseFlag(value, &s.hints)
                                          : false;
         if (!ok) return std::nullopt;
     }
@@ -55,6 +62,7 @@ std::string formatSettings(const DisplaySettings& s) {
     if (s.scale > 0) text += "scale=" + std::to_string(s.scale) + "\n";
     text += std::string("fullscreen=") + (s.fullscreen ? "1" : "0") + "\n";
     text += std::string("mute=") + (s.mute ? "1" : "0") + "\n";
+    if (!s.hints) text += "hints=0\n";
     return text;
 }
 
@@ -72,16 +80,11 @@ std::string settingsPath() {
 
 DisplaySettings loadSettings(const std::string& path) {
     if (path.empty()) return DisplaySettings{};
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return DisplaySettings{};
-    std::string text;
-    char buffer[256];
-    size_t n;
-    // A settings file is a few lines; anything much longer is not one.
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0 && text.size() < 4096) text.append(buffer, n);
-    std::fclose(f);
-    if (text.size() >= 4096) return DisplaySettings{};
-    return parseSettings(text).value_or(DisplaySettings{});
+    // A settings file is a few lines: anything much longer, or anything that is not a regular
+    // file (a FIFO is never waited on), is none, and the defaults hold without a word.
+    std::vector<uint8_t> bytes;
+    if (readRegularFile(path.c_str(), MOST_SETTINGS_BYTES, bytes) != FileReading::READ) return DisplaySettings{};
+    return parseSettings(std::string(bytes.begin(), bytes.end())).value_or(DisplaySettings{});
 }
 
 bool saveSettings(const std::string& path, const DisplaySettings& settings) {
@@ -93,8 +96,13 @@ bool saveSettings(const std::string& path, const DisplaySettings& settings) {
     if (parentSlash != std::string::npos && parentSlash > 0) makeDirectory(dir.substr(0, parentSlash));
     if (!makeDirectory(dir)) return false;
     std::string temp = path + ".new";
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    if (f == nullptr) return false;
+    // Never blocks on a FIFO left in the temporary file's place.
+    int fd = openRegularForWriting(temp.c_str());
+    FILE* f = fd < 0 ? nullptr : fdopen(fd, "wb");
+    if (f == nullptr) {
+        if (fd >= 0) close(fd);
+        return false;
+    }
     std::string text = formatSettings(settings);
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     ok = std::fclose(f) == 0 && ok;

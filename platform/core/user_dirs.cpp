@@ -80,7 +80,8 @@ bool makeDirectoriesOnDisk(const std::string& path) {
 
 int64_t modifiedTimeOnDisk(const std::string& path) {
     struct stat info;
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    if (stat(path.c_str(), &info) != 0) return lstat(path.c_str(), &info) == 0 ? FILE_NOT_REGULAR : FILE_MISSING;
+    if (!S_ISREG(info.st_mode)) return FILE_NOT_REGULAR;
     return int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
 }
 

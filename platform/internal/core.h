@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hints.h"
 #include "platform/user.h"
 #include "platform/internal/region.h"
 
@@ -65,6 +66,7 @@ struct Window {
     LONG userData = 0;
     std::unique_ptr<WindowExtension> extension;
     std::string templateName;  // set by the dialog manager
+    HintSource hintSource = nullptr;
     // Top-level windows only:
     std::unique_ptr<Surface> surface;
     bool surfaceDirty = false;   // something was drawn since the window was last presented
@@ -109,6 +111,12 @@ HDC overlayDC(HWND hwnd);  // window pixels; release with ReleaseDC(hwnd, dc)
 // The window framed by the desktop (a top-level window with a sizing frame: the main window), or
 // null before there is one. The display shows it; its title is the program's.
 Window* desktopWindow();
+
+// ---- Hover hints (platform/hints.h): what input tells them, and what the message loop asks.
+void hintPointerMoved(Window* top, int x, int y);  // window pixels of top
+void hintInput();                                  // a key or a click
+// Shows the hint whose rest is over; gives the time it is due (true) while one waits.
+bool hintDue(DWORD* due);
 
 // ---- Messages for modal loops (dialogs, message boxes, menus).
 // Fetches the next message as GetMessage does, waiting when nothing is ready. WM_QUIT is never

@@ -41,9 +41,16 @@ struct OutsideWorld {
     virtual bool answer(OutsideCall, OutsideAnswer&) { return false; }
     // A recorder notes the system's answer.
     virtual void answered(OutsideCall, const OutsideAnswer&) {}
+    // A player was given an answer that cannot answer the call (a read of more bytes than were
+    // asked for): it ends the replay as one that took another path, and does not return.
+    virtual void contradicted(const char*) {}
     // Above zero inside a call: what it asks the system on its way is not a call of its own.
     int unrecorded = 0;
 };
+
+// An answer that cannot be the answer to the call made: the player, if any, ends the replay
+// there. Returns only where no player is (the caller then refuses the answer itself).
+void contradictedAnswer(const char* what);
 
 OutsideWorld* outsideWorld();  // nullptr when no run is recorded or played
 void setOutsideWorld(OutsideWorld* world);

@@ -269,8 +269,11 @@ HFILE OpenFile(LPCSTR fileName, OFSTRUCT* record, UINT mode) {
                                        strnlen(record->szPathName, sizeof record->szPathName));
         return opened;
     });
+    // A recorded answer holds a record no longer than the record and a handle or the failure.
+    if (a.bytes.size() > sizeof *record - 1 || a.value < HFILE_ERROR || a.value > INT32_MAX)
+        contradictedAnswer("an open answer that no open gives");
     std::memset(record, 0, sizeof *record);
-    std::memcpy(record, a.bytes.data(), std::min(a.bytes.size(), sizeof *record - 1));
+    if (!a.bytes.empty()) std::memcpy(record, a.bytes.data(), std::min(a.bytes.size(), sizeof *record - 1));
     return HFILE(a.value);
 }
 
@@ -310,7 +313,15 @@ UINT _lread(HFILE file, void* buffer, UINT count) {
         if (got.value > 0) got.bytes.assign((uint8_t*)buffer, (uint8_t*)buffer + got.value);
         return got;
     });
-    if (a.value > 0 && !a.bytes.empty()) std::memcpy(buffer, a.bytes.data(), std::min<size_t>(a.bytes.size(), count));
+    // A read gives at most what was asked, and the bytes it says it gave; a recorded answer
+    // that claims more is no answer to this read.
+    bool failed = a.value == -1 && a.bytes.empty();
+    if (!failed && (a.value < 0 || uint64_t(a.value) > count || a.bytes.size() != uint64_t(a.value))) {
+        contradictedAnswer("a read answered with more bytes than it asked for, or other bytes than it claims");
+        return (UINT)HFILE_ERROR;
+    }
+    if (failed) return (UINT)HFILE_ERROR;
+    if (!a.bytes.empty()) std::memcpy(buffer, a.bytes.data(), a.bytes.size());
     return UINT(a.value);
 }
 
@@ -415,6 +426,62 @@ static bool replaceOnDisk(const char* path, const void* data, size_t size) {
         close(dir);
     }
     return true;
+}
+
+FileReading readRegularFile(const char* path, size_t most, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    if (!path || !*path) return FileReading::MISSING;
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileReading::MISSING : FileReading::FAILED;
+    struct stat info;
+    FileReading result = FileReading::READ;
+    if (fstat(fd, &info) != 0) {
+        result = FileReading::FAILED;
+    } else if (!S_ISREG(info.st_mode)) {
+        result = FileReading::NOT_REGULAR;
+    } else if (info.st_size < 0 || uint64_t(info.st_size) > most) {
+        result = FileReading::TOO_LARGE;
+    } else {
+        // Room for the size it has now and one byte more, which tells a file that grew past its
+        // bound; a file that grows is followed up to that bound and no further.
+        size_t room = size_t(info.st_size);
+        size_t cap = most + 1;
+        bytes.resize(std::min(room + 1, cap));
+        size_t done = 0;
+        for (;;) {
+            if (done == bytes.size()) {
+                if (bytes.size() >= cap) break;
+                bytes.resize(std::min(cap, std::max<size_t>(done * 2, 4096)));
+            }
+            ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                result = FileReading::FAILED;
+                break;
+            }
+            if (n == 0) break;
+            done += size_t(n);
+        }
+        if (result == FileReading::READ && done > most) result = FileReading::TOO_LARGE;
+        bytes.resize(result == FileReading::READ ? done : 0);
+    }
+    close(fd);
+    if (result != FileReading::READ) std::vector<uint8_t>().swap(bytes);
+    return result;
+}
+
+int openRegularForWriting(const char* path) {
+    if (!path || !*path) return -1;
+    int fd = open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) return -1;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ftruncate(fd, 0) != 0) {
+        close(fd);
+        errno = EISDIR;
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 void filesFailWritesAfter(long bytes) { writeBudget = bytes < 0 ? -1 : bytes; }

@@ -7,3 +7,7 @@ OutsideWorld* currentWorld = nullptr;
 
 OutsideWorld* outsideWorld() { return currentWorld; }
 void setOutsideWorld(OutsideWorld* world) { currentWorld = world; }
+
+void contradictedAnswer(const char* what) {
+    if (currentWorld) currentWorld->contradicted(what);
+}

@@ -66,6 +66,21 @@ TableList<MenuTemplate>& menus() { static TableList<MenuTemplate> list; return l
 TableList<StringResource>& strings() { static TableList<StringResource> list; return list; }
 TableList<BitmapResource>& bitmaps() { static TableList<BitmapResource> list; return list; }
 TableList<CursorResource>& cursors() { static TableList<CursorResource> list; return list; }
+TableList<HelpTopicResource>& helpTopics() { static TableList<HelpTopicResource> list; return list; }
+
+// True when the blank-separated list names `word`, without regard to case.
+bool listNames(const char* list, const char* word) {
+    if (list == nullptr || word == nullptr || *word == 0) return false;
+    size_t length = std::strlen(word);
+    for (const char* p = list; *p;) {
+        while (*p == ' ') ++p;
+        const char* end = p;
+        while (*end && *end != ' ') ++end;
+        if ((size_t)(end - p) == length && strncasecmp(p, word, length) == 0) return true;
+        p = end;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -74,6 +89,7 @@ void registerMenuTemplates(const MenuTemplate* table, size_t count) { menus().ad
 void registerStrings(const StringResource* table, size_t count) { strings().add(table, count); }
 void registerBitmaps(const BitmapResource* table, size_t count) { bitmaps().add(table, count); }
 void registerCursors(const CursorResource* table, size_t count) { cursors().add(table, count); }
+void registerHelpTopics(const HelpTopicResource* table, size_t count) { helpTopics().add(table, count); }
 
 const DialogTemplate* findDialogTemplate(const char* name) { return dialogs().findName(name); }
 const MenuTemplate* findMenuTemplate(const char* name) { return menus().findName(name); }
@@ -100,4 +116,14 @@ const StringResource* stringAt(size_t index) {
 size_t bitmapCount() { return bitmaps().entries.size(); }
 const BitmapResource* bitmapAt(size_t index) {
     return index < bitmaps().entries.size() ? bitmaps().entries[index] : nullptr;
+}
+size_t helpTopicCount() { return helpTopics().entries.size(); }
+const HelpTopicResource* helpTopicAt(size_t index) {
+    return index < helpTopics().entries.size() ? helpTopics().entries[index] : nullptr;
+}
+const HelpTopicResource* findHelpTopic(const char* name) { return helpTopics().findName(name); }
+const HelpTopicResource* helpTopicForDialog(const char* templateName) {
+    for (const HelpTopicResource* topic : helpTopics().entries)
+        if (listNames(topic->dialogs, templateName)) return topic;
+    return nullptr;
 }

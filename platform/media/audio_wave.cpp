@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/audio_mixer.h"
+#include "platform/file_io.h"
 
 struct RawWave {
     std::vector<Uint8> samples;  // the file's samples, whole frames
@@ -66,19 +67,10 @@ bool plausibleWave(const SDL_AudioSpec& format, Uint32 frames) {
     return (uint64_t)frames <= MAX_WAVE_SECONDS * (uint64_t)format.freq;
 }
 
-// The whole file, or nothing when it cannot be read or is larger than any wave we take.
+// The whole file, or nothing when it cannot be read, is no regular file (a FIFO is never waited
+// on) or is larger than any wave we take.
 bool readWholeFile(const std::string& path, std::vector<Uint8>& bytes) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    bool ok = std::fseek(file, 0, SEEK_END) == 0;
-    long size = ok ? std::ftell(file) : -1;
-    ok = size >= 0 && size <= MAX_WAVE_FILE_BYTES && std::fseek(file, 0, SEEK_SET) == 0;
-    if (ok) {
-        bytes.resize((size_t)size);
-        ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    }
-    std::fclose(file);
-    return ok;
+    return readRegularFile(path.c_str(), (size_t)MAX_WAVE_FILE_BYTES, bytes) == FileReading::READ;
 }
 
 Uint32 little32(const Uint8* p) { return (Uint32)p[0] | (Uint32)p[1] << 8 | (Uint32)p[2] << 16 | (Uint32)p[3] << 24; }

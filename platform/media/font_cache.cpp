@@ -6,6 +6,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -34,9 +36,41 @@ const Strike SYSTEM_STRIKES[] = {{"vgasys.fon", 0, 16, 13}};
 const Strike SMALL_STRIKES[] = {{"smalle.fon", 0, 11, 9}};
 const Strike COURIER_STRIKES[] = {{"coure.fon", 0, 13, 12}};
 
-// SERIF_BITMAP: the serif faces Windows 3.x drew as bitmaps ("MS Serif", "Tms Rmn"). No bitmap serif
-// of their metrics is at hand, and the scalable serif at 7 or 8 points draws "$" as "5"; at those
-// sizes they take the sans strikes, whose figures are clear, and the scalable serif above them.
+// The serif faces ("Times New Roman", "MS Serif", "Tms Rmn") take the X11 bitmap Times, whose
+// strikes at 75 and 100 dots per inch lie in the two folders of the X11 font directory; each
+// strike's file is "tim" + R, B, I or BI + its point size. Ordered by the height of the letters;
+// the scalable serif stands in above the largest and where the files are missing.
+struct SerifStrike {
+    const char* folder;
+    const char* points;
+    int cell;
+    int em;
+};
+const SerifStrike SERIF_STRIKES[] = {
+    {"75dpi", "08", 9, 8},    {"75dpi", "10", 12, 10},  {"75dpi", "12", 14, 12},  {"100dpi", "10", 15, 14},
+    {"100dpi", "12", 17, 17}, {"75dpi", "18", 19, 18},  {"100dpi", "14", 20, 20}, {"75dpi", "24", 26, 24},
+    {"100dpi", "24", 34, 34},
+};
+
+// The serif strike nearest in size (the smaller of two as near), or none for lettering well above
+// the largest.
+const SerifStrike* nearestSerif(int size, bool byEm) {
+    const SerifStrike* pick = nullptr;
+    int best = 0;
+    for (const SerifStrike& s : SERIF_STRIKES) {
+        int d = std::abs((byEm ? s.em : s.cell) - size);
+        if (pick == nullptr || d < best) pick = &s, best = d;
+    }
+    const SerifStrike& largest = SERIF_STRIKES[std::size(SERIF_STRIKES) - 1];
+    if (size * 4 > (byEm ? largest.em : largest.cell) * 5) return nullptr;
+    return pick;
+}
+
+std::string serifFile(const SerifStrike& s, bool bold, bool italic) {
+    return std::string(s.folder) + "/tim" + (bold ? "B" : "") + (italic ? "I" : "") + (bold || italic ? "" : "R") +
+           s.points + "-ISO8859-1.pcf.gz";
+}
+
 enum class Family { SANS, SERIF, SERIF_BITMAP, MONO, SYSTEM, SMALL };
 
 Family familyOf(const LOGFONT& lf) {
@@ -254,7 +288,7 @@ void FontFace::render(uint32_t codePoint, Glyph& g) {
 std::vector<std::string> defaultFontDirs() {
     std::vector<std::string> dirs;
     if (QUBERON_RUNTIME_FONT_DIR[0] != 0) dirs.push_back(QUBERON_RUNTIME_FONT_DIR);
-    for (const char* d : {"/usr/share/wine/fonts", "/usr/share/fonts/truetype/liberation2",
+    for (const char* d : {"/usr/share/wine/fonts", "/usr/share/fonts/X11", "/usr/share/fonts/truetype/liberation2",
                           "/usr/share/fonts/truetype/liberation"})
         if (std::find(dirs.begin(), dirs.end(), d) == dirs.end()) dirs.push_back(d);
     if (char* base = SDL_GetBasePath()) {
@@ -288,12 +322,19 @@ FontFace* fontFaceFor(const LOGFONT& lf) {
 
     const Strike* strike = nullptr;
     switch (family) {
-        case Family::SANS:
-        case Family::SERIF_BITMAP: strike = nearestStrike(SANS_STRIKES, size, byEm); break;
+        case Family::SANS: strike = nearestStrike(SANS_STRIKES, size, byEm); break;
         case Family::SYSTEM: strike = nearestStrike(SYSTEM_STRIKES, size, byEm); break;
         case Family::SMALL: strike = nearestStrike(SMALL_STRIKES, size, byEm); break;
         case Family::MONO: strike = nearestStrike(COURIER_STRIKES, size, byEm); break;
-        case Family::SERIF: break;
+        case Family::SERIF_BITMAP:
+        case Family::SERIF: {
+            if (const SerifStrike* serif = nearestSerif(size, byEm)) {
+                std::string file = serifFile(*serif, bold, italic);
+                FontFace* f = openFace(file, file.c_str(), serif->em, 0, lf.lfFaceName, false);
+                if (f->font != nullptr) return f;  // else the scalable serif stands in
+            }
+            break;
+        }
     }
     if (strike != nullptr) {
         // The system face is bold as drawn; the others are made bold by overstriking.

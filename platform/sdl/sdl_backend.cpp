@@ -22,6 +22,7 @@
 #include "platform/resource.h"
 #include "platform/settings.h"
 #include "platform/start_options.h"
+#include "platform/sdl/sdl_present.h"
 
 namespace {
 
@@ -78,13 +79,6 @@ UINT vkFromKeycode(SDL_Keycode k) {
     return 0;
 }
 
-// Where the screen lies in the native window: its rectangle and, when it is shown at a whole
-// scale, that scale (0 when it had to be shrunk to fit a display smaller than the screen).
-struct Viewport {
-    SDL_Rect r{0, 0, 0, 0};
-    int scale = 1;
-};
-
 struct SdlBackend : Backend {
     SDL_Window* window = nullptr;
     bool windowShownOnce = false;
@@ -106,13 +100,13 @@ struct SdlBackend : Backend {
     std::deque<SDL_Event> held;  // events that arrived while the program held
     std::map<std::pair<HCURSOR, int>, SDL_Cursor*> cursors;
     SDL_Cursor* shownCursor = nullptr;
-    std::vector<uint32_t> line;        // one scaled row
-    std::vector<SDL_Rect> sendRects;   // window rectangles of one present
+    Presenter presenter;         // the way the screen reaches the window (sdl_present.h)
 
     ~SdlBackend() override {
         if (processEnding) return;  // the process takes its windows with it
         for (auto& [key, c] : cursors)
             if (c != nullptr) SDL_FreeCursor(c);
+        presenter.close();
         if (window != nullptr) SDL_DestroyWindow(window);
     }
 
@@ -155,6 +149,7 @@ struct SdlBackend : Backend {
             mostScale = std::max(mostScale, scale);
         }
         setSoundMuted(settings.mute);
+        EnableHints(settings.hints);
         SDL_StartTextInput();
         return openWindow();
     }
@@ -167,6 +162,13 @@ struct SdlBackend : Backend {
             fprintf(stderr, "quberon: cannot open a window: %s\n", SDL_GetError());
             return false;
         }
+        std::string why;
+        if (!presenter.open(window, &why)) {
+            fprintf(stderr, "quberon: cannot show the game in a window on the \"%s\" video driver: %s\n",
+                    SDL_GetCurrentVideoDriver(), why.c_str());
+            return false;
+        }
+        if (trace) fprintf(stderr, "video: the picture goes through the %s\n", presenter.way().c_str());
         return true;
     }
 
@@ -303,79 +305,14 @@ struct SdlBackend : Backend {
         }
     }
 
-    // Writes screen pixels [x0, x1) x [y0, y1), scaled by f, into a 32-bit surface at (ox, oy):
-    // one scaled row is built, then copied to the f rows it covers.
-    void writeScaled32(SDL_Surface* ws, const Surface& s, int ox, int oy, int f, int x0, int y0,
-                       int x1, int y1, const uint32_t* lut) {
-        x0 = std::max(x0, (-ox + f - 1) / f);
-        x1 = std::min(x1, (ws->w - ox) / f);
-        y0 = std::max(y0, (-oy + f - 1) / f);
-        y1 = std::min(y1, (ws->h - oy) / f);
-        if (x1 <= x0 || y1 <= y0) return;
-        int width = (x1 - x0) * f;
-        if (line.size() < (size_t)width) line.resize((size_t)width);
-        for (int y = y0; y < y1; ++y) {
-            const uint8_t* src = s.pixels.data() + (size_t)y * s.width;
-            uint32_t* out = (uint32_t*)((uint8_t*)ws->pixels + (size_t)(oy + y * f) * ws->pitch) + ox + x0 * f;
-            uint32_t* build = f == 1 ? out : line.data();
-            for (int x = x0; x < x1; ++x) {
-                uint32_t c = lut[src[x] & 15];
-                for (int j = 0; j < f; ++j) *build++ = c;
-            }
-            if (f == 1) continue;
-            for (int k = 0; k < f; ++k)
-                memcpy((uint8_t*)out + (size_t)k * ws->pitch, line.data(), (size_t)width * 4);
-        }
-    }
-
-    // A shrunk screen: the whole of it drawn at scale 1, then stretched into the viewport.
-    void presentShrunk(SDL_Surface* ws, const Surface& s, const Viewport& v) {
-        SDL_Surface* tmp = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (tmp == nullptr) return;
-        uint32_t lut[16];
-        for (int i = 0; i < 16; ++i) lut[i] = paletteArgb(i);
-        SDL_LockSurface(tmp);
-        writeScaled32(tmp, s, 0, 0, 1, 0, 0, s.width, s.height, lut);
-        SDL_UnlockSurface(tmp);
-        SDL_Rect dest = v.r;
-        SDL_BlitScaled(tmp, nullptr, ws, &dest);
-        SDL_FreeSurface(tmp);
-    }
-
     void presentScreen(const Surface& s, const std::vector<RECT>& changed) override {
         if (window == nullptr) return;
-        SDL_Surface* ws = SDL_GetWindowSurface(window);
-        if (ws == nullptr) return;
-        Viewport v = viewport();
-        bool full = needFull || v.scale == 0 || ws->format->BytesPerPixel != 4;
+        bool whole = needFull;
         needFull = false;
-        if (full) SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
-        if (v.scale == 0 || ws->format->BytesPerPixel != 4) {
-            presentShrunk(ws, s, v.scale == 0 ? v : Viewport{v.r, v.scale});
-            SDL_UpdateWindowSurface(window);
-            return;
-        }
-        uint32_t lut[16];
-        for (int i = 0; i < 16; ++i)
-            lut[i] = SDL_MapRGB(ws->format, PALETTE_RGB[i][0], PALETTE_RGB[i][1], PALETTE_RGB[i][2]);
-        int f = v.scale;
-        SDL_LockSurface(ws);
-        if (full) {
-            writeScaled32(ws, s, v.r.x, v.r.y, f, 0, 0, s.width, s.height, lut);
-        } else {
-            sendRects.clear();
-            for (const RECT& r : changed) {
-                writeScaled32(ws, s, v.r.x, v.r.y, f, r.left, r.top, r.right, r.bottom, lut);
-                sendRects.push_back(SDL_Rect{v.r.x + r.left * f, v.r.y + r.top * f,
-                                             (r.right - r.left) * f, (r.bottom - r.top) * f});
-            }
-        }
-        SDL_UnlockSurface(ws);
-        if (full) SDL_UpdateWindowSurface(window);
-        else if (!sendRects.empty()) SDL_UpdateWindowSurfaceRects(window, sendRects.data(), (int)sendRects.size());
+        presenter.present(s, changed, viewport(), whole);
         if (trace) {
             fprintf(stderr, "present:");
-            if (full) fprintf(stderr, " whole window");
+            if (whole) fprintf(stderr, " whole window");
             else
                 for (const RECT& r : changed) fprintf(stderr, " %d,%d-%d,%d", r.left, r.top, r.right, r.bottom);
             fprintf(stderr, " at %u ms\n", SDL_GetTicks());

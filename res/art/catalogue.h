@@ -41,4 +41,5 @@ void drawZoomPictures(Catalogue& cat);      // the close-ups of the zoom view
 void drawPlanPictures(Catalogue& cat);      // title, financing, plan titles and scales
 void drawStatementPictures(Catalogue& cat); // statements, advisors, zoom frame, hall of fame
 void drawNoticePictures(Catalogue& cat);    // memo, newspaper, strike, bankruptcy, audit
+void drawChallengePictures(Catalogue& cat); // the challenges' title and their two notices
 void drawCursorPictures(Catalogue& cat);    // the program cursors and the program icon

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "catalogue.h"
+#include "icons.h"
 #include "style.h"
 
 namespace {
@@ -113,20 +114,12 @@ Canvas curvedArrow() {
     return c;
 }
 
-// The program icon: the company's tower with a Q on its sign, against a blue sky.
+// The program icon: the desktop icon's own 32-pixel drawing, its clear colour (magenta) left
+// transparent by the window's icon.
 Canvas appIcon() {
-    Canvas c(32, 32, CYAN);
-    c.dither(0, 0, 32, 10, CYAN, WHITE);
-    c.fill(0, 27, 32, 5, GREEN);
-    c.fill(2, 16, 6, 11, TEAL);
-    c.fill(25, 12, 6, 15, TEAL);
-    c.fill(9, 3, 15, 25, SILVER);
-    c.frame(9, 3, 15, 25, BLACK);
-    c.fill(10, 4, 13, 7, NAVY);
-    drawTextCentred(c, 16, 2, "Q", SERIF_BOLD, 10, YELLOW);
-    for (int y = 12; y < 26; y += 3)
-        for (int x = 11; x < 22; x += 4) c.fill(x, y, 3, 2, (x + y) % 3 ? CYAN : YELLOW);
-    return c;
+    for (const DesktopIcon& icon : drawDesktopIcons())
+        if (icon.size == 32) return icon.canvas;
+    return Canvas(32, 32, desktopIconClearColour());
 }
 
 }  // namespace

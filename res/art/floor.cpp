@@ -278,14 +278,16 @@ void floorPlan(Canvas& c) {
 // Sky, sun, clouds and the neighbouring towers; x 365 to 495 stays free for the company's tower.
 void skyline(Canvas& c) {
     const int L = 317, R = 531;
+    // one ordered ramp from blue overhead to cyan toward the horizon, in four even steps of the
+    // 4 x 4 ordered pattern across the whole width; no haze
     c.fill(L, 20, R - L, 300, CYAN);
-    c.dither(L, 20, R - L, 26, CYAN, BLUE);
-    for (int y = 46; y < 60; ++y)
+    static const int ORDER[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const int rampTop = 20, stepRows = 24;
+    for (int y = rampTop; y < rampTop + stepRows * 4; ++y) {
+        int cyanSixteenths = ((y - rampTop) / stepRows + 1) * 4 - 4;  // 0, 4, 8, 12 of 16
         for (int x = L; x < R; ++x)
-            if ((x + 2 * y) % 4 == 0 && y % 2 == 0) c.set(x, y, BLUE);
-    for (int y = 232; y < 300; ++y)
-        for (int x = L; x < R; ++x)
-            if ((x + 2 * y) % 4 == 0 && y % 2 == 0) c.set(x, y, WHITE);
+            if (ORDER[y % 4][x % 4] >= cyanSixteenths) c.set(x, y, BLUE);
+    }
     // sun
     c.ellipse(512, 68, 9, 9, YELLOW);
     c.ellipseOutline(512, 68, 9, 9, OLIVE);
@@ -370,8 +372,8 @@ Canvas buildingPicture() {
     c.vline(129, 0, 276, BLACK);
     c.vline(1, 0, 276, WHITE);
     c.vline(128, 0, 276, GREY);
-    // pilasters on the right-hand facade
-    for (int x = 120; x <= 126; x += 3) c.vline(x, 0, 276, GREY);
+    // seen flat-on: one face, lit along its left edge and shaded along its right
+    c.vline(127, 0, 276, GREY);
     // the sign
     c.fill(0, 0, 130, 3, GREY);
     c.hline(0, 129, 0, BLACK);
@@ -397,10 +399,15 @@ Canvas boxPicture() {
     c.fill(1, 0, 8, 12, GREY);
     c.vline(1, 0, 11, BLACK);
     c.vline(8, 0, 11, BLACK);
+    // a cardboard parcel like the crates about it: olive, lit along its top and left, shaded
+    // along its right and bottom, with one strip of tape down the middle
     c.fill(2, 1, 6, 8, OLIVE);
-    c.frame(2, 1, 6, 8, MAROON);
-    c.hline(2, 7, 4, YELLOW);
-    c.vline(4, 1, 8, YELLOW);
+    c.frame(2, 1, 6, 8, BLACK);
+    c.hline(3, 6, 2, YELLOW);
+    c.vline(3, 2, 7, YELLOW);
+    c.vline(6, 3, 7, MAROON);
+    c.hline(4, 6, 7, MAROON);
+    c.vline(5, 2, 6, SILVER);
     c.set(11, 10, CORRIDOR);
     return c;
 }

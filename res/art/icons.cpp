@@ -1,6 +1,7 @@
-// The desktop icons: the company's office tower with a Q on its sign, at 16, 32, 48, 64, 128 and
-// 256 pixels. The two small ones are drawn pixel by pixel; from 48 up the tower is a drawing that
-// gains floors, lit windows and shading as it grows, never an enlarged copy of a small one.
+// The desktop icons, also the window's icon at 32: the company's office tower with a Q on its sign,
+// at 16, 32, 48, 64, 128 and 256 pixels. The three small ones are drawn pixel by pixel; from 64 up
+// the tower is a drawing that gains floors, lit windows and shading as it grows, never an enlarged
+// copy of a small one.
 #include "icons.h"
 
 #include <algorithm>
@@ -82,6 +83,66 @@ Canvas icon32() {
     return c;
 }
 
+// The 48-pixel icon, drawn by hand like the two smaller ones: the tower under its navy sign with
+// the Q (its tail kicked out to the lower right, clear of the bowl), a lit door and a lower
+// building either side.
+Canvas icon48() {
+    Canvas c(48, 48, CLEAR);
+    sprite(c, 0, 0,
+           {
+               "........................k.......................",
+               "........................k.......................",
+               "........................k.......................",
+               "........................k.......................",
+               "..........kkkkkkkkkkkkkkkkkkkkkkkkkkk...........",
+               "..........knnnnnnnnnnnnnnnnnnnnnnnnnk...........",
+               "..........knnnnnnnnnkkkkkknnnnnnnnnnk...........",
+               "..........knnnnnnnkkkyyyykkknnnnnnnnk...........",
+               "..........knnnnnnnkyyykkyyyknnnnnnnnk...........",
+               "..........knnnnnnnkyykkkkyyknnnnnnnnk...........",
+               "..........knnnnnnnkyyknnkyyknnnnnnnnk...........",
+               "..........knnnnnnnkyyknnkyyknnnnnnnnk...........",
+               "..........knnnnnnnkyyknnkyyknnnnnnnnk...........",
+               "..........knnnnnnnkyykkkkyyknnnnnnnnk...........",
+               "..........knnnnnnnkyyykkyyyknnnnnnnnk...........",
+               "..........knnnnnnnkkkyyyykkknnnnnnnnk...........",
+               "..........knnnnnnnnnkkkyyykknnnnnnnnk...........",
+               "..........knnnnnnnnnnnkkyyyknnnnnnnnk...........",
+               "..........kkkkkkkkkkkkkkkkkkkkkkkkkkk...........",
+               "..........kwsssssssssssssssssssssssdk...........",
+               "..........kwssyyyyscwccscwccscwccssdk...........",
+               "..........kwssyyyyswcccswcccswcccssdkkkkkkkkkkkk",
+               "..........kwssyyyysccccsccccsccccssdkttttttttttk",
+               "..........kwsssssssssssssssssssssssdkttttttttttk",
+               "..........kwsscwccscwccscwccscwccssdkttnnttnnttk",
+               "..........kwsswcccswcccswcccswcccssdkttnnttnnttk",
+               "..........kwssccccsccccsccccsccccssdkttttttttttk",
+               "kkkkkkkkkkkwsssssssssssssssssssssssdkttttttttttk",
+               "ktttttttttkwsscwccsyyyyscwccsyyyyssdkttyyttyyttk",
+               "ktttttttttkwsswcccsyyyyswcccsyyyyssdkttyyttyyttk",
+               "kttnnttyytkwssccccsyyyysccccsyyyyssdkttttttttttk",
+               "kttnnttyytkwsssssssssssssssssssssssdkttttttttttk",
+               "ktttttttttkwsscwccscwccscwccscwccssdkttnnttnnttk",
+               "ktttttttttkwsswcccswcccswcccswcccssdkttnnttnnttk",
+               "kttnnttnntkwssccccsccccsccccsccccssdkttttttttttk",
+               "kttnnttnntkwsssssssssssssssssssssssdkttttttttttk",
+               "ktttttttttkwsscwccscwccsyyyyscwccssdkttnnttnnttk",
+               "ktttttttttkwsswcccswcccsyyyyswcccssdkttnnttnnttk",
+               "kttyyttyytkwssccccsccccsyyyysccccssdkttttttttttk",
+               "kttyyttyytkwsssssssssssssssssssssssdkttttttttttk",
+               "ktttttttttkwssssssssskkkkksssssssssdkttnnttnnttk",
+               "ktttttttttkwssssssssskykyksssssssssdkttnnttnnttk",
+               "ktttttttttkwssssssssskykyksssssssssdkttttttttttk",
+               "ktttttttttkwssssssssskykyksssssssssdkttttttttttk",
+               "kkkkkkkkkkkkkkkkkkkkkkykykkkkkkkkkkkkkkkkkkkkkkk",
+               "gggggggggggggggggggggggggggggggggggggggggggggggg",
+               "gggggggggggggggggggggggggggggggggggggggggggggggg",
+               "oooooooooooooooooooooooooooooooooooooooooooooooo",
+           },
+           KEYS, COLOURS);
+    return c;
+}
+
 // A lower building beside the tower: teal, outlined, with rows of windows of which some are lit.
 void sideBuilding(Canvas& c, int x, int y, int w, int h, int line, int seed) {
     c.fill(x, y, w, h, TEAL);
@@ -144,6 +205,12 @@ Canvas largeIcon(int size, int floors, int columns) {
                 for (int x = 0; x < q.width; ++x)
                     if (q.get(x, y) == YELLOW) c.set(qx + x + dx, qy + y + dy, BLACK);
     c.blit(q, qx, qy, CLEAR);
+    // the Q's tail kicked out past the bowl's lower right, so the letter never reads as an O
+    int tx0 = qx + q.width * 11 / 20, ty0 = qy + q.height * 13 / 20;
+    int tx1 = qx + q.width + line, ty1 = qy + q.height * 19 / 20;
+    int stroke = std::max(2, letter / 8);
+    c.thickLine(tx0, ty0, tx1, ty1, stroke + 2 * line, BLACK);
+    c.thickLine(tx0, ty0, tx1, ty1, stroke, YELLOW);
 
     // the body: silver with a light left edge and a shaded right one
     int bodyH = groundTop - bodyTop;
@@ -183,7 +250,7 @@ std::vector<DesktopIcon> drawDesktopIcons() {
     return {
         {16, icon16()},
         {32, icon32()},
-        {48, largeIcon(48, 5, 4)},
+        {48, icon48()},
         {64, largeIcon(64, 6, 4)},
         {128, largeIcon(128, 8, 4)},
         {256, largeIcon(256, 9, 5)},

@@ -30,6 +30,7 @@ Catalogue drawEverything() {
     drawPlanPictures(cat);
     drawStatementPictures(cat);
     drawNoticePictures(cat);
+    drawChallengePictures(cat);
     drawCursorPictures(cat);
     return cat;
 }
@@ -198,9 +199,10 @@ int main(int argc, char** argv) {
         ok = writeIfChanged(out + "/art/" + fileNameOf(p) + ".bmp", asString(files.back())) && ok;
     }
     ok = writeIfChanged(out + "/art_resources.cpp", embeddingSource(cat, files)) && ok;
-    // the desktop's icon, twice the window icon's size
-    for (const Picture& p : cat)
-        if (p.name == "APP_ICON") ok = writeIfChanged(out + "/art/quberon.png", asString(encodePng(p.canvas.scaled(2)))) && ok;
+    // the desktop's icon at 64 pixels, of the same design as the window's icon
+    for (const DesktopIcon& icon : drawDesktopIcons())
+        if (icon.size == 64)
+            ok = writeIfChanged(out + "/art/quberon.png", asString(encodePng(icon.canvas, desktopIconClearColour()))) && ok;
     closeFonts();
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     size_t bytes = 0;

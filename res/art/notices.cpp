@@ -45,7 +45,9 @@ void textLines(Canvas& c, int x, int y, int w, int h, Rng& rng) {
 // picture that suits any headline.
 double newsScene(int x, int y, int w, int h) {
     const int horizon = h * 3 / 5;
-    double sky = 0.68 + 0.22 * y / horizon;
+    // the sky lightens toward the horizon in four even steps: flat silver, then a quarter, a half
+    // and three quarters of white dots
+    double sky = 0.67 + 0.33 * std::min(3, 4 * y / horizon) / 4.0;
     // smoke from the factory's two chimneys drifting to the right
     auto puff = [&](int cx, int cy, int rx, int ry) {
         double dx = double(x - cx) / rx, dy = double(y - cy) / ry;
@@ -70,14 +72,22 @@ double newsScene(int x, int y, int w, int h) {
     if ((x >= 12 && x < 16 && y >= 12 && y < horizon) || (x >= 28 && x < 31 && y >= 16 && y < horizon)) shade = 0.0;
     // the pale street, and the crowd in front as dark heads and shoulders, the front row larger
     if (y >= horizon + 4) shade = 0.88;
+    // each person of the crowd has a head and shoulders of his own size and a coat of his own
+    // grey, seen against the light; now and then a hat; the back row smaller and paler, the front
+    // row larger and darker
     Rng people(77);
     for (int row = 0; row < 2; ++row) {
-        int r = 2 + row;
-        for (int px = 2 + row * 4 + people.below(4); px < w + 4; px += 7 + people.below(5) + row * 2) {
+        for (int px = 1 + row * 3 + people.below(4); px < w + 4; px += 6 + people.below(5) + row * 2) {
+            int r = 2 + row + (people.below(3) == 0);
+            int shoulders = r + 1 + people.below(3);
+            double coat = row ? 0.08 * people.below(3) : 0.3 + 0.08 * people.below(3);
+            double face = coat;
+            bool hat = people.below(4) == 0;
             int headY = horizon + 8 + row * 7 + people.below(3) - 1, shoulderY = headY + r;
             int dx = x - px, dy = y - headY;
-            if (dx * dx + dy * dy <= r * r + 1) shade = row ? 0.0 : 0.34;
-            if (y >= shoulderY && std::abs(dx) <= std::min(r + 3, r + 1 + (y - shoulderY))) shade = row ? 0.0 : 0.34;
+            if (dx * dx + dy * dy <= r * r + 1) shade = face;
+            if (hat && dy < 0 && dy >= -r - 1 && std::abs(dx) <= r + (dy == -1)) shade = coat * 0.5;
+            if (y >= shoulderY && std::abs(dx) <= std::min(shoulders + 2, r + 1 + (y - shoulderY))) shade = coat;
         }
     }
     return shade;

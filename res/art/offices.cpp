@@ -31,6 +31,12 @@ void carpet(Canvas& c) {
     c.fill(0, 0, ROOM, ROOM, CORRIDOR);
 }
 
+// Where the last room drawn has its letter plate, so that its wreck can keep the plate legible.
+struct Plate {
+    int x, y, w, h;
+};
+Plate lastPlate{0, 0, 0, 0};
+
 // The room's letter on a little white plate, 10 pixels high; `x` < 0 puts its right edge at -x.
 void label(Canvas& c, int x, int y, const std::string& text) {
     Canvas t = textCanvas(text, SANS_BOLD, 10, NAVY, WHITE);
@@ -46,6 +52,7 @@ void label(Canvas& c, int x, int y, const std::string& text) {
     if (x < 0) x = -x - w + 1;
     c.fill(x, y, w, 10, WHITE);
     c.frame(x, y, w, 10, BLACK);
+    lastPlate = {x, y, w, 10};
     c.blit(t.crop(left, top, right - left + 1, bottom - top + 1), x + 2, y + 1 + (8 - (bottom - top + 1)) / 2, WHITE);
 }
 
@@ -307,6 +314,21 @@ Canvas office(int kind, int n) {
     }
 }
 
+// A colour's darker partner, as soot leaves it: white and silver go grey, the bright colours their
+// dark partners, the dark ones black.
+uint8_t darker(uint8_t colour) {
+    switch (colour) {
+    case WHITE: case SILVER: return GREY;
+    case RED: return MAROON;
+    case LIME: return GREEN;
+    case YELLOW: return OLIVE;
+    case BLUE: return NAVY;
+    case MAGENTA: return PURPLE;
+    case CYAN: return TEAL;
+    default: return BLACK;
+    }
+}
+
 // Soot over the floor around (cx, cy): black at the heart, black and grey further out, a grey
 // fringe at the edge; the edge wavers so the mark is a splash, not a disc.
 void scorch(Canvas& c, int cx, int cy, int r, Rng& rng) {
@@ -319,9 +341,11 @@ void scorch(Canvas& c, int cx, int cy, int r, Rng& rng) {
             // the reach of the splash in this pixel's direction, one of sixteen sectors
             int sector = int((std::atan2(double(dy), double(dx)) + PI) / (2 * PI) * 16) % 16;
             int edge = reach[size_t(sector)];
+            // the soot darkens what lies there, one step at a time: black at the heart, black over
+            // half the floor further out, a grey checker at the fringe over the room's own colours
             if (d2 < edge * edge / 4) c.set(x, y, BLACK);
-            else if (d2 < edge * edge * 2 / 3) c.set(x, y, (x + y) % 2 ? BLACK : GREY);
-            else if (d2 < edge * edge && (x + y) % 2 == 0) c.set(x, y, GREY);
+            else if (d2 < edge * edge * 2 / 3) c.set(x, y, (x + y) % 2 ? uint8_t(BLACK) : darker(c.get(x, y)));
+            else if (d2 < edge * edge && (x + y) % 2 == 0) c.set(x, y, darker(c.get(x, y)));
         }
 }
 
@@ -369,169 +393,97 @@ void scatteredPapers(Canvas& c, int count, Rng& rng) {
     }
 }
 
-// An overturned desk: its top tilted on the floor, two legs in the air.
-void overturnedDesk(Canvas& c, int x, int y, int w, int h, uint8_t wood) {
-    c.polygon({{x, y + 4}, {x + w - 3, y}, {x + w, y + h - 3}, {x + 3, y + h + 1}}, wood);
-    c.polyline({{x, y + 4}, {x + w - 3, y}, {x + w, y + h - 3}, {x + 3, y + h + 1}, {x, y + 4}}, BLACK);
-    c.fill(x + 3, y + 3, 2, 2, BLACK);            // the legs, seen end on
-    c.fill(x + w - 5, y + h - 5, 2, 2, BLACK);
-    c.line(x + w / 2 - 2, y + 2, x + w / 2 + 3, y + h - 1, BLACK);  // split down the middle
-}
-
-// A chair on its side.
-void tippedChair(Canvas& c, int x, int y) {
-    c.fill(x, y, 3, 7, GREY);
-    c.frame(x, y, 3, 7, BLACK);
-    c.hline(x + 3, x + 6, y + 1, BLACK);
-    c.hline(x + 3, x + 6, y + 5, BLACK);
-}
-
-// A smashed pot: shards and spilt leaves.
-void brokenPlant(Canvas& c, int x, int y) {
-    c.fill(x - 3, y - 1, 4, 3, MAROON);
-    c.set(x + 2, y + 2, MAROON);
-    c.set(x - 4, y + 3, MAROON);
-    for (Point p : {Point{0, -3}, Point{3, -1}, Point{-2, 3}, Point{4, 3}, Point{1, 4}}) {
-        c.set(x + p.x, y + p.y, GREEN);
-        c.set(x + p.x + 1, y + p.y, LIME);
-    }
-}
-
-// A crate burst open: the planks splayed from the middle, a parcel fallen out.
-void smashedCrate(Canvas& c, int x, int y) {
-    c.thickLine(x, y, x + 8, y - 3, 2, OLIVE);
-    c.thickLine(x + 1, y + 3, x + 9, y + 7, 2, OLIVE);
-    c.thickLine(x - 2, y + 6, x + 1, y + 12, 2, OLIVE);
-    c.line(x, y + 1, x + 8, y - 2, MAROON);
-    c.fill(x + 4, y + 2, 4, 3, YELLOW);
-    c.frame(x + 4, y + 2, 4, 3, BLACK);
-}
-
-// The terrorist's work, one room of each kind: the manager's and the seller's rooms shot up
-// (bullet holes, furniture knocked over, papers everywhere), the assembler's and the shipper's
-// blown up (a scorched floor, the machines and conveyors broken, debris). Each is still
-// recognisably its own room.
-Canvas bombedOffice(int kind) {
-    Canvas c(ROOM, ROOM, WHITE);
-    carpet(c);
-    Rng rng(4242 + kind);
-    switch (kind) {
-    case 0:  // the manager's room: rug, toppled shelf, overturned desk, slashed sofa
-        c.fill(2, 2, 49, 49, MAROON);
-        c.dither(3, 3, 47, 47, MAROON, CORRIDOR);
-        scorch(c, 30, 20, 9, rng);
-        c.polygon({{2, 1}, {18, 1}, {14, 6}, {1, 6}}, MAROON);  // the shelf, fallen forward
-        c.polyline({{2, 1}, {18, 1}, {14, 6}, {1, 6}, {2, 1}}, BLACK);
-        for (int i = 0; i < 9; ++i) c.set(3 + rng.below(18), 7 + rng.below(5), i % 3 ? BLUE : RED);  // its books
-        overturnedDesk(c, 13, 22, 30, 11, OLIVE);  // the raw wood of its underside
-        tippedChair(c, 26, 8);
-        brokenPlant(c, 46, 6);
-        sofa(c, 8, 42, 26, 8);
-        for (int x = 11; x < 32; x += 5) c.set(x, 45, WHITE);  // the stuffing out of the cushions
-        scatteredPapers(c, 9, rng);
-        bulletHoles(c, 4, 14, 49, 38, 11, rng);
-        label(c, 40, 41, "M");
-        break;
-    case 1:  // the seller's room: the table split, its chairs thrown back, the phone on the floor
-        scorch(c, 26, 26, 8, rng);
-        c.polygon({{17, 19}, {25, 17}, {24, 35}, {16, 33}}, OLIVE);  // the two halves of the table
-        c.polyline({{17, 19}, {25, 17}, {24, 35}, {16, 33}, {17, 19}}, BLACK);
-        c.polygon({{28, 18}, {37, 21}, {36, 36}, {29, 34}}, OLIVE);
-        c.polyline({{28, 18}, {37, 21}, {36, 36}, {29, 34}, {28, 18}}, BLACK);
-        tippedChair(c, 26, 2);
-        tippedChair(c, 12, 44);
-        tippedChair(c, 1, 20);
-        tippedChair(c, 46, 29);
-        phone(c, 8, 38);
-        c.line(10, 37, 18, 30, BLACK);  // its cord
-        cabinet(c, 44, 2, 8, 12);
-        c.line(45, 3, 50, 12, WHITE);  // its drawers burst
-        brokenPlant(c, 5, 47);
-        scatteredPapers(c, 12, rng);
-        bulletHoles(c, 3, 8, 50, 44, 12, rng);
-        label(c, 42, 42, "S");
-        break;
-    case 2:  // the assembler's shop: the machine burst open, the line broken, parts everywhere
-        for (int x = 0; x < ROOM; x += 4) {
-            c.set(x, 50, YELLOW);
-            c.set(x + 1, 50, YELLOW);
+// The terrorist's work, drawn over each furnishing's own room, which keeps its colours: the
+// manager's and the seller's rooms shot up (a trail of bullet holes, a little soot, papers blown
+// about, splinters of the furniture), the assembler's and the shipper's blown up (a wide scorch
+// with its embers and the room's own things thrown about as debris). The letter plate is left
+// legible.
+Canvas bombedOffice(int kind, int n) {
+    Canvas c = office(kind, n);
+    const Plate plate = lastPlate;
+    const Canvas before = c;
+    Rng rng(4242 + kind * 3 + n);
+    // the splinters are of what the room is made of
+    std::vector<uint8_t> stuff;
+    for (uint8_t col : before.pixels)
+        if (col != uint8_t(CORRIDOR) && col != WHITE && col != BLACK &&
+            std::find(stuff.begin(), stuff.end(), col) == stuff.end())
+            stuff.push_back(col);
+    if (stuff.empty()) stuff.push_back(GREY);
+    bool shot = kind <= 1;
+    if (shot) {
+        scorch(c, 20 + rng.below(12), 18 + rng.below(14), 8, rng);
+        debris(c, 14, stuff, rng);
+        scatteredPapers(c, 8, rng);
+        bulletHoles(c, 3, 8 + rng.below(6), 50, 40 + rng.below(8), 12, rng);
+        embers(c, 3, rng, 18, 16, 16, 16);
+    } else {
+        int cx = 22 + rng.below(9), cy = 22 + rng.below(9);
+        scorch(c, cx, cy, 16, rng);
+        if (kind == 3) {  // a belt torn through, its ends bent back
+            int x = n == 1 ? 38 : 7, y = 18 + rng.below(10);
+            c.fill(x + 1, y, 8, 10, CORRIDOR);
+            c.line(x + 2, y - 1, x + 6, y + 3, GREY);
+            c.line(x + 7, y + 10, x + 3, y + 6, GREY);
         }
-        scorch(c, 22, 26, 17, rng);
-        c.fill(5, 1, 22, 10, GREY);  // the machine, its side blown in
-        c.frame(5, 1, 22, 10, BLACK);
-        c.polygon({{10, 10}, {14, 4}, {18, 7}, {22, 3}, {24, 10}}, BLACK);
-        embers(c, 5, rng, 11, 5, 12, 5);
-        c.ellipse(20, 16, 3, 3, SILVER);  // its wheel, rolled away
-        c.ellipseOutline(20, 16, 3, 3, BLACK);
-        c.fill(42, 10, 9, 16, GREY);  // the line, snapped and its lower part twisted aside
-        c.frame(42, 10, 9, 16, BLACK);
-        for (int y = 12; y < 25; y += 4) c.hline(43, 49, y, BLACK);
-        c.polygon({{40, 31}, {48, 29}, {52, 47}, {44, 49}}, GREY);
-        c.polyline({{40, 31}, {48, 29}, {52, 47}, {44, 49}, {40, 31}}, BLACK);
-        for (int i = 0; i < 4; ++i) c.line(41 + i * 2, 34 + i * 4, 49 + i, 32 + i * 4, BLACK);
-        cabinet(c, 2, 34, 14, 8);  // the parts cabinet on its back
-        debris(c, 26, {SILVER, GREY, YELLOW, RED, LIME}, rng);
-        embers(c, 8, rng, 12, 18, 20, 18);
-        label(c, 2, 43, "A");
-        break;
-    default:  // the shipper's room: the conveyors torn apart, crates burst, parcels thrown about
-        conveyor(c, 7);
-        conveyor(c, 38);
-        scorch(c, 27, 27, 18, rng);
-        c.fill(7, 20, 11, 14, CORRIDOR);  // the belts torn through, their ends bent back
-        c.fill(38, 24, 11, 12, CORRIDOR);
-        scorch(c, 12, 27, 6, rng);
-        scorch(c, 43, 29, 6, rng);
-        c.line(9, 19, 14, 23, BLACK);
-        c.line(15, 34, 19, 30, BLACK);
-        c.line(40, 23, 36, 27, BLACK);
-        c.line(46, 36, 50, 40, BLACK);
-        smashedCrate(c, 20, 44);
-        smashedCrate(c, 27, 9);
-        for (Point p : {Point{1, 3}, Point{48, 6}, Point{31, 40}, Point{20, 18}}) {  // the parcels
-            c.fill(p.x, p.y, 4, 3, YELLOW);
-            c.frame(p.x, p.y, 4, 3, MAROON);
-        }
-        debris(c, 24, {OLIVE, MAROON, YELLOW, GREY}, rng);
-        embers(c, 8, rng, 14, 16, 26, 22);
-        label(c, -37, 1, "Sh");
-        break;
+        debris(c, 30, stuff, rng);
+        embers(c, 12, rng, cx - 6, cy - 6, 13, 13);  // still glowing in the heart of the blast
     }
+    for (int y = plate.y; y < plate.y + plate.h; ++y)
+        for (int x = plate.x; x < plate.x + plate.w; ++x) c.set(x, y, before.get(x, y));
     return c;
 }
 
-// A quarter of a room on fire: 0 the ashes, 1 to 6 flames, fiercer from 4 on. The ashes are the
-// bombed rooms' soot, charred planks and embers, so a fire and a blast leave the same marks.
+// One tongue of flame standing on (x, base), `h` high and `w` wide at its foot, leaning `lean`
+// pixels at its tip: a dark-red edge, red inside it, a red and yellow checker, a yellow core.
+void flameTongue(Canvas& c, int x, int base, int w, int h, int lean) {
+    for (int t = 0; t <= h; ++t) {
+        double up = double(t) / h;
+        double half = w / 2.0 * std::pow(1.0 - up, 0.6);
+        double mid = x + lean * up * up;
+        int y = base - t;
+        for (int xx = int(std::floor(mid - half)); xx <= int(std::ceil(mid + half)); ++xx) {
+            double d = std::abs(xx - mid) / std::max(half, 0.5);
+            if (d > 1.0) continue;
+            uint8_t col;
+            if (d > 0.75 || t >= h - 1) col = MAROON;
+            else if (d > 0.5 || up > 0.7) col = RED;
+            else if (d > 0.25 || up > 0.45) col = (xx + y) % 2 ? RED : YELLOW;
+            else col = YELLOW;
+            c.set(xx, y, col);
+        }
+    }
+}
+
+// A quarter of a room on fire: 0 the ashes, 1 to 6 flames, fiercer from 4 on. The flames are
+// tongues standing on the glowing floor; the ashes are the bombed rooms' soot, edge to edge so
+// that neighbouring quarters run together, with charred bits and a few embers.
 Canvas floorFire(int n) {
-    Canvas c(27, 27, GREY);
     Rng rng(900 + n);
     if (n == 0) {
-        // burnt right to the edges, so neighbouring quarters run together: the soot's black and
-        // grey all over, its black heart in the middle, charred boards, ash and a few embers
-        c.dither(0, 0, 27, 27, BLACK, GREY);
-        for (int y = 0; y < 27; ++y)
-            for (int x = 0; x < 27; ++x)
-                if ((x - 12) * (x - 12) + (y - 14) * (y - 14) < 12 + rng.below(30)) c.set(x, y, BLACK);
-        for (int i = 0; i < 2; ++i) {
-            int y = 7 + i * 11 + rng.below(3);
-            c.thickLine(2 + rng.below(5), y, 19 + rng.below(6), y + rng.below(5) - 2, 2, i == 0 ? MAROON : GREY);
-        }
-        for (int i = 0; i < 24; ++i) c.set(rng.below(27), rng.below(27), SILVER);  // ash
-        embers(c, 4, rng, 3, 3, 21, 21);
+        Canvas c(27, 27, SILVER);
+        c.dither(0, 0, 27, 27, GREY, SILVER);
+        scorch(c, 11 + rng.below(5), 12 + rng.below(4), 14, rng);
+        debris(c, 10, {GREY, BLACK, MAROON}, rng);
+        for (int i = 0; i < 10; ++i) c.set(rng.below(27), rng.below(27), SILVER);  // ash
+        embers(c, 3, rng, 4, 4, 19, 19);
         return c;
     }
-    c.dither(0, 0, 27, 27, GREY, BLACK);
+    // the floor under the fire: scorched, glowing dark red toward the flames' feet
+    Canvas c(27, 27, BLACK);
+    for (int y = 0; y < 14; y += 2)
+        for (int x = (y / 2) % 2 * 2; x < 27; x += 4) c.set(x, y, GREY);  // smoke, a quarter grey
+    c.dither(0, 14, 27, 13, BLACK, MAROON);
     bool fierce = n >= 4;
-    int tongues = fierce ? 9 : 5;
+    int tongues = fierce ? 6 : 4;
     for (int i = 0; i < tongues; ++i) {
-        int x = 2 + rng.below(23), y = 3 + rng.below(21);
-        int r = (fierce ? 5 : 3) + rng.below(3);
-        c.ellipse(x, y, r, r, RED);
-        c.ellipse(x, y, r * 2 / 3, r * 2 / 3, YELLOW);
-        if (r > 4) c.ellipse(x, y, 1, 1, WHITE);
-        c.set(x, y - r - 1, RED);
+        int x = 3 + (i * 21) / std::max(1, tongues - 1) + rng.below(3) - 1;
+        int base = 24 - rng.below(5);
+        int h = (fierce ? 16 : 10) + rng.below(fierce ? 7 : 5);
+        int w = (fierce ? 8 : 6) + rng.below(3);
+        flameTongue(c, x, base, w, h, rng.below(5) - 2);
     }
-    for (int i = 0; i < 12; ++i) c.set(rng.below(27), rng.below(27), YELLOW);
+    for (int i = 0; i < (fierce ? 6 : 3); ++i) c.set(rng.below(27), rng.below(12), YELLOW);  // sparks
     return c;
 }
 
@@ -542,7 +494,10 @@ void drawOfficePictures(Catalogue& cat) {
     for (int k = 0; k < 4; ++k)
         for (int n = 0; n < 3; ++n)
             addNamed(cat, std::string(kinds[k]) + "_OFFICE_" + std::to_string(n + 1), office(k, n));
-    for (int k = 0; k < 4; ++k) addNamed(cat, std::string("BOMB_") + kinds[k], bombedOffice(k));
+    for (int k = 0; k < 4; ++k)
+        for (int n = 0; n < 3; ++n)
+            addNamed(cat, std::string("BOMB_") + kinds[k] + (n == 0 ? "" : "_" + std::to_string(n + 1)),
+                     bombedOffice(k, n));
     addNamed(cat, "FIRE_ASHES", floorFire(0));
     for (int n = 1; n <= 6; ++n) addNamed(cat, "FIRE_FLOOR" + std::to_string(n), floorFire(n));
     (void)SEATS;

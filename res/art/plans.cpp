@@ -21,7 +21,7 @@ int markX(int p, int min, int max) { return 5 + (p - min) * 70 / (max - min); }
 // with a pixel to spare at its edges.
 void drawLabel(Canvas& c, int centreX, const std::string& text) {
     int width = textWidth(text, SANS, 9);
-    int left = std::clamp(centreX - width / 2, 1, std::max(1, c.width - 1 - width));
+    int left = std::clamp(centreX - width / 2, 1, std::max(1, c.width - 2 - width));
     drawText(c, left, 2, text, SANS, 9, BLACK);
 }
 

@@ -148,8 +148,12 @@ void megaphone(Canvas& c, int x, int y) {
 Canvas accountant() {
     Canvas c = advisorBase(251, 116, "");
     portrait(c, Hair::Bald, GREY, GREY, BLACK, true, false);
-    c.polygon({{44, 26}, {88, 26}, {94, 34}, {38, 34}}, GREEN);  // the green eyeshade
-    c.polyline({{44, 26}, {88, 26}, {94, 34}, {38, 34}}, BLACK);
+    // the green eyeshade, worn: its band round the head at the brow, its peak over the eyes
+    c.fill(51, 29, 31, 3, GREEN);
+    c.hline(51, 81, 29, BLACK);
+    c.polygon({{50, 32}, {82, 32}, {86, 37}, {46, 37}}, GREEN);
+    c.polyline({{50, 32}, {82, 32}, {86, 37}, {46, 37}, {50, 32}}, BLACK);
+    c.hline(52, 80, 33, LIME);  // the light on the peak
     addingMachine(c, 92, 100);
     c.fill(134, 4, c.width - 138, 16, NAVY);
     drawText(c, 140, 4, "ACCOUNTANT", SANS_BOLD, 12, WHITE);

@@ -105,11 +105,11 @@ Canvas sceneMachine(int frame) {
     const Point spoke[4] = {{0, -2}, {2, 0}, {0, 2}, {-2, 0}};
     c.line(19, 8, 19 + spoke[frame % 4].x, 8 + spoke[frame % 4].y, BLACK);
     if (frame < 4) {
-        person(c, frame * 3 - 1, FLOOR_Y, TEAL, MAROON, frame, false);
+        person(c, frame * 3 - 1, FLOOR_Y, BLUE, YELLOW, frame, false);
         restoreFrame(c);
     } else {
         bool bent = frame >= 6;
-        person(c, 9, FLOOR_Y, TEAL, MAROON, 0, false, bent);
+        person(c, 9, FLOOR_Y, BLUE, YELLOW, 0, false, bent);
         if (bent && frame % 3 == 0) {
             c.set(12, 4, YELLOW);  // sparks
             c.set(11, 3, WHITE);
@@ -181,14 +181,19 @@ Canvas windowFlames(int n) {
 Canvas litWindow() {
     Canvas c(28, 14, SILVER);
     windowFrame(c);
-    c.fill(GLASS_LEFT, GLASS_TOP, 26, 12, CYAN);
-    c.hline(GLASS_LEFT, GLASS_RIGHT, GLASS_BOTTOM, TEAL);  // the floor inside
-    c.hline(GLASS_LEFT, GLASS_RIGHT, GLASS_TOP, TEAL);     // shade under the lintel
+    // the room behind the glass is darker than the sky the empty glass reflects
+    c.fill(GLASS_LEFT, GLASS_TOP, 26, 12, TEAL);
+    c.hline(GLASS_LEFT, GLASS_RIGHT, GLASS_BOTTOM, GREY);  // the floor inside
+    c.hline(GLASS_LEFT, GLASS_RIGHT, GLASS_TOP, NAVY);     // shade under the lintel
     return c;
 }
 
 Canvas emptyWindow() {
-    Canvas c = litWindow();
+    Canvas c(28, 14, SILVER);
+    windowFrame(c);
+    c.fill(GLASS_LEFT, GLASS_TOP, 26, 12, CYAN);
+    c.hline(GLASS_LEFT, GLASS_RIGHT, GLASS_BOTTOM, TEAL);
+    c.hline(GLASS_LEFT, GLASS_RIGHT, GLASS_TOP, TEAL);
     c.line(4, 10, 11, 3, WHITE);  // a glint on the glass
     c.line(7, 10, 14, 3, WHITE);
     c.line(18, 10, 21, 7, WHITE);

@@ -298,20 +298,16 @@ Canvas shipper(int frame) {
     const Point at[3] = {{118, 146}, {136, 116}, {186, 96}};
     Point p = at[s];
     Point farHand{p.x + 2, p.y + 22};
-    auto farArm = [&] { arm(c, cx - 30, 132 + bend, cx - 30 + (p.x - cx) / 3, 150 + bend - s * 6, farHand.x, farHand.y, GREEN); };
-    if (s == 2) farArm();  // reaching out to the stack, his far arm passes behind his body
+    // his far arm crosses in front of him in every frame, so his body shows the same width
+    auto farArm = [&] { arm(c, cx - 28, 134 + bend, cx - 26 + (p.x - cx) / 3, 152 + bend - s * 6, farHand.x, farHand.y, GREEN); };
     torso(c, cx, 118 + bend, 40, GREEN, OLIVE);
     c.fill(cx - 16, 130 + bend, 6, 65, OLIVE);
     c.fill(cx + 10, 130 + bend, 6, 65, OLIVE);
     head(c, cx, 92 + bend, faceOf(frame, 1), Hair::Cap, RED);
     parcel(c, p.x, p.y, 44, 28);
-    if (s == 2) {  // only his hand shows, on the parcel's corner
-        c.ellipse(farHand.x, farHand.y, 6, 5, SKIN);
-        c.ellipseOutline(farHand.x, farHand.y, 6, 5, BLACK);
-    } else {
-        farArm();
-    }
-    arm(c, cx + 30, 132 + bend, cx + 40 + s * 8, 150 - s * 8, p.x + 42, p.y + 18, GREEN);
+    farArm();
+    // the near arm bends at the elbow, clear of his side, as it lifts the parcel
+    arm(c, cx + 32, 138 + bend, cx + 46 + s * 6, 160 - s * 12, p.x + 42, p.y + 18, GREEN);
     frameBorder(c);
     return c;
 }

@@ -39,7 +39,7 @@ const DialogItemTemplate auditItems[] = {
 const DialogTemplate templates[] = {
     {"DIALOG_MEMO", 9, 17, 17, 146, 111, DISPLAY_DIALOG, 0, nullptr, nullptr, memoItems,
      std::size(memoItems)},
-    {"DLG_HEADLINES", 16, 46, 43, 117, 131, DISPLAY_DIALOG, 10, "MS Sans Serif", nullptr,
+    {"DLG_HEADLINES", 16, 46, 43, 117, 131, DISPLAY_DIALOG, 10, "Times New Roman", nullptr,
      headlineItems, std::size(headlineItems)},
     {"DIALOG_STRIKE", 14, 18, 18, 101, 101, DISPLAY_DIALOG, 0, nullptr, nullptr, strikeItems,
      std::size(strikeItems)},

@@ -1,5 +1,6 @@
 // The main window's menu "MENU_MAIN": its popups, command numbers, separators and the item states
-// at start ("Public Offering" grey, "Fast" checked).
+// at start ("Public Offering" grey, "Fast" and "&Hints" checked). A tab in an item's text sets its
+// key apart, drawn at the right of the popup.
 #include <iterator>
 
 #include "platform/win16.h"
@@ -54,6 +55,13 @@ const MenuItemTemplate mainMenuItems[] = {
     {"E&xtras", 0, MENU_POPUP},
     {"&History...", CMD_EXTRAS_HISTORY, 0},
     {"E&xport History...", CMD_EXTRAS_EXPORT_HISTORY, 0},
+    {"&Challenges...", CMD_EXTRAS_CHALLENGES, 0},
+    {nullptr, 0, MENU_SEPARATOR},
+    {"&Hints", CMD_EXTRAS_HINTS, MF_CHECKED},
+
+    {"&Help", 0, MENU_POPUP},
+    {"&How to Play...	F1", CMD_HELP_HOW_TO_PLAY, 0},
+    {"&Keys...", CMD_HELP_KEYS, 0},
 };
 
 const MenuTemplate menus[] = {

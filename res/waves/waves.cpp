@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "sound/theme_tune.h"
+#include "res/data/theme_tune.h"
 
 namespace {
 

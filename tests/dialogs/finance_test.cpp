@@ -40,8 +40,8 @@ protected:
     void SetUp() override {
         SimTest::SetUp();
         staff(1, 2, 3, 2);
-        recomputeModel(0);
-        for (int q = 0; q < 3; ++q) runQuarterOperations(0);
+        recomputeModel();
+        for (int q = 0; q < 3; ++q) runQuarterOperations();
     }
 };
 

@@ -27,7 +27,9 @@ TEST(FormatThousands, RoundsGroupsAndMarksMoney) {
         {2500.0f, 0, "2"},         // 2.5 ties to even
         {-1234567.0f, 1, "(1,235)"},
         {-1234567.0f, 0, "(1,235)"},
-        {-400.0f, 1, "(0)"},
+        {-400.0f, 1, "$0"},       // rounds to zero: no sign
+        {-400.0f, 0, "0"},
+        {-600.0f, 0, "(1)"},
         {3000000000.0f, 1, "$3,000,000"},
         {999499.0f, 0, "999"},
         {999500.0f, 0, "1,000"},   // 999.5 ties to even: 1000 gets its comma
@@ -52,13 +54,14 @@ TEST(FormatThousands, LargestFloatFitsTheBuffer) {
     EXPECT_LT(shown.size(), static_cast<size_t>(THOUSANDS_TEXT_SIZE));
 }
 
-TEST(FormatWhole, RoundsAndKeepsTheSign) {
+TEST(FormatWhole, RoundsAndKeepsTheSignOfAllButZero) {
     const struct {
         float value;
         const char* text;
     } cases[] = {
         {-3.4f, "-3"}, {2.5f, "2"}, {3.5f, "4"}, {1234.0f, "1234"}, {0.0f, "0"},
-        {-0.4f, "-0"},  // printf keeps the sign of a negative value rounded to zero
+        {-0.4f, "0"},  // a figure that rounds to zero prints without a sign
+        {-0.6f, "-1"},
         {99.6f, "100"},
     };
     for (const auto& c : cases) {

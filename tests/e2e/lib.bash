@@ -54,7 +54,9 @@ require_tools() {
 start_xvfb() {
     local size=${3:-1280x1024}
     : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    # -noreset: by default the server resets when its last client leaves, and a client that
+    # connects during the reset (openbox right after the first check below) is refused.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 $(($(generous 10) * 10))); do
         grep -qx '[0-9][0-9]*' "$work/display" && break

@@ -45,9 +45,9 @@ void playSomeQuarters() {
         float count = game.staffCount[slot % 4];
         game.staffCount[slot % 4] = count + 1;
     }
-    for (int tick = 0; tick < 30; ++tick) recomputeModel(0);
-    runQuarterOperations(0);
-    for (int tick = 0; tick < 30; ++tick) recomputeModel(0);
+    for (int tick = 0; tick < 30; ++tick) recomputeModel();
+    runQuarterOperations();
+    for (int tick = 0; tick < 30; ++tick) recomputeModel();
     game.quarter = 2;
     game.speedLevel = 0;
 }

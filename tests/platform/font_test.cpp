@@ -103,15 +103,18 @@ TEST_F(Fonts, EachAskedFaceGetsTheNearestStrike) {
         {"System", 14, FW_BOLD, 16, true},            // dialogs without a font of their own
         {"Small Fonts", -9, FW_NORMAL, 11, true},
         {"Courier", -12, FW_NORMAL, 13, true},
-        {"MS Serif", -11, FW_NORMAL, 13, true},       // the statements' 7 points
-        {"Times New Roman", -13, FW_NORMAL, 0, false},
+        {"MS Serif", -11, FW_NORMAL, 12, true},       // the statements' 7 points: X11 Times
+        {"Times New Roman", -13, FW_NORMAL, 14, true},  // the newspaper's 10 points
+        {"Times New Roman", -13, FW_BOLD, 14, true},
+        {"Times New Roman", -60, FW_NORMAL, 0, false},  // large lettering: Liberation Serif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.face << " " << c.height);
         FontFace* f = fontFaceFor(logFont(c.face, c.height, c.weight));
         ASSERT_NE(f, nullptr);
         ASSERT_NE(f->font, nullptr) << f->name;
-        EXPECT_EQ(f->name.find(".fon") != std::string::npos, c.bitmap) << f->name;
+        bool bitmapFile = f->name.find(".fon") != std::string::npos || f->name.find(".pcf") != std::string::npos;
+        EXPECT_EQ(bitmapFile, c.bitmap) << f->name;
         if (c.cell) {
             EXPECT_EQ(f->height, c.cell);
         } else {
@@ -180,6 +183,25 @@ TEST_F(Fonts, TheDollarSignIsNotAFive) {
             << "$ rows " << dollarTop << "-" << dollarBottom << ", 5 rows " << fiveTop << "-" << fiveBottom;
         EXPECT_NE(dollar, five);
     }
+}
+
+// The serif faces take the X11 bitmap Times at the strike nearest their size, its bold and italic
+// from their own files; without the X11 fonts the scalable Liberation Serif stands in.
+TEST_F(Fonts, SerifFacesTakeTheBitmapTimesAndFallBackToLiberation) {
+    FontFace* regular = fontFaceFor(logFont("Times New Roman", -13));
+    FontFace* bold = fontFaceFor(logFont("Times New Roman", -13, FW_BOLD));
+    FontFace* serif = fontFaceFor(logFont("MS Serif", -16));
+    EXPECT_NE(regular->name.find("75dpi/timR12"), std::string::npos) << regular->name;
+    EXPECT_NE(bold->name.find("75dpi/timB12"), std::string::npos) << bold->name;
+    EXPECT_FALSE(bold->emboldened);
+    EXPECT_NE(serif->name.find("timR"), std::string::npos) << serif->name;
+    setFontDirs({"/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/liberation"});
+    testing::internal::CaptureStderr();
+    FontFace* fallback = fontFaceFor(logFont("Times New Roman", -13));
+    testing::internal::GetCapturedStderr();
+    EXPECT_NE(fallback->name.find("LiberationSerif"), std::string::npos) << fallback->name;
+    EXPECT_NE(fallback->font, nullptr);
+    setFontDirs({});
 }
 
 // Fonts are looked for in each directory of the list in turn; a face found in none is named once

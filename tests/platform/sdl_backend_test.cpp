@@ -14,6 +14,7 @@
 #include "platform/headless.h"
 #include "platform/internal/core.h"
 #include "platform/mmsystem.h"
+#include "platform/sdl/palette_scaler.h"
 #include "platform/settings.h"
 #include "platform/win16.h"
 #include "tests/support/windows.h"
@@ -293,3 +294,38 @@ TEST_F(SdlBackend, CloseRequestReachesTheMainWindowUnderADialog) {
 }
 
 }  // namespace
+
+// The table conversion writes exactly the pixels of the plain one, pixel by pixel, at every scale,
+// for widths around its step of eight pixels, rows of odd pitch and colour bytes with high bits set
+// (only the low four bits are the colour), and touches nothing outside the scaled rectangle.
+TEST(PaletteScaler, WritesThePlainConversionsPixels) {
+    uint32_t colours[16];
+    for (int i = 0; i < 16; ++i) colours[i] = 0xFF000000u | (uint32_t)(i * 0x10203 + 0x5A);
+    const int srcPitch = 37, rows = 5;
+    std::vector<uint8_t> src((size_t)srcPitch * rows);
+    uint32_t seed = 7;
+    for (uint8_t& p : src) {
+        seed = seed * 1103515245u + 12345u;
+        p = uint8_t(seed >> 13);
+    }
+    for (int scale = 1; scale <= PaletteScaler::MOST_SCALE; ++scale) {
+        PaletteScaler scaler;
+        scaler.configure(colours, scale);
+        for (int width : {0, 1, 7, 8, 9, 15, 16, 17, 31}) {
+            for (int x0 : {0, 3}) {
+                const size_t pitch = (size_t)(40 * scale + 3) * 4;  // bytes, not a whole number of rows
+                const size_t words = pitch / 4 * rows * scale + 8;
+                std::vector<uint32_t> want(words, 0xDEADBEEF), got(words, 0xDEADBEEF);
+                plainScaledWrite(colours, scale, src.data() + x0, srcPitch, width, rows, want.data() + 1, pitch);
+                scaler.write(src.data() + x0, srcPitch, width, rows, got.data() + 1, pitch);
+                ASSERT_EQ(got, want) << "scale " << scale << ", width " << width << ", from x " << x0;
+            }
+        }
+    }
+    // The plain conversion itself: a pixel of colour byte 0x13 is colour 3, scale x scale times.
+    const uint8_t one = 0x13;
+    uint32_t out[4] = {};
+    plainScaledWrite(colours, 2, &one, 1, 1, 1, out, 8);
+    EXPECT_EQ(out[0], colours[3]);
+    EXPECT_EQ(out[3], colours[3]);
+}

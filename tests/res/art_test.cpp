@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr uint8_t WHITE = 15, CORRIDOR = 7, TRANSPARENT = 13;
+constexpr uint8_t WHITE = 15, CORRIDOR = 7, GREY = 8, TRANSPARENT = 13;
 
 const uint8_t PALETTE[16][3] = {
     {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},   {0, 0, 128},   {128, 0, 128},
@@ -104,11 +104,14 @@ std::vector<Size> catalogue() {
     for (auto k : kinds) {
         for (int n = 1; n <= 3; ++n) all.push_back({std::string(k) + "_OFFICE_" + std::to_string(n), 53, 53});
         all.push_back({std::string("BOMB_") + k, 53, 53});
+        for (int n = 2; n <= 3; ++n) all.push_back({std::string("BOMB_") + k + "_" + std::to_string(n), 53, 53});
     }
     for (int d = 0; d < 4; ++d) {
         bool upDown = d % 2 == 0;
-        for (int p = 1; p <= 6; ++p)
-            all.push_back({std::string("MAN_") + dirs[d] + "_" + std::to_string(p), upDown ? 13 : 10, upDown ? 10 : 13});
+        for (const char* job : {"", "SELLER_", "ASSEMBLER_", "SHIPPER_"})
+            for (int p = 1; p <= 6; ++p)
+                all.push_back({std::string(job) + "MAN_" + dirs[d] + "_" + std::to_string(p), upDown ? 13 : 10,
+                               upDown ? 10 : 13});
         for (int s = 1; s <= 3; ++s) all.push_back({std::string("TERROR_") + dirs[d] + "_" + std::to_string(s), 22, 22});
     }
     for (int i = 1; i <= 4; ++i) all.push_back({"ELEVATOR_" + std::to_string(i), 31, 46});
@@ -613,29 +616,43 @@ double agreement(const Image& a, const Image& b) {
     return double(same) / double(a.pixels.size());
 }
 
-// A bombed office is its own room after the blast: it keeps more of its kind's rooms than of any
-// other kind's, the blast changed a good part of it, and no solid blot (a disc of soot) covers it.
-TEST(ArtCatalogue, EveryBombedOfficeIsItsOwnRoomAfterTheBlast) {
+// A wreck is its own furnishing's room after the blast: it keeps more of that room than of any
+// other room, the blast changed a good part of it, and no solid blot (a disc of soot) covers it.
+TEST(ArtCatalogue, EveryWreckIsItsOwnRoomAfterTheBlast) {
     const char* kinds[4] = {"MANAGER", "SELLER", "ASSEMBLER", "SHIPPER"};
     Image rooms[4][3];
     for (int k = 0; k < 4; ++k)
         for (int n = 0; n < 3; ++n) rooms[k][n] = named((std::string(kinds[k]) + "_OFFICE_" + std::to_string(n + 1)).c_str());
-    for (int k = 0; k < 4; ++k) {
-        Image bomb = named((std::string("BOMB_") + kinds[k]).c_str());
-        ASSERT_EQ(bomb.error, "") << kinds[k];
-        double likeness[4];
-        for (int o = 0; o < 4; ++o) {
-            likeness[o] = 0;
-            for (int n = 0; n < 3; ++n) likeness[o] = std::max(likeness[o], agreement(bomb, rooms[o][n]));
+    for (int k = 0; k < 4; ++k)
+        for (int n = 0; n < 3; ++n) {
+            std::string name = std::string("BOMB_") + kinds[k] + (n == 0 ? "" : "_" + std::to_string(n + 1));
+            Image bomb = named(name.c_str());
+            ASSERT_EQ(bomb.error, "") << name;
+            double own = agreement(bomb, rooms[k][n]);
+            EXPECT_GE(own, 0.5) << name << ": too little of the room is left";
+            EXPECT_LE(own, 0.92) << name << ": the blast left hardly a mark";
+            for (int o = 0; o < 4; ++o)
+                for (int m = 0; m < 3; ++m) {
+                    if (o == k && m == n) continue;
+                    if (o != k) {
+                        EXPECT_GT(own, agreement(bomb, rooms[o][m]) + 0.05)
+                            << name << " looks like " << kinds[o] << "_OFFICE_" << m + 1;
+                        continue;
+                    }
+                    // the same kind's other furnishings share most of the room: where the two
+                    // rooms differ, the wreck shows its own
+                    const Image& mine = rooms[k][n];
+                    const Image& other = rooms[o][m];
+                    int ownOnly = 0, otherOnly = 0;
+                    for (size_t i = 0; i < bomb.pixels.size(); ++i) {
+                        if (mine.pixels[i] == other.pixels[i]) continue;
+                        ownOnly += bomb.pixels[i] == mine.pixels[i];
+                        otherOnly += bomb.pixels[i] == other.pixels[i];
+                    }
+                    EXPECT_GT(ownOnly, otherOnly * 2) << name << " shows the furniture of " << kinds[o] << "_OFFICE_" << m + 1;
+                }
+            EXPECT_LT(largestPatch(bomb), 53 * 53 / 8) << name << ": one solid blot covers the room";
         }
-        EXPECT_GE(likeness[k], 0.55) << kinds[k] << ": too little of the room is left";
-        EXPECT_LE(likeness[k], 0.9) << kinds[k] << ": the blast left hardly a mark";
-        for (int o = 0; o < 4; ++o) {
-            if (o == k) continue;
-            EXPECT_GT(likeness[k], likeness[o] + 0.08) << kinds[k] << " looks like a " << kinds[o] << " room";
-        }
-        EXPECT_LT(largestPatch(bomb), 53 * 53 / 8) << kinds[k] << ": one solid blot covers the room";
-    }
 }
 
 }  // namespace
@@ -658,21 +675,29 @@ Extent figureExtent(const Image& img) {
     return e;
 }
 
-// The terrorist is a standing man, taller than wide and at most 18 rows, in every direction; the
-// four rows or columns behind him are bare corridor (the next step, four pixels on, covers the
-// rest, so the walk leaves no trail); and his first two steps put different feet forward.
-TEST(ArtCatalogue, TheTerroristWalksUprightWithoutATrailAlternatingHisFeet) {
+// The terrorist is seen from above at the people's scale: his coat (the grey of him) spans at most
+// 13 pixels across his way and the whole of him fits 18 pixels along it; the four rows or columns
+// behind him are bare corridor (the next step, four pixels on, covers the rest, so the walk leaves
+// no trail); and his first two steps put different feet forward, ahead of him and behind him.
+TEST(ArtCatalogue, TheTerroristWalksSeenFromAboveWithoutATrailAlternatingHisFeet) {
     const char* dirs[4] = {"UP", "RIGHT", "DOWN", "LEFT"};
     for (int d = 0; d < 4; ++d) {
         Image steps[3];
+        bool across = d == 0 || d == 2;  // walking up or down, his shoulders lie along x
         for (int s = 0; s < 3; ++s) {
             std::string name = std::string("TERROR_") + dirs[d] + "_" + std::to_string(s + 1);
             steps[s] = named(name.c_str());
             ASSERT_EQ(steps[s].error, "") << name;
             Extent e = figureExtent(steps[s]);
-            EXPECT_LE(e.height(), 18) << name;
-            EXPECT_GE(e.height(), 14) << name;
-            EXPECT_GT(e.height(), e.width()) << name << " is not a standing figure";
+            EXPECT_LE(across ? e.height() : e.width(), 18) << name;
+            Extent coat;
+            for (int y = 0; y < 22; ++y)
+                for (int x = 0; x < 22; ++x)
+                    if (steps[s].at(x, y) == GREY)
+                        coat.left = std::min(coat.left, x), coat.right = std::max(coat.right, x),
+                        coat.top = std::min(coat.top, y), coat.bottom = std::max(coat.bottom, y);
+            EXPECT_LE(across ? coat.width() : coat.height(), 13) << name << " is larger than the people";
+            EXPECT_GE(across ? coat.width() : coat.height(), 9) << name << " is smaller than the people";
             for (int i = 0; i < 22; ++i)
                 for (int k = 0; k < 4; ++k) {
                     int x = d == 1 ? k : d == 3 ? 21 - k : i;
@@ -680,12 +705,11 @@ TEST(ArtCatalogue, TheTerroristWalksUprightWithoutATrailAlternatingHisFeet) {
                     ASSERT_EQ(steps[s].at(x, y), CORRIDOR) << name << " leaves a trail at " << x << "," << y;
                 }
         }
-        // the feet: the figure's lowest five rows differ between the first two steps
-        Extent e = figureExtent(steps[0]);
+        // the feet: the first two steps differ in the rows (or columns) ahead of and behind his body
         int differ = 0;
-        for (int y = std::max(0, e.bottom - 4); y < 22; ++y)
+        for (int y = 0; y < 22; ++y)
             for (int x = 0; x < 22; ++x) differ += steps[0].at(x, y) != steps[1].at(x, y);
-        EXPECT_GE(differ, 4) << dirs[d] << ": the first two steps have the same feet";
+        EXPECT_GE(differ, 16) << dirs[d] << ": the first two steps have the same feet";
     }
 }
 

@@ -13,6 +13,7 @@
 #include "files/history_file.h"
 #include "res/ids/dialog_history.h"
 #include "shell/globals.h"
+#include "shell/sim_events.h"
 #include "shell/wndproc.h"
 #include "shell_harness.h"
 #include "tests/support/expected_image.h"
@@ -38,17 +39,19 @@ std::vector<HistoryRow> playedHistory(int firstYear, int years) {
     }
     game.speedLevel = 1;
     lastQuarterTick = 0;
-    void (*shown)(HWND) = showYearEndStatements;
-    showYearEndStatements = [](HWND) {};
+    struct NoStatements : ShellListener {
+        void yearClosing() override {}
+    } noStatements;
+    SimListener* program = installSimListener(&noStatements);
     DWORD now = 0;
     while (companyHistory.size() < size_t(years * 4)) {
-        for (int tick = 0; tick < 30; ++tick) recomputeModel(0);
+        for (int tick = 0; tick < 30; ++tick) recomputeModel();
         now += 15100;
         headlessSetClock(now);
-        quarterTick(0, 0);
+        quarterTick();
         if (game.quarter == 3 && game.year % 7 == 0) game.staffCount[1] = game.staffCount[1] + 2;
     }
-    showYearEndStatements = shown;
+    installSimListener(program);
     noEvents = 0;
     return companyHistory;
 }

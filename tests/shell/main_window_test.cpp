@@ -65,7 +65,7 @@ TEST_F(MainWindow, CreationSetsUpTheWindow) {
     EXPECT_EQ(appInstance, 1u);  // the instance WinMain was given
 }
 
-// The bar as the player meets it: six popups, their commands in order, separators (0) between.
+// The bar as the player meets it: seven popups, their commands in order, separators (0) between.
 TEST_F(MainWindow, MenuLayout) {
     const std::vector<std::vector<UINT>> expected = {
         {100, 0, 101, 102, 0, 103, 104, 105, 0, 106, 0, 107},
@@ -73,7 +73,8 @@ TEST_F(MainWindow, MenuLayout) {
         {301, 302, 303, 304},
         {401, 402, 403, 404, 405, 406, 407, 0, 408},
         {501, 0, 502, 503, 504},
-        {601, 602},
+        {601, 602, 620, 0, 611},
+        {701, 702},
     };
     std::vector<std::vector<UINT>> found;
     std::vector<std::string> titles;
@@ -93,7 +94,7 @@ TEST_F(MainWindow, MenuLayout) {
         }
     }), 0);
     const std::vector<std::string> expectedTitles = {"&File", "&Plans", "&Advisors", "&Events",
-                                                     "&Speed", "E&xtras"};
+                                                     "&Speed", "E&xtras", "&Help"};
     EXPECT_EQ(titles, expectedTitles);
     EXPECT_EQ(found, expected);
 }

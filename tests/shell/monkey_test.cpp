@@ -5,7 +5,9 @@
 // equal to the offices. Everything random comes from the seed, so a failing seed replays exactly:
 //   QUBERON_MONKEY_SEED=<seed> QUBERON_MONKEY_TICKS=<ticks> test_shell --gtest_filter='Monkey.RandomPlay*'
 // (scripts/monkey.sh does that; QUBERON_MONKEY_TRACE=1 prints every action). The program ending
-// (Quit, bankruptcy) starts it again.
+// (Quit, bankruptcy) starts it again. It plays with a data folder, so the autosave ring, the resume
+// mark and the recording of every run are written as it goes; one start in four finds a ring slot
+// taken by a directory or a FIFO.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,12 +21,16 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include "files/autosave.h"
 #include "files/save_check.h"
+#include "platform/recording.h"
 #include "platform/resource.h"
 #include "shell/globals.h"
+#include "shell/run_recording.h"
 #include "sim/game_state.h"
 #include "tests/shell/shell_harness.h"
 #include "tests/support/child_process.h"
@@ -64,21 +70,29 @@ public:
             reactToFileDialogs();
             headlessCall([this] { step(); });
             filesClearStepFailures();
+            std::string broken = blockRingSlot();
+            if (!broken.empty()) return report(broken);
+            // Every run is recorded into the ring, as the program's own entry does it.
+            bool recorded = !recordThisRun().empty();
+            if (recorded) ++recordings;
             try {
                 runProgram();
             } catch (const MonkeyStop& stop) {
+                stopRecording();
                 playedMs += headlessNow();
-                return stop.failure;
+                return stop.failure.empty() ? ringsWhole() : stop.failure;
             } catch (const HeadlessStall& stall) {
+                stopRecording();
                 return report(stall.what());
             }
+            stopRecording();
             playedMs += headlessNow();
             ++restarts;
             log("the program ended; it starts again");
         }
     }
 
-    unsigned long actions = 0, restarts = 0, saves = 0;
+    unsigned long actions = 0, restarts = 0, saves = 0, recordings = 0, blocked = 0;
     uint64_t playedMs = 0;
     std::deque<std::string> recent;  // the last actions, with their times
 
@@ -89,7 +103,7 @@ private:
     void step() {
         ++actions;
         if (std::filesystem::current_path() != home) {
-            log("back from " + std::filesystem::current_path().string());
+            log("back from " + std::filesystem::current_path().lexically_relative(home).string());
             std::filesystem::current_path(home);
         }
         std::string broken = brokenInvariant();
@@ -120,6 +134,47 @@ private:
     }
 
     int below(int n) { return (int)(random() % (unsigned)n); }
+
+    // One start in four finds a slot of the autosave or the recordings ring taken by a directory
+    // or a FIFO, as a careless user may leave one; the rings pass over it.
+    std::string blockRingSlot() {
+        if (below(4) != 0) return "";
+        bool autosaves = below(2) == 0;
+        int slot = below(autosaves ? AUTOSAVE_RING : RECORDING_RING);
+        std::filesystem::path folder = home / "data" / "quberon" / (autosaves ? "autosave" : "recordings");
+        char name[32];
+        std::snprintf(name, sizeof name, autosaves ? "autosave-%02d.QUB" : "run-%02d.qrec", slot + 1);
+        std::filesystem::path path = folder / name;
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        std::filesystem::remove_all(path, ignored);
+        bool made = below(2) ? std::filesystem::create_directory(path, ignored) : mkfifo(path.c_str(), 0600) == 0;
+        if (!made) return "cannot lay a strange slot out at " + path.string();
+        ++blocked;
+        log("a strange slot at " + path.lexically_relative(home).string());
+        return "";
+    }
+
+    // The rings at the end: at most a ring's worth of regular files in each, every recording one.
+    std::string ringsWhole() {
+        for (const char* folder : {"autosave", "recordings"}) {
+            std::filesystem::path path = home / "data" / "quberon" / folder;
+            if (!std::filesystem::exists(path)) continue;
+            int regular = 0;
+            for (const auto& entry : std::filesystem::directory_iterator(path)) {
+                if (!entry.is_regular_file()) continue;
+                ++regular;
+                if (std::string(folder) != "recordings") continue;
+                std::ifstream in(entry.path(), std::ios::binary);
+                char magic[8] = {};
+                in.read(magic, sizeof magic);
+                if (std::memcmp(magic, "QUBREC", 6) != 0) return report(entry.path().string() + " is no recording");
+            }
+            if (regular > (std::string(folder) == "autosave" ? AUTOSAVE_RING + 1 : RECORDING_RING))
+                return report(std::string("more files than a ring holds in ") + folder);
+        }
+        return "";
+    }
 
     // A point in the active window, now and then just outside it or on its menu bar.
     POINT somewhere() {
@@ -241,8 +296,11 @@ TEST(Monkey, RandomPlayKeepsTheRecordSaveable) {
     EXPECT_EQ(runInScratchDirectory(monkey), "");
     EXPECT_GE(monkey.playedMs, (uint64_t)ticks * TICK_MS);
     RecordProperty("actions", (int)monkey.actions);
-    std::printf("monkey: seed %lu, %lu ticks, %lu actions, %lu file dialogs answered, %lu restarts\n", seed,
-                (unsigned long)(monkey.playedMs / TICK_MS), monkey.actions, monkey.saves, monkey.restarts);
+    EXPECT_GT(monkey.recordings, 0u) << "every run is recorded";
+    std::printf("monkey: seed %lu, %lu ticks, %lu actions, %lu file dialogs answered, %lu restarts, %lu runs "
+                "recorded, %lu ring slots blocked\n",
+                seed, (unsigned long)(monkey.playedMs / TICK_MS), monkey.actions, monkey.saves, monkey.restarts,
+                monkey.recordings, monkey.blocked);
 }
 
 // What a run leaves to compare: its counts, its last actions with their times, the record at the

@@ -4,6 +4,7 @@
 
 #include "dialogs/format.h"
 #include "sim/economy.h"
+#include "shell/sim_events.h"
 #include "sim/model.h"
 #include "tests/view/view_fixture.h"
 
@@ -33,7 +34,7 @@ TEST_F(PaintTest, BothGaugesAreInverted) {
     game.marketAwareness = 100;
     game.staffCount[1] = 2;  // sellers take the orders
     game.inventory = 2000;
-    recomputeModel(0);
+    recomputeModel();
     RECT stock = stockGauge, orders = ordersGauge;
     ASSERT_LT(stock.top, stock.bottom);
     ASSERT_LT(orders.top, orders.bottom);
@@ -45,6 +46,32 @@ TEST_F(PaintTest, BothGaugesAreInverted) {
             ASSERT_EQ(withGauges.at(x, y), inGauge ? (empty.at(x, y) ^ 15) : empty.at(x, y))
                 << "at (" << x << ", " << y << ")";
         }
+}
+
+// The model's shares as the shell draws them: a pixel per 3.1 percent, at most 33 pixels, and only
+// the strip between the old and the new top repainted.
+TEST_F(PaintTest, GaugeTopsFollowTheSharesTheModelTells) {
+    setGaugeRects();
+    const struct {
+        double stock, orders;
+        int stockHeight, ordersHeight;
+    } cases[] = {{0, 100, 0, 32}, {50, 50, 16, 16}, {3.09, 96.91, 0, 31}, {200, 0, 33, 0}};
+    for (const auto& c : cases) {
+        ValidateRect(window, nullptr);
+        const RECT stockBefore = stockGauge, ordersBefore = ordersGauge;
+        shellListener().gaugesMoved(c.stock, c.orders);
+        EXPECT_EQ(stockGauge.bottom - stockGauge.top, c.stockHeight) << c.stock;
+        EXPECT_EQ(ordersGauge.bottom - ordersGauge.top, c.ordersHeight) << c.orders;
+        RECT dirty;
+        const bool repainted = GetUpdateRect(window, &dirty, FALSE);
+        EXPECT_EQ(repainted, stockBefore.top != stockGauge.top || ordersBefore.top != ordersGauge.top) << c.stock;
+        if (repainted) {
+            EXPECT_GE(dirty.top, stockGauge.bottom - GAUGE_MAX_HEIGHT);
+            EXPECT_LE(dirty.bottom, stockGauge.bottom);
+            EXPECT_GE(dirty.left, stockGauge.left);
+            EXPECT_LE(dirty.right, ordersGauge.right);
+        }
+    }
 }
 
 // The tower with eighteen floors: its picture from y = 44 down to y = 319, the floor picture above
@@ -235,6 +262,57 @@ TEST_F(PaintTest, RecordOutOfRangeStillPaints) {
     game.companyValue = -3.0e38f;
     HeadlessImage low = paint();
     EXPECT_EQ(low.width, 540);
+}
+
+// The name plate holds the name whole in its own face, a long one whole in the small face, and
+// one too long even for that cut after a whole letter with an ellipsis: the letters always lie
+// inside the plate, clear of its edges.
+TEST_F(PaintTest, TheNameFitsItsPlateWithoutCuttingALetter) {
+    game.topFloor = 17;
+    const int top = 44;
+    struct Ink {
+        int left = 999, right = -1, rows = 0;
+        std::vector<int> columns;  // ink per column from x 372
+    };
+    auto inkOf = [&](const char* name) {
+        std::memset(game.companyName, 0, sizeof game.companyName);
+        std::strncpy(game.companyName, name, sizeof game.companyName - 1);
+        HeadlessImage scene = paint();
+        Ink ink;
+        ink.columns.assign(108, 0);
+        int firstRow = 999, lastRow = -1;
+        for (int y = top + 4; y < top + 20; ++y)
+            for (int x = 372; x < 480; ++x)
+                if (scene.at(x, y) != PAL_WHITE) {
+                    ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+                    firstRow = std::min(firstRow, y), lastRow = std::max(lastRow, y);
+                    ink.columns[size_t(x - 372)]++;
+                }
+        ink.rows = lastRow - firstRow + 1;
+        return ink;
+    };
+    Ink shortName = inkOf("Acme");
+    Ink longName = inkOf("Pixel Towers Inc");
+    Ink tooLong = inkOf("WWWWWWWWWWWWWWW");
+    for (const Ink* ink : {&shortName, &longName, &tooLong}) {
+        EXPECT_GT(ink->left, 372) << "touches the plate's left edge";
+        EXPECT_LT(ink->right, 479) << "touches the plate's right edge";
+    }
+    EXPECT_GT(longName.right - longName.left, 60) << "the whole long name shows";
+    EXPECT_LT(longName.rows, shortName.rows + 1) << "the long name is in the smaller face";
+    // the ellipsis: the last ink is three dots, each a narrow column group with gaps between
+    int groups = 0;
+    for (int x = tooLong.right - 372; x >= 0 && groups < 3;) {
+        if (tooLong.columns[size_t(x)] == 0) {
+            --x;
+            continue;
+        }
+        int width = 0;
+        while (x >= 0 && tooLong.columns[size_t(x)] != 0) ++width, --x;
+        EXPECT_LE(width, 2) << "the name ends in a letter, not an ellipsis";
+        ++groups;
+    }
+    EXPECT_EQ(groups, 3);
 }
 
 }  // namespace

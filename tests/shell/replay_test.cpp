@@ -14,6 +14,7 @@
 #include "platform/msgbox.h"
 #include "platform/recording.h"
 #include "shell/run_recording.h"
+#include "shell/sim_events.h"
 #include "shell_harness.h"
 #include "sim/clock.h"
 #include "sim/game_state.h"
@@ -63,11 +64,13 @@ void playAndRecord(const std::string& path) {
 }
 
 // A rule changed after the recording: the year end books one dollar more.
-void (*realYearEnd)(HWND) = nullptr;
-void yearEndWithAnExtraDollar(HWND owner) {
-    realYearEnd(owner);
-    game.cash = game.cash + 1;
-}
+// The program's listener with a changed rule: a dollar more in the cash at every year end.
+struct YearEndWithAnExtraDollar : ShellListener {
+    void yearClosing() override {
+        ShellListener::yearClosing();
+        game.cash = game.cash + 1;
+    }
+};
 
 // ---- What the children run, each alone in its own process.
 
@@ -80,10 +83,11 @@ TEST(ReplayChild, Record) {
 TEST(ReplayChild, ReplayWithAChangedRule) {
     const char* path = std::getenv(REPLAY_CHANGED);
     if (!path) GTEST_SKIP() << "run by the Replay tests in a process of its own";
-    realYearEnd = showYearEndStatements;
-    showYearEndStatements = yearEndWithAnExtraDollar;
+    YearEndWithAnExtraDollar changedRule;
+    SimListener* program = installSimListener(&changedRule);
     std::string report;
     EXPECT_EQ(replayRecording(path, false, 0, report), 1);
+    installSimListener(program);
     std::printf("%s\n", report.c_str());
 }
 

@@ -1,11 +1,11 @@
-// The sounds the simulation asks for, as the program's start-up connects them: each plays its wave.
+// The sounds the simulation asks for, as the program's start-up installs its listener: each plays its wave.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/headless.h"
 #include "platform/headless_sound.h"
-#include "sim/notify.h"
+#include "sim/listener.h"
 #include "tests/support/main_window.h"
 
 namespace {
@@ -22,7 +22,7 @@ TEST(SimSounds, EachSoundTheSimulationRaisesPlaysItsWave) {
     for (const auto& c : cases) {
         headlessReset();
         headlessClearSoundLog();
-        notifySound(c.sound);
+        simListener().sound(c.sound);
         const std::vector<std::string> waves = testsupport::waveNames();
         ASSERT_EQ(waves.size(), 1u) << c.wave;
         EXPECT_NE(waves[0].find(c.wave), std::string::npos) << waves[0] << " instead of " << c.wave;

@@ -27,7 +27,7 @@ namespace {
 // statements have closed, 20 seconds on. Here it notes the year it was shown in.
 int statementsShown = 0;
 std::vector<int> statementYears;
-void recordStatements(HWND) {
+void recordStatements() {
     ++statementsShown;
     statementYears.push_back(int(game.year));
     advanceTestClock(20000);
@@ -42,24 +42,19 @@ protected:
         noEvents = 1;
         statementsShown = 0;
         statementYears.clear();
-        connectedStatements = showYearEndStatements;
-        showYearEndStatements = recordStatements;
+        heard.atYearEnd = recordStatements;
     }
-
-    void TearDown() override { showYearEndStatements = connectedStatements; }
-
-    void (*connectedStatements)(HWND) = nullptr;
 
     // Centuries of quarters: the year end refreshes what the statements would show, without the
     // dialog, which the shorter tests play.
     static void lightYearEnds() {
-        showYearEndStatements = [](HWND) { storeBalanceSheet(); };
+        heard.atYearEnd = storeBalanceSheet;
     }
 
     // One quarter tick at the clock reading `jiffies`.
     void tickAt(uint32_t jiffies) {
         setTestClock(msForJiffies(jiffies));
-        quarterTick(0, 0);
+        quarterTick();
     }
 };
 
@@ -135,7 +130,7 @@ TEST_F(ClockTest, ANewGamesFirstFiveQuarterTicks) {
 
 TEST_F(ClockTest, YearEndCountsOnlyProfitsAboveZeroAndClosesTheYear) {
     game.quarter = 4;
-    recomputeModel(0);
+    recomputeModel();
     tickAt(5000);
     const bool profitable = game.retainedEarnings > 0;
     EXPECT_EQ(+game.profitableYears, profitable ? 1 : 0);
@@ -155,53 +150,34 @@ TEST_F(ClockTest, YearEndCountsOnlyProfitsAboveZeroAndClosesTheYear) {
     game.advertising = 0;
     game.accountsReceivable = 0;
     game.inventory = 0;
-    recomputeModel(0);
+    recomputeModel();
     game.managementPayroll = 0;
     tickAt(lastQuarterTick + 900);
     EXPECT_EQ(+game.profitableYears, 0);
     EXPECT_EQ(+game.retainedEarnings, 0);
 }
 
-namespace {
-
-// The command the simulation makes available or grey, as the shell's menu receives it.
-struct CommandState {
-    HWND window;
-    int command;
-    bool enabled;
-};
-std::vector<CommandState> commandStates;
-
-}  // namespace
-
 TEST_F(ClockTest, PublicOfferingIsEnabledWhenTheThirdProfitableYearCloses) {
-    const HWND window = 7;  // any window: the simulation only names it in the notification
-    commandStates.clear();
-    simNotify.enableCommand = [](HWND w, int command, bool enabled) { commandStates.push_back({w, command, enabled}); };
-
     game.profitableYears = 2;
     game.retainedEarnings = 0;
     // Book a profit by hand: the close adds it to the count.
     game.quarter = 4;
-    recomputeModel(0);
+    recomputeModel();
     setTestClock(msForJiffies(lastQuarterTick + 10000));
     game.salesYtd = 1e7f;
     game.grossProfitYtd = 1e7f;
     // The quarter's own bookings follow; with these sales the year stays profitable.
-    quarterTick(window, 0);
+    quarterTick();
     ASSERT_EQ(+game.profitableYears, 3);
-    ASSERT_EQ(commandStates.size(), 1u);
-    EXPECT_EQ(commandStates[0].window, window);
-    EXPECT_EQ(commandStates[0].command, CMD_EVENT_PUBLIC_OFFERING);
-    EXPECT_TRUE(commandStates[0].enabled);
+    EXPECT_EQ(heard.offering, std::vector<bool>{true});
 
     // The fourth profitable year enables nothing more.
     setTestClock(msForJiffies(lastQuarterTick + 10000));
     game.quarter = 4;
     game.salesYtd = 1e7f;
-    quarterTick(window, 0);
+    quarterTick();
     ASSERT_EQ(+game.profitableYears, 4);
-    EXPECT_EQ(commandStates.size(), 1u);
+    EXPECT_EQ(heard.offering.size(), 1u);
 }
 
 TEST_F(ClockTest, RandomEventsFollowTheirQuartersAndSwitchOffWithNoEvents) {

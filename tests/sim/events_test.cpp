@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "sim/commands.h"
 #include "sim/events.h"
 #include "sim/fire.h"
 #include "sim/model.h"
@@ -30,7 +31,7 @@ protected:
 };
 
 TEST_F(EventsTest, DeathsCaseChargesTheUninsuredAndSparesTheInsured) {
-    postCorporateEvent(130, 0);
+    postCorporateEvent(130);
     EXPECT_EQ(+game.reputation, -40);
     EXPECT_FLOAT_EQ(+game.lawsuitExposure[CHARGE_PRODUCT_LIABILITY], 2500000 + 0.30f * 1500000);
     EXPECT_STREQ(headlineText, "ACME RESPONSIBLE FOR THE DEATHS OF 20 PEOPLE!");
@@ -40,7 +41,7 @@ TEST_F(EventsTest, DeathsCaseChargesTheUninsuredAndSparesTheInsured) {
     std::strcpy(game.companyName, "ACME");
     game.liabilityInsurance = 1;
     headlinesPending = 0;
-    postCorporateEvent(130, 0);
+    postCorporateEvent(130);
     EXPECT_EQ(+game.reputation, -40);
     for (int k = 0; k < LAWSUIT_CATEGORIES; ++k) EXPECT_EQ(+game.lawsuitExposure[k], 0);
     EXPECT_EQ(headlinesPending, 1);
@@ -69,7 +70,7 @@ TEST_F(EventsTest, ChargesLandInTheirCategories) {
     for (const Case& c : cases) {
         for (int k = 0; k < LAWSUIT_CATEGORIES; ++k) game.lawsuitExposure[k] = 0;
         game.reputation = 0;
-        postCorporateEvent(c.event, 0);
+        postCorporateEvent(c.event);
         for (int k = 0; k < LAWSUIT_CATEGORIES; ++k)
             EXPECT_FLOAT_EQ(+game.lawsuitExposure[k], k == c.category ? c.charge : 0) << c.event << " " << k;
         EXPECT_EQ(+game.reputation, c.reputation) << c.event;
@@ -77,45 +78,45 @@ TEST_F(EventsTest, ChargesLandInTheirCategories) {
     }
     // The reputation is not clamped by the event itself.
     game.reputation = 80;
-    postCorporateEvent(128, 0);
+    postCorporateEvent(128);
     EXPECT_EQ(+game.reputation, 130);
     // The recall is charged even with liability insurance: its only bit is property.
     for (int k = 0; k < LAWSUIT_CATEGORIES; ++k) game.lawsuitExposure[k] = 0;
     game.liabilityInsurance = 1;
-    postCorporateEvent(131, 0);
+    postCorporateEvent(131);
     EXPECT_FLOAT_EQ(+game.lawsuitExposure[CHARGE_PRODUCT_LIABILITY], 625000);
 }
 
 TEST_F(EventsTest, InsiderTradingOnlyHitsAPublicCompany) {
-    postCorporateEvent(INSIDER_TRADING_EVENT, 0);
+    postCorporateEvent(INSIDER_TRADING_EVENT);
     EXPECT_EQ(+game.reputation, 0);
     EXPECT_EQ(headlinesPending, 0);
     EXPECT_EQ(+game.lawsuitExposure[CHARGE_STOCKHOLDERS], 0);
     game.isPublic = 1;
-    postCorporateEvent(INSIDER_TRADING_EVENT, 0);
+    postCorporateEvent(INSIDER_TRADING_EVENT);
     EXPECT_EQ(+game.reputation, -15);
     EXPECT_FLOAT_EQ(+game.lawsuitExposure[CHARGE_STOCKHOLDERS], 1000000 + 150000);
 }
 
 TEST_F(EventsTest, FireEventStopsNextQuartersSalesUnlessInsuredAgainstInterruption) {
-    postCorporateEvent(FIRE_EVENT, 0);
+    postCorporateEvent(FIRE_EVENT);
     EXPECT_EQ(+game.salesRecorded, 0);
     EXPECT_STREQ(headlineText, "ACME BUILDINGS ABLAZE. DAMAGE ESTIMATED IN MILLIONS.");
     game.salesRecorded = 1;
     game.interruptionInsurance = 1;
-    postCorporateEvent(FIRE_EVENT, 0);
+    postCorporateEvent(FIRE_EVENT);
     EXPECT_EQ(+game.salesRecorded, 1);
     game.propertyInsurance = 1;
-    postCorporateEvent(FIRE_EVENT, 0);
+    postCorporateEvent(FIRE_EVENT);
     EXPECT_EQ(+game.propertyCovered, 1);
 }
 
 TEST_F(EventsTest, ALongCompanyNameCannotOverrunTheHeadline) {
     std::memset(game.companyName, 'N', 254);
     game.companyName[254] = 0;
-    postCorporateEvent(128, 0);
+    postCorporateEvent(128);
     EXPECT_EQ(std::strlen(headlineText), size_t(HEADLINE_TEXT_SIZE - 1));
-    goPublic(0);
+    goPublic();
     EXPECT_EQ(std::strlen(headlineText), size_t(HEADLINE_TEXT_SIZE - 1));
 }
 
@@ -193,7 +194,10 @@ TEST_F(EventsTest, BombedAssemblerClaimsItsShareOfTheStock) {
 TEST_F(EventsTest, TerroristAttackLeavesStaffCountsMatchingTheBuilding) {
     for (int i = 0; i < 16; ++i) place(i % 4);
     game.furnitureAndEquipment = 16000;
-    terroristAttackCompany();
+    runTerroristAttack();
+    EXPECT_EQ(heard.legsWalked, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_FALSE(heard.officesAttacked.empty());
+    for (const auto& [slot, kind] : heard.officesAttacked) EXPECT_EQ(+game.offices[0][slot].furnishing, 0) << slot;
     int counts[4];
     countOffices(counts);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(+game.staffCount[k], counts[k]) << k;
@@ -205,27 +209,27 @@ TEST_F(EventsTest, StrikeStartsOnAWideMarginAndEndsOnANarrowOne) {
     place(2);
     game.salesYtd = 1000;
     game.profitYtd = 300;  // margin 30
-    checkStrike(0);
+    checkStrike();
     EXPECT_EQ(+game.workersOnJob, 0);
     EXPECT_EQ(strikePending, 1);
     EXPECT_EQ(soundsOf(SimSound::STRIKE), 1);
     game.profitYtd = 200;  // 20: neither starts nor ends
-    checkStrike(0);
+    checkStrike();
     EXPECT_EQ(+game.workersOnJob, 0);
     game.profitYtd = 150;  // 15 ends it
-    checkStrike(0);
+    checkStrike();
     EXPECT_EQ(+game.workersOnJob, 1);
     // A closed year (no sales) never ends a strike.
     game.workersOnJob = 0;
     game.salesYtd = game.profitYtd = 0;
-    checkStrike(0);
+    checkStrike();
     EXPECT_EQ(+game.workersOnJob, 0);
     // Pay above the margin keeps the workers on the job.
     game.workersOnJob = 1;
     game.salesYtd = 1000;
     game.profitYtd = 300;
     game.unskilledPay = 10;
-    checkStrike(0);
+    checkStrike();
     EXPECT_EQ(+game.workersOnJob, 1);
 }
 
@@ -242,7 +246,7 @@ TEST_F(EventsTest, TaxAuditRuinsOnlyAbovePayrollTaxesOfFive) {
 
 TEST_F(EventsTest, PublicOfferingAndSplits) {
     game.primeRate = 6;
-    goPublic(0);
+    goPublic();
     EXPECT_EQ(+game.isPublic, 1);
     EXPECT_FLOAT_EQ(+game.sharePrice, 7.0f);
     EXPECT_NEAR(+game.sharesOutstanding, 214285.7, 0.1);
@@ -279,36 +283,37 @@ TEST_F(EventsTest, EventsCommands) {
         const int event = FIRST_SCANDAL_EVENT + randomBelow(SCANDAL_EVENT_COUNT);
         seedRandom(seed);
         headlinesPending = 0;
-        EXPECT_EQ(eventsCommand(0, CMD_EVENT_SCANDAL), 1);
+        startEvent(CompanyEvent::SCANDAL);
         EXPECT_EQ(headlinesPending, event == INSIDER_TRADING_EVENT ? 0 : 1) << event;
     }
-    EXPECT_EQ(eventsCommand(0, CMD_EVENT_TAX_AUDIT), 1);
+    startEvent(CompanyEvent::TAX_AUDIT);
     EXPECT_EQ(auditPending, 1);
-    EXPECT_EQ(eventsCommand(0, CMD_EVENT_TERRORIST), 1);
+    startEvent(CompanyEvent::TERRORIST);
     EXPECT_EQ(terroristPending, 1);
     terroristPending = 0;
     game.fireFloor = 0;
-    eventsCommand(0, CMD_EVENT_TERRORIST);
+    startEvent(CompanyEvent::TERRORIST);
     EXPECT_EQ(terroristPending, 0);  // not while a floor burns
     game.fireFloor = -1;
 
     soundsRaised.clear();
-    eventsCommand(0, CMD_EVENT_FIRE);
+    startEvent(CompanyEvent::FIRE);
     EXPECT_EQ(+game.fireFloor, 0);  // one floor: floor 0
     EXPECT_EQ(+game.fireSlots[0][0], FIRE_BURNING);
     EXPECT_EQ(soundsOf(SimSound::FIRE_ALARM), 1);
 
-    EXPECT_EQ(eventsCommand(0, CMD_EVENT_NO_EVENTS), 1);
+    setNoEvents(true);
     EXPECT_EQ(noEvents, 1);
     auditPending = 0;
-    eventsCommand(0, CMD_EVENT_TAX_AUDIT);
+    startEvent(CompanyEvent::TAX_AUDIT);
     EXPECT_EQ(auditPending, 0);
-    eventsCommand(0, CMD_EVENT_NO_EVENTS);
+    setNoEvents(false);
     EXPECT_EQ(noEvents, 0);
-    EXPECT_EQ(eventsCommand(0, 401), 0);
+    EXPECT_EQ(heard.eventsAllowed, (std::vector<bool>{false, true}));
 
-    eventsCommand(0, CMD_EVENT_PUBLIC_OFFERING);
+    takePublicOffering();
     EXPECT_EQ(+game.isPublic, 1);
+    EXPECT_EQ(heard.offering, std::vector<bool>{false});
 }
 
 TEST_F(EventsTest, AFireBurnsOutDestroyingOfficesAndPostsItsEvent) {

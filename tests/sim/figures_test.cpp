@@ -70,7 +70,7 @@ TEST_F(FiguresTest, EachMarketPositionBringsItsOwnTermIntoTheImage) {
     for (const Case& c : cases) {
         game.positionQuality = game.positionPrice = game.positionService = game.positionFeatures = 0;
         game.*c.position = 1;
-        recomputeModel(0);
+        recomputeModel();
         expectFigure(game.image, c.image, "image");
         expectFigure(game.competition, c.competition, "competition");
     }
@@ -78,7 +78,7 @@ TEST_F(FiguresTest, EachMarketPositionBringsItsOwnTermIntoTheImage) {
 
 TEST_F(FiguresTest, TheModelsRatesForOnePlan) {
     game.positionQuality = 1;
-    recomputeModel(0);
+    recomputeModel();
     expectFigure(game.unitMaterialCost, 0.875, "unitMaterialCost");  // 70 / 100 * 5 / 4
     expectFigure(game.unitPrice, 1.25, "unitPrice");
     expectFigure(game.unitCost, 87.5, "unitCost");
@@ -130,8 +130,8 @@ TEST_F(FiguresTest, TheBookingsOfOneQuarter) {
     game.otherExpenseYtd = 50;
     game.furnitureAndEquipment = 20000;
     game.accountsReceivable = 30000;
-    recomputeModel(0);
-    runQuarterOperations(0);
+    recomputeModel();
+    runQuarterOperations();
 
     expectFigure(game.advertisingWeight, 38, "advertisingWeight");  // 20 + 20 * 0.2 + 20 * 0.7
     expectFigure(game.advertisingYtd, 6066.666667, "advertisingYtd");
@@ -154,9 +154,9 @@ TEST_F(FiguresTest, TheBookingsOfOneQuarter) {
 }
 
 TEST_F(FiguresTest, ShippingCostsAtLeastTheShippersPay) {
-    recomputeModel(0);
+    recomputeModel();
     game.shipments = 100;  // 3 percent of 12,500 shipped is 375, below the shippers' 8,400
     const float before = game.shippingYtd;
-    runQuarterOperations(0);
+    runQuarterOperations();
     expectFigure(game.shippingYtd - before, 8400, "shippingYtd");
 }

@@ -19,7 +19,7 @@ DWORD msForJiffies(uint32_t jiffies) {
 // What the year-end statements saw: the record before the year's totals go back to zero.
 std::vector<HistoryRow> yearEndRecords;
 
-void recordAtYearEnd(HWND) {
+void recordAtYearEnd() {
     yearEndRecords.push_back(historyRowNow(game.year - 1, 4));
 }
 
@@ -29,20 +29,17 @@ protected:
         SimTest::SetUp();
         noEvents = 1;
         yearEndRecords.clear();
-        shownBefore = showYearEndStatements;
-        showYearEndStatements = recordAtYearEnd;
+        heard.atYearEnd = recordAtYearEnd;
         staff(2, 3, 4, 2);
         game.speedLevel = 1;
     }
-    void TearDown() override { showYearEndStatements = shownBefore; }
-    void (*shownBefore)(HWND) = nullptr;
 
     // Runs the model for a while, then the clock past the end of the quarter running now.
     void closeQuarter() {
-        for (int tick = 0; tick < 20; ++tick) recomputeModel(0);
+        for (int tick = 0; tick < 20; ++tick) recomputeModel();
         uint32_t end = lastQuarterTick + uint32_t(game.speedLevel) * QUARTER_JIFFIES;
         setTestClock(msForJiffies(end));
-        quarterTick(0, 0);
+        quarterTick();
     }
 };
 
@@ -100,7 +97,7 @@ DWORD quarterLength(bool held) {
     while (game.quarter == quarter) {
         advanceTestClock(100);
         runFastForward();
-        quarterTick(0, 0);
+        quarterTick();
     }
     holdFastForward(0);
     return testClockNow() - start;

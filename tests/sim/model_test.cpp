@@ -10,7 +10,7 @@ using ModelTest = SimTest;
 
 TEST_F(ModelTest, DefaultsOf1901) {
     staff(0, 1, 1, 1);
-    recomputeModel(0);
+    recomputeModel();
     EXPECT_NEAR(+game.unitMaterialCost, 0.45, 1e-6);
     EXPECT_NEAR(+game.unitPrice, 0.75, 1e-6);
     EXPECT_NEAR(+game.unitPrice * game.priceIndex, 75, 1e-4);
@@ -26,7 +26,7 @@ TEST_F(ModelTest, DefaultsOf1901) {
 }
 
 TEST_F(ModelTest, WorldEventsOf1901RaiseOrdersByThreePercent) {
-    recomputeModel(0);
+    recomputeModel();
     EXPECT_EQ(+game.recessionIndex, 1);
     EXPECT_EQ(+game.boomIndex, 0);
     double base = double(game.openMarket) * (100 - 40) / 100.0 * game.marketAwareness / 10000.0;
@@ -35,7 +35,7 @@ TEST_F(ModelTest, WorldEventsOf1901RaiseOrdersByThreePercent) {
 }
 
 TEST_F(ModelTest, ManagementFactorAndTheOneSalaryWithoutManagers) {
-    recomputeModel(0);
+    recomputeModel();
     EXPECT_FLOAT_EQ(+game.managementFactor, 0.2f);
     EXPECT_NEAR(+game.managementPayroll, 1800, 1e-3);
     EXPECT_EQ(+game.production, 0);
@@ -43,18 +43,18 @@ TEST_F(ModelTest, ManagementFactorAndTheOneSalaryWithoutManagers) {
     EXPECT_EQ(+game.sellerCapacity, 0);
 
     staff(0, 13, 13, 13);
-    recomputeModel(0);
+    recomputeModel();
     EXPECT_FLOAT_EQ(+game.managementFactor, 0.05f);
 
     initGameState();
     loadEconomy(0);
     staff(0, 2, 1, 1);  // 1 / 5 = 0.2
-    recomputeModel(0);
+    recomputeModel();
     EXPECT_FLOAT_EQ(+game.managementFactor, 0.2f);
     initGameState();
     loadEconomy(0);
     staff(0, 5, 1, 1);  // 1 / 8
-    recomputeModel(0);
+    recomputeModel();
     EXPECT_FLOAT_EQ(+game.managementFactor, 0.125f);
 }
 
@@ -75,7 +75,7 @@ TEST_F(ModelTest, ImageAndCompetitionStayInTheirRanges) {
         game.positionQuality = p.quality;
         game.positionPrice = p.price;
         game.positionFeatures = p.features;
-        recomputeModel(0);
+        recomputeModel();
         EXPECT_GE(+game.image, -100);
         EXPECT_LE(+game.image, 100);
         EXPECT_GE(+game.competition, 1);
@@ -86,7 +86,7 @@ TEST_F(ModelTest, ImageAndCompetitionStayInTheirRanges) {
     game.reputation = 0;
     game.positionQuality = 0;
     game.positionFeatures = 0;
-    recomputeModel(0);
+    recomputeModel();
     EXPECT_EQ(+game.image, 40);  // the price term: 40 - margin
 }
 
@@ -94,19 +94,19 @@ TEST_F(ModelTest, ShipmentsNeverExceedWhatIsInStockOrMade) {
     staff(1, 10, 1, 10);
     game.marketAwareness = 100;
     game.inventory = 5;
-    recomputeModel(0);
+    recomputeModel();
     ASSERT_LT(+game.inventory + game.production, +game.orders);
     EXPECT_FLOAT_EQ(+game.shipments, game.inventory + game.production);
 
     game.inventory = -3;
-    recomputeModel(0);
+    recomputeModel();
     EXPECT_EQ(+game.inventory, 0);
 }
 
 TEST_F(ModelTest, AStrikeStopsProductionShippingAndShipperPay) {
     staff(1, 2, 3, 3);
     game.workersOnJob = 0;
-    recomputeModel(0);
+    recomputeModel();
     EXPECT_EQ(+game.production, 0);
     EXPECT_EQ(+game.shippingCapacity, 0);
     EXPECT_EQ(+game.shipperPayroll, 0);
@@ -116,59 +116,56 @@ TEST_F(ModelTest, AStrikeStopsProductionShippingAndShipperPay) {
 TEST_F(ModelTest, TenEmbezzlersEatAWholeInventoryOfProductionEachTick) {
     staff(1, 1, 10, 1);
     game.inventory = 1000;
-    recomputeModel(0);
+    recomputeModel();
     const float full = game.production;
     ASSERT_GT(full, 2000);
     game.embezzlerCount = 9;
-    recomputeModel(0);
+    recomputeModel();
     EXPECT_FLOAT_EQ(+game.production, full);
     game.embezzlerCount = 10;
-    recomputeModel(0);
+    recomputeModel();
     EXPECT_NEAR(+game.production, full - 1000, 0.01);
     game.embezzlerCount = 20;
-    recomputeModel(0);
+    recomputeModel();
     EXPECT_NEAR(+game.production, full - 2000, 0.01);
     game.inventory = 100000;
-    recomputeModel(0);
+    recomputeModel();
     EXPECT_EQ(+game.production, 0);
 }
 
-TEST_F(ModelTest, GaugesShowSupplyAndDemandAndInvalidateTheirStrips) {
-    stockGauge = {15, 200, 20, 257};
-    ordersGauge = {23, 150, 28, 257};
+TEST_F(ModelTest, GaugesShowSupplyAndDemandAsShares) {
     staff(0, 1, 0, 0);
-    recomputeModel(0);  // one seller: nothing made, nothing in stock, but orders
+    recomputeModel();  // one seller: nothing made, nothing in stock, but orders
     ASSERT_GT(+game.orders, 0);
-    EXPECT_EQ(stockGauge.top, 257);
-    EXPECT_EQ(ordersGauge.top, 257 - 32);  // 100 / 3.1 = 32.26
+    ASSERT_EQ(heard.gauges.size(), 1u);
+    EXPECT_EQ(heard.gauges[0].first, 0.0);
+    EXPECT_EQ(heard.gauges[0].second, 100.0);
 
     staff(1, 0, 1, 1);
     game.inventory = 0;
-    recomputeModel(0);
-    double total = double(game.inventory) + game.production + game.orders;
-    EXPECT_EQ(stockGauge.top, 257 - int((game.production * 100.0 / total) / 3.1));
-    EXPECT_EQ(ordersGauge.top, 257 - int((game.orders * 100.0 / total) / 3.1));
-    EXPECT_GE(stockGauge.top, 257 - 33);
+    recomputeModel();
+    const double total = double(game.inventory) + game.production + game.orders;
+    ASSERT_EQ(heard.gauges.size(), 2u);
+    EXPECT_EQ(heard.gauges[1].first, (double(game.inventory) + game.production) * 100.0 / total);
+    EXPECT_EQ(heard.gauges[1].second, game.orders * 100.0 / total);
+    EXPECT_NEAR(heard.gauges[1].first + heard.gauges[1].second, 100.0, 1e-9);
 }
 
 TEST_F(ModelTest, NothingToShowLeavesTheGauges) {
     game.marketSize = 0;
-    stockGauge = {15, 240, 20, 257};
-    ordersGauge = {23, 230, 28, 257};
-    recomputeModel(0);
+    recomputeModel();
     EXPECT_EQ(+game.orders, 0);
-    EXPECT_EQ(stockGauge.top, 240);
-    EXPECT_EQ(ordersGauge.top, 230);
+    EXPECT_TRUE(heard.gauges.empty());
 }
 
 TEST_F(ModelTest, ServiceScore) {
-    recomputeModel(0);
+    recomputeModel();
     updateServiceScore();
     EXPECT_EQ(+game.serviceScore, 40);  // nothing to rate
 
     game.marketSize = 0;  // no demand: only the staff per manager counts
     staff(1, 16, 0, 0);
-    recomputeModel(0);
+    recomputeModel();
     updateServiceScore();
     EXPECT_EQ(+game.serviceScore, 30);  // trunc(16 / 2) / 8 = 1
 
@@ -177,7 +174,7 @@ TEST_F(ModelTest, ServiceScore) {
     loadEconomy(0);
     staff(0, 1, 1, 1);
     game.marketAwareness = 100;
-    recomputeModel(0);
+    recomputeModel();
     updateServiceScore();
     ASSERT_GT(+game.rawDemand, 10 * game.sellerCapacity);
     EXPECT_LT(+game.serviceScore, 40 - 10 * 10);
@@ -219,7 +216,7 @@ TEST_F(ModelTest, BothEndsOfTheMarginGiveFiniteRates) {
     game.inventory = 100;
     for (int margin : {0, 1, 99, 100}) {
         game.grossMargin = int16_t(margin);
-        recomputeModel(0);
+        recomputeModel();
         updateServiceScore();
         EXPECT_TRUE(nonFiniteGameStateFields(game).empty()) << "margin " << margin;
         EXPECT_GT(+game.unitPrice, 0) << margin;
@@ -228,15 +225,15 @@ TEST_F(ModelTest, BothEndsOfTheMarginGiveFiniteRates) {
     }
     // A margin of 0 divides as 1 and a margin of 100 as 99: the end behaves as the step beside it.
     game.grossMargin = 1;
-    recomputeModel(0);
+    recomputeModel();
     const double takenAt1 = double(game.sellerCapacity) * game.unitPrice;  // capacity in money
     game.grossMargin = 0;
-    recomputeModel(0);
+    recomputeModel();
     EXPECT_NEAR(double(game.sellerCapacity) * game.unitPrice, takenAt1, takenAt1 * 1e-5);
     game.grossMargin = 99;
-    recomputeModel(0);
+    recomputeModel();
     const float priceAt99 = game.unitPrice;
     game.grossMargin = 100;
-    recomputeModel(0);
+    recomputeModel();
     EXPECT_FLOAT_EQ(+game.unitPrice, priceAt99);
 }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/internal/clock.h"
@@ -14,7 +16,7 @@
 #include "sim/accounts.h"
 #include "sim/economy.h"
 #include "sim/game_state.h"
-#include "sim/notify.h"
+#include "sim/listener.h"
 #include "sim/random.h"
 #include "sim/runtime.h"
 
@@ -31,6 +33,35 @@ inline DWORD testClockNow() { return testClock.ms; }
 
 // The sounds the simulation asked for since the test began, in order.
 inline std::vector<SimSound> soundsRaised;
+
+// The simulation tests' listener: what the simulation told, recorded; the year end runs what the
+// test puts in atYearEnd (the shell's statements dialog stands there in the program).
+struct EventRecorder : SimListener {
+    std::function<void()> atYearEnd;
+    std::vector<bool> offering;       // offeringAvailable, in order
+    std::vector<bool> eventsAllowed;  // eventsEnabled, in order
+    std::vector<std::pair<int, int>> officesChanged;  // floor, slot
+    std::vector<std::pair<int, int>> officesAttacked;  // slot, kind
+    std::vector<int> legsWalked;
+    std::vector<std::pair<double, double>> gauges;  // stock and orders percent
+    int figures = 0, dates = 0, strikes = 0, bankruptcies = 0, firesOut = 0;
+    void sound(SimSound sound) override { soundsRaised.push_back(sound); }
+    void yearClosing() override {
+        if (atYearEnd) atYearEnd();
+    }
+    void offeringAvailable(bool available) override { offering.push_back(available); }
+    void eventsEnabled(bool enabled) override { eventsAllowed.push_back(enabled); }
+    void officeChanged(int floor, int slot) override { officesChanged.push_back({floor, slot}); }
+    void officeAttacked(int slot, int kind, int) override { officesAttacked.push_back({slot, kind}); }
+    void terroristWalks(int leg) override { legsWalked.push_back(leg); }
+    void figuresChanged() override { ++figures; }
+    void gaugesMoved(double stock, double orders) override { gauges.push_back({stock, orders}); }
+    void dateChanged() override { ++dates; }
+    void strikeStarted() override { ++strikes; }
+    void wentBankrupt() override { ++bankruptcies; }
+    void fireOut(int) override { ++firesOut; }
+};
+inline EventRecorder heard;
 
 // What the statements display does to the record before it shows the sheet (the display itself is
 // the shell's): the derived receivables, payables and cash stored.
@@ -49,8 +80,8 @@ protected:
         testClock.ms = 0;
         setKernelClock(&testClock);
         soundsRaised.clear();
-        simNotify = SimNotifications{};
-        simNotify.playSound = [](SimSound sound) { soundsRaised.push_back(sound); };
+        heard = EventRecorder{};
+        installSimListener(&heard);
         game = GameState{};  // zero, as a new process holds it: nothing carries over from another test
         initGameState();
         seedRandom(12345);
@@ -63,7 +94,7 @@ protected:
     }
 
     void TearDown() override {
-        simNotify = SimNotifications{};
+        installSimListener(nullptr);
         setKernelClock(nullptr);
     }
 

@@ -8,6 +8,7 @@
 #include "platform/win16.h"
 #include "sim/accounts.h"
 #include "sim/clock.h"
+#include "sim/commands.h"
 #include "sim/events.h"
 #include "sim/fire.h"
 #include "sim/model.h"
@@ -74,10 +75,10 @@ void randomOffices() {
 
 void randomEvent() {
     switch (randomBelow(8)) {
-    case 0: eventsCommand(0, CMD_EVENT_FIRE); break;
-    case 1: eventsCommand(0, CMD_EVENT_EMBEZZLEMENT); break;
-    case 2: if (game.fireFloor < 0) terroristAttackCompany(); break;
-    case 3: eventsCommand(0, CMD_EVENT_SCANDAL); break;
+    case 0: startEvent(CompanyEvent::FIRE); break;
+    case 1: startEvent(CompanyEvent::EMBEZZLEMENT); break;
+    case 2: if (game.fireFloor < 0) runTerroristAttack(); break;
+    case 3: startEvent(CompanyEvent::SCANDAL); break;
     default: break;
     }
 }
@@ -100,10 +101,8 @@ TEST_F(SimTest, SoakOfAThousandYearsKeepsEveryFigureFinite) {
     seedRandom(20260101);
     // The statements dialog is played in the ten-year games; here the year end only refreshes the
     // balance sheet it would show.
-    void (*connectedStatements)(HWND) = showYearEndStatements;
-    static int yearEnds;
-    yearEnds = 0;
-    showYearEndStatements = [](HWND) {
+    int yearEnds = 0;
+    heard.atYearEnd = [&yearEnds] {
         storeBalanceSheet();
         ++yearEnds;
     };
@@ -114,8 +113,8 @@ TEST_F(SimTest, SoakOfAThousandYearsKeepsEveryFigureFinite) {
         randomEvent();
         for (int tick = 0; tick < 3; ++tick) {
             if (game.fireFloor >= 0) advanceFire();
-            recomputeModel(0);
-            checkStrike(0);
+            recomputeModel();
+            checkStrike();
         }
         ASSERT_NO_FATAL_FAILURE(expectSoundRecord(game.year));
         if (randomBelow(50) == 0) storeBalanceSheet();
@@ -123,10 +122,9 @@ TEST_F(SimTest, SoakOfAThousandYearsKeepsEveryFigureFinite) {
         // The statements at the year end close on their timer; the clock only moves forward.
         clock = lastQuarterTick + 900 * uint32_t(game.speedLevel);
         setTestClock(DWORD(clock * JIFFY_MS) + 17);
-        quarterTick(0, 0);
+        quarterTick();
         ASSERT_NO_FATAL_FAILURE(expectSoundRecord(game.year));
     }
-    showYearEndStatements = connectedStatements;
     EXPECT_EQ(+game.year, 2901);
     EXPECT_EQ(yearEnds, 1000);
 }

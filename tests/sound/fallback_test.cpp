@@ -6,7 +6,7 @@
 #include "platform/mmsystem.h"
 #include "platform/voice.h"
 #include "sound/effects.h"
-#include "sound/theme_tune.h"
+#include "res/data/theme_tune.h"
 #include "sound_fixture.h"
 
 using namespace soundtest;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "scenes_fixture.h"
+#include "sim/commands.h"
 #include "sim/events.h"
 #include "sim/fire.h"
 #include "view/fire.h"
@@ -67,7 +68,7 @@ TEST_F(FireTest, ANewFireBreaksOutBelowTheTopFloor) {
             initGameState();
             game.topFloor = c.topFloor;
             seedRandom(seed);
-            fireStep();
+            advanceFire();
             seen.insert(game.fireFloor);
         }
         for (int floor : seen) EXPECT_TRUE(c.allowed.count(floor)) << "top floor " << c.topFloor << ": fire on " << floor;
@@ -81,7 +82,7 @@ TEST_F(FireTest, TheFirstStepLightsSlotZeroAndDestroysItsOffice) {
     place(0, 0, KIND_SELLER, 1);
     place(0, 1, KIND_MANAGER);
     game.furnitureAndEquipment = 2000;
-    fireStep();
+    advanceFire();
     EXPECT_EQ(game.fireFloor, 0);
     EXPECT_EQ(game.fireSlots[0][0], FIRE_BURNING);
     EXPECT_EQ(game.offices[0][0].furnishing, 0);
@@ -100,7 +101,7 @@ TEST_F(FireTest, FlamesAreDrawnOnTheShownBurningFloor) {
     game.fireSlots[4][2] = FIRE_BURNING;
     game.fireSlots[9][1] = FIRE_FIERCE;
     seedRandom(7);
-    fireStep();
+    advanceFire();
     HeadlessImage screen = capture();
     // a quarter that changed state in this step shows what it became
     int burning = game.fireSlots[4][2], fierce = game.fireSlots[9][1];
@@ -121,7 +122,7 @@ TEST_F(FireTest, BothFlamePicturesOfAStateAppear) {
         burntOutFloor(0);
         game.fireSlots[2][0] = FIRE_BURNING;
         seedRandom(seed);
-        fireStep();
+        advanceFire();
         if (game.fireSlots[2][0] != FIRE_BURNING) continue;
         HeadlessImage screen = capture();
         for (int picture : {2, 3})
@@ -139,7 +140,7 @@ TEST_F(FireTest, AFireOnAnotherFloorDestroysOfficesUnseen) {
     game.fireSlots[1][0] = FIRE_FIERCE;
     fillClient(RGB(0, 0, 128));
     HeadlessImage before = capture();
-    for (int i = 0; i < 5000 && game.fireFloor >= 0; ++i) fireStep();
+    for (int i = 0; i < 5000 && game.fireFloor >= 0; ++i) advanceFire();
     HeadlessImage after = capture();
     int changed = 0;
     for (int y = 40; y < 320; ++y)
@@ -166,7 +167,7 @@ TEST_F(FireTest, TheSprayCalmsAFierceQuarterAndDousesABurningOne) {
     clickSlot(3);
     EXPECT_EQ(game.fireSlots[3][0], FIRE_DOUSED) << "sprayed again, it is doused";
     EXPECT_EQ(game.fireSlots[3][1], FIRE_DOUSED);
-    fireStep();
+    advanceFire();
     EXPECT_EQ(game.fireSlots[3][0], FIRE_BURNT_OUT);
     EXPECT_EQ(game.fireSlots[3][1], FIRE_BURNT_OUT);
     HeadlessImage screen = capture();
@@ -183,7 +184,7 @@ TEST_F(FireTest, TheEventIsAppliedOnceWhenTheLastFlameIsGone) {
     int steps = 0, headlines = 0, lastHeadlineStep = -1;
     while (game.fireFloor >= 0 && steps < 100000) {
         UpdateWindow(window);  // paint whatever an earlier step invalidated
-        fireStep();
+        advanceFire();
         ++steps;
         if (headlinesPending) {
             ++headlines;
@@ -213,7 +214,7 @@ TEST_F(FireTest, AWholeFireTakesTheOfficesItReachesAndNoOthers) {
         int16_t furnished[16];
         std::memcpy(quarters, game.fireSlots, sizeof quarters);
         for (int s = 0; s < 16; ++s) furnished[s] = game.offices[0][s].furnishing;
-        fireStep();
+        advanceFire();
         if (game.fireFloor < 0) break;
         for (int s = 0; s < 16; ++s) {
             bool caught = false;
@@ -240,10 +241,10 @@ TEST_F(FireTest, AWholeFireTakesTheOfficesItReachesAndNoOthers) {
 
 TEST_F(FireTest, TheEventsMenuFireIsDrawnToo) {
     game.currentFloor = 0;
-    eventsCommand(window, CMD_EVENT_FIRE);
+    startEvent(CompanyEvent::FIRE);
     EXPECT_EQ(game.fireFloor, 0);
     EXPECT_EQ(countWave("onfire.wav"), 1);
-    eventsCommand(window, CMD_EVENT_FIRE);  // one more step of the same fire
+    startEvent(CompanyEvent::FIRE);  // one more step of the same fire
     EXPECT_EQ(game.fireFloor, 0);
     HeadlessImage screen = capture();
     int16_t c = game.fireSlots[0][0];
@@ -304,7 +305,7 @@ TEST_F(FireTest, EachStepDrawsItsRandomNumbersInTheFixedOrder) {
                     game.fireSlots[s][q] = expected[s][q] = state;
                 }
             seedRandom(seed);
-            fireStep();
+            advanceFire();
             int after = randomBelow(32768);
             seedRandom(seed);
             replayFireStep(expected, c.shown, c.isNew, game.topFloor);

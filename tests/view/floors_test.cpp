@@ -15,14 +15,14 @@ protected:
 
 TEST_F(FloorsTest, SeventeenExpansionsGiveEighteenFloorsAndTheNextChangesNothing) {
     for (int i = 1; i <= 17; ++i) {
-        expandOffice();
+        addFloor();
         EXPECT_EQ(+game.topFloor, i);
     }
     EXPECT_EQ(countWave("hammer1.wav"), 17 * 4);
     EXPECT_EQ(countWave("chhhk.wav"), 17 * 3);
     headlessClearSoundLog();
     GameState before = game;
-    expandOffice();
+    addFloor();
     EXPECT_EQ(+game.topFloor, 17);
     EXPECT_EQ(std::memcmp(&before, &game, sizeof game), 0);
     EXPECT_TRUE(waveNames().empty()) << "no sound at eighteen floors";

@@ -45,9 +45,9 @@ const std::vector<KindCase>& kindCases() {
     return cases;
 }
 
-Block personBlock(Direction facing, int pose) {
+Block personBlock(int kind, Direction facing, int pose) {
     bool upright = facing == DIR_UP || facing == DIR_DOWN;
-    return pictureBlock(personPictures[facing][pose], upright ? 13 : 10, upright ? 10 : 13);
+    return pictureBlock(personPictures[kind][facing][pose], upright ? 13 : 10, upright ? 10 : 13);
 }
 
 // Each kind's people appear at their offsets from the slot's corner, facing their way, in the poses
@@ -66,7 +66,7 @@ TEST_F(OfficeLifeTest, PeopleSitAtTheirPlacesInRandomPoses) {
         const RECT& room = officeSlotRects[slot];
         std::vector<bool> covered(53 * 53, false);
         for (const Person& p : c.people) {
-            Block expected = personBlock(p.facing, randomBelow(6));
+            Block expected = personBlock(c.kind, p.facing, randomBelow(6));
             EXPECT_EQ(screenBlock(image, room.left + p.x, room.top + p.y, expected.width, expected.height), expected)
                 << "kind " << c.kind << " person at " << p.x << "," << p.y;
             for (int y = 0; y < expected.height; ++y)

@@ -39,15 +39,20 @@ std::vector<Entry> catalogue() {
     for (int k = 0; k < 4; ++k) {
         for (int f = 0; f < 3; ++f)
             all.push_back({&officePictures[k][f], named("%s_OFFICE_%d", kinds[k], f + 1), 53, 53});
-        all.push_back({&bombPictures[k], std::string("BOMB_") + kinds[k], 53, 53});
+        for (int f = 0; f < 3; ++f)
+            all.push_back({&bombPictures[k][f],
+                           std::string("BOMB_") + kinds[k] + (f == 0 ? "" : "_" + std::to_string(f + 1)), 53, 53});
     }
     for (int k = 0; k < 5; ++k)
         for (int f = 0; f < 4; ++f)
             all.push_back({&zoomPictures[k][f], named("ZOOM_%s%d", kinds[k], f + 1), k == 4 ? 306 : 305, 195});
     for (int d = 0; d < 4; ++d) {
-        for (int p = 0; p < 6; ++p)
-            all.push_back({&personPictures[d][p], named("MAN_%s_%d", directions[d], p + 1),
-                           d % 2 == 0 ? 13 : 10, d % 2 == 0 ? 10 : 13});
+        for (int k = 0; k < 4; ++k)
+            for (int p = 0; p < 6; ++p)
+                all.push_back({&personPictures[k][d][p],
+                               (k == 0 ? std::string() : std::string(kinds[k]) + "_") +
+                                   named("MAN_%s_%d", directions[d], p + 1),
+                               d % 2 == 0 ? 13 : 10, d % 2 == 0 ? 10 : 13});
         for (int s = 0; s < 3; ++s)
             all.push_back({&terroristPictures[d][s], named("TERROR_%s_%d", directions[d], s + 1), 22, 22});
     }
@@ -90,7 +95,7 @@ TEST_F(PicturesTest, CatalogueNames) {
 TEST_F(PicturesTest, EveryEntryHoldsThePictureOfItsName) {
     loadPictures(0);
     std::vector<Entry> all = catalogue();
-    EXPECT_EQ(all.size(), 4u + 12 + 4 + 20 + 24 + 12 + 4 + 6 + 7 + 48);
+    EXPECT_EQ(all.size(), 4u + 12 + 12 + 20 + 96 + 12 + 4 + 6 + 7 + 48);
     std::set<HBITMAP> distinct;
     for (const Entry& e : all) {
         bool exists = findBitmap(e.name.c_str()) != nullptr;

@@ -29,7 +29,7 @@ TEST_F(StrikeTest, AStrikeEmptiesTheFactoryUntilItEnds) {
     UpdateWindow(window);
 
     margin(20);  // 50 - 20 > 25
-    checkStrike(window);
+    checkStrike();
     EXPECT_EQ(game.workersOnJob, 0);
     EXPECT_EQ(strikePending, 1);
     EXPECT_EQ(countWave("strike.wav"), 1);
@@ -42,12 +42,12 @@ TEST_F(StrikeTest, AStrikeEmptiesTheFactoryUntilItEnds) {
     EXPECT_EQ(remarkFor(ZOOM_ASSEMBLER, workloadTopFor(0), efficiencyTopFor(0)), REMARK_BORED);
 
     strikePending = 0;
-    checkStrike(window);  // the margin still outruns the pay: no second start
+    checkStrike();  // the margin still outruns the pay: no second start
     EXPECT_EQ(strikePending, 0);
     EXPECT_EQ(countWave("strike.wav"), 1);
 
     margin(40);  // 50 - 40 <= 15
-    checkStrike(window);
+    checkStrike();
     EXPECT_EQ(game.workersOnJob, 1);
     EXPECT_GT(workloadFor(ZOOM_ASSEMBLER), 0);
 }

@@ -46,7 +46,7 @@ protected:
 
     // What the screen should show after the walk, replayed from the same seed: each step's picture
     // chosen among the leg's choices, and after each leg a bomb picture on every room hit (an
-    // occupied room is hit when its draw below 2 is 0).
+    // occupied room is hit when its draw below 2 is 0), the wreck of that room's own furnishing.
     static HeadlessImage expectedWalk(HeadlessImage screen, uint32_t seed) {
         seedRandom(seed);
         int x = 182, y = 271;
@@ -61,7 +61,7 @@ protected:
                 const OfficeSlot& office = game.offices[game.currentFloor][slot];
                 if (office.furnishing < 1 || randomBelow(2) != 0) continue;
                 const RECT& r = officeSlotRects[slot];
-                paste(screen, r.left, r.top, pictureImage(bombPictures[office.kind], 53, 53));
+                paste(screen, r.left, r.top, pictureImage(bombPictures[office.kind][office.furnishing - 1], 53, 53));
             }
         }
         return screen;
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(TerroristTest, AnEmptyFloorIsWalkedWholeAndTheEventStillApplied) {
     DWORD start = headlessNow();
-    terroristAttack();
+    runTerroristAttack();
     DWORD walked = headlessNow() - start;
     EXPECT_GE(walked, DWORD(WALK_STEPS * STEP_MS));
     EXPECT_LE(walked, DWORD(WALK_STEPS * (STEP_MS + 2)));
@@ -98,7 +98,7 @@ TEST_F(TerroristTest, AnEmptyFloorIsWalkedWholeAndTheEventStillApplied) {
 TEST_F(TerroristTest, HeWalksTheLoopRoundTheCentralRooms) {
     HeadlessImage before = paint();
     seedRandom(99);
-    terroristAttack();
+    runTerroristAttack();
     HeadlessImage after = capture();
     HeadlessImage expected = expectedWalk(before, 99);
     EXPECT_EQ(differingPixels(after, expected), 0);
@@ -137,12 +137,13 @@ TEST_F(TerroristTest, AFullFloorIsAttackedRoomByRoomInHisOrder) {
     HeadlessImage expected = expectedWalk(before, seed);
     DWORD started = headlessNow();
     seedRandom(seed);
-    terroristAttack();
+    runTerroristAttack();
     EXPECT_EQ(differingPixels(capture(), expected), 0) << "the bombed rooms show the wreck";
 
     std::vector<int> hits;
-    for (int slot : ATTACK_ORDER)
-        if (game.offices[1][slot].furnishing == 0) hits.push_back(slot);
+    for (const TerroristLeg& leg : TERRORIST_LEGS)
+        for (int i = 0; i < leg.attackCount; ++i)
+            if (const int slot = leg.attacks[i]; game.offices[1][slot].furnishing == 0) hits.push_back(slot);
     ASSERT_GT(hits.size(), 2u);
     ASSERT_LT(hits.size(), 16u) << "some escape";
     float lost[4] = {};
@@ -188,7 +189,7 @@ TEST_F(TerroristTest, TheEmbezzlersOfficeHitLowersTheCount) {
         if (randomBelow(2) == 0) break;
     }
     seedRandom(seed);
-    terroristAttack();
+    runTerroristAttack();
     EXPECT_EQ(game.offices[1][10].furnishing, 0);
     EXPECT_EQ(game.offices[1][10].embezzler, 0);
     EXPECT_EQ(game.embezzlerCount, 1);

@@ -1,0 +1,119 @@
+// Walking the records of a recording without playing it, for the fuzz targets' seeds and the
+// reader's driver: where each record starts and ends, its tag, and for an outside answer its call,
+// value and size. Header-only, shared by the recording and replay targets.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "fuzz/fuzz_support.h"
+
+namespace recordingwalk {
+
+enum Tag : uint8_t { NOW = 1, NOW_REPEAT, POLL, WAIT, HOLD, INPUT, OUTSIDE, CHECKPOINT, SCREEN, END };
+constexpr uint8_t OUTSIDE_OPEN = 1, OUTSIDE_READ = 2;
+constexpr size_t MAGIC_SIZE = 8;
+
+struct Record {
+    size_t at, end;   // the record's bytes, its tag included
+    uint8_t tag;
+    uint8_t call;     // OUTSIDE: the call
+    size_t sizeAt;    // CHECKPOINT and OUTSIDE: where the size's number starts
+    size_t valueAt;   // OUTSIDE: where the value's number starts
+};
+
+inline size_t skipNumber(const Bytes& b, size_t at) {
+    while (at < b.size() && (b[at] & 0x80)) ++at;
+    return at + 1;
+}
+inline uint64_t numberAt(const Bytes& b, size_t at) {
+    uint64_t v = 0;
+    for (int shift = 0; at < b.size() && shift < 64; shift += 7) {
+        uint8_t byte = b[at++];
+        v |= uint64_t(byte & 0x7F) << shift;
+        if (!(byte & 0x80)) break;
+    }
+    return v;
+}
+inline uint64_t zigzagOf(int64_t v) { return (uint64_t(v) << 1) ^ uint64_t(v >> 63); }
+inline Bytes number(uint64_t v) {
+    Bytes out;
+    do {
+        uint8_t byte = v & 0x7F;
+        v >>= 7;
+        out.push_back(uint8_t(byte | (v ? 0x80 : 0)));
+    } while (v);
+    return out;
+}
+
+inline std::vector<Record> recordsOf(const Bytes& b) {
+    std::vector<Record> records;
+    size_t at = MAGIC_SIZE;
+    while (at < b.size()) {
+        Record r{at, 0, b[at], 0, 0, 0};
+        size_t p = at + 1;
+        if (r.tag > 0x40) {
+            r.tag = r.tag > 0x80 ? NOW : NOW_REPEAT;  // a one-byte clock record
+        } else {
+            switch (r.tag) {
+            case NOW: case NOW_REPEAT: case HOLD: case SCREEN: p = skipNumber(b, p); break;
+            case POLL: case WAIT: case END: break;
+            case INPUT:
+                p = skipNumber(b, p + 1);
+                for (int i = 0; i < 5; ++i) p = skipNumber(b, p);
+                break;
+            case OUTSIDE: {
+                r.call = p < b.size() ? b[p] : 0;
+                r.valueAt = p + 1;
+                r.sizeAt = skipNumber(b, r.valueAt);
+                uint64_t size = numberAt(b, r.sizeAt);
+                p = skipNumber(b, r.sizeAt);
+                p = size > b.size() - std::min(p, b.size()) ? b.size() : p + size;
+                break;
+            }
+            case CHECKPOINT: {
+                r.sizeAt = p;
+                uint64_t size = numberAt(b, p);
+                p = skipNumber(b, p);
+                for (uint64_t i = 0; i < size && p < b.size();) {
+                    uint64_t same = numberAt(b, p);
+                    p = skipNumber(b, p);
+                    uint64_t changed = numberAt(b, p);
+                    p = skipNumber(b, p);
+                    if (same > size || changed > b.size() - std::min(p, b.size())) {
+                        p = b.size();
+                        break;
+                    }
+                    p += changed;
+                    i += same + changed;
+                }
+                break;
+            }
+            default: return records;
+            }
+        }
+        r.end = std::min(p, b.size());
+        records.push_back(r);
+        if (r.tag == END) break;
+        at = p;
+    }
+    return records;
+}
+
+inline const Record* first(const std::vector<Record>& records, uint8_t tag, uint8_t call = 0) {
+    for (const Record& r : records)
+        if (r.tag == tag && (tag != OUTSIDE || r.call == call)) return &r;
+    return nullptr;
+}
+
+// The recording with the bytes [from, to) put in place of `with`.
+inline Bytes replaced(const Bytes& b, size_t from, size_t to, const Bytes& with) {
+    Bytes out(b.begin(), b.begin() + long(from));
+    out.insert(out.end(), with.begin(), with.end());
+    out.insert(out.end(), b.begin() + long(to), b.end());
+    return out;
+}
+
+}  // namespace recordingwalk
