@@ -1,6 +1,10 @@
 // The statements dialog: a display dialog that fills its 22 figures, refreshing the balance sheet
-// first, and closes after 20 seconds or on a click.
+// first, and closes after 20 seconds or on a click. The year the figures cover stands in the title
+// band of each sheet, so that the statements of two years cannot be taken for each other.
 #include "dialogs/finance.h"
+
+#include <cstdio>
+#include <cstring>
 
 #include "dialogs/format.h"
 #include "dialogs/run_dialog.h"
@@ -11,6 +15,56 @@
 #include "sim/game_state.h"
 
 namespace {
+
+constexpr const char* YEAR_TAG_CLASS = "QuberonSheetYear";
+// Where the tags lie in the title bands of the two sheets, in client pixels.
+constexpr RECT YEAR_TAGS[2] = {{178, 4, 222, 26}, {406, 4, 450, 26}};
+constexpr COLORREF BAND = RGB(0, 0, 128), TITLE_INK = RGB(255, 255, 255);
+
+bool yearEndShowing = false;
+
+// A tag in the band's own colour with the year in white, as the sheets' titles are written.
+LRESULT yearTagProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_ERASEBKGND) return 1;
+    if (message != WM_PAINT) return DefWindowProc(hwnd, message, wParam, lParam);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT r;
+    GetClientRect(hwnd, &r);
+    HBRUSH band = CreateSolidBrush(BAND);
+    FillRect(dc, &r, band);
+    DeleteObject(band);
+    LOGFONT lf = {};
+    lf.lfHeight = -15;
+    lf.lfWeight = FW_BOLD;
+    std::strcpy(lf.lfFaceName, "MS Serif");
+    HFONT font = CreateFontIndirect(&lf);
+    HGDIOBJ old = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, TITLE_INK);
+    char text[16] = {};
+    GetWindowText(hwnd, text, sizeof text);
+    DrawText(dc, text, -1, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+void addYearTags(HWND dialog) {
+    WNDCLASS wc = {};
+    if (!GetClassInfo(0, YEAR_TAG_CLASS, &wc)) {
+        wc.style = CS_GLOBALCLASS;
+        wc.lpfnWndProc = yearTagProc;
+        wc.lpszClassName = YEAR_TAG_CLASS;
+        RegisterClass(&wc);
+    }
+    char year[16];
+    std::snprintf(year, sizeof year, "%ld", long(statementsYear()));
+    for (const RECT& r : YEAR_TAGS)
+        CreateWindow(YEAR_TAG_CLASS, year, WS_CHILD | WS_VISIBLE, r.left, r.top, r.right - r.left,
+                     r.bottom - r.top, dialog, HMENU(-1), 0, nullptr);
+}
 
 void writeIncomeStatement(HWND dialog) {
     formatThousands(game.salesYtd, dialog, FINANCE_SALES, 0);
@@ -56,8 +110,18 @@ BOOL FINANCEPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     writeIncomeStatement(dialog);
     refreshBalanceSheet();
     writeBalanceSheet(dialog);
+    addYearTags(dialog);
     startDisplayTimer(dialog, FINANCE_CLOSE_MS);
     return TRUE;
 }
 
 void showFinancialStatements(HWND owner) { runDialog("DIALOG_FINANCE", owner, FINANCEPROC); }
+
+// At the year's end the calendar has already turned: the figures are those of the year before.
+void showYearEndFinancialStatements(HWND owner) {
+    yearEndShowing = true;
+    showFinancialStatements(owner);
+    yearEndShowing = false;
+}
+
+int32_t statementsYear() { return yearEndShowing ? game.year - 1 : game.year; }

@@ -7,6 +7,7 @@
 #include "dialogs/timed_display.h"
 #include "platform/win16.h"
 #include "res/ids/dialogs_notices.h"
+#include "res/ids/strings_memos.h"
 #include "sim/game_state.h"
 
 char memoSender[MEMO_SENDER_SIZE] = "";
@@ -33,11 +34,16 @@ bool workersOnStrike() { return game.workersOnJob == 0; }
 
 // The checks before the cash check, in the order their memos come.
 const MemoCheck CHECKS[] = {
-    {shortOfStock, 3, 346},    {shortOfShipping, 4, 348}, {stockForAYear, 4, 347},
-    {sellersOverrun, 5, 349},  {managersUnhappy, 2, 345}, {sellersUnhappy, 2, 342},
-    {workersThreaten, 2, 343}, {workersOnStrike, 2, 344},
+    {shortOfStock, MEMO_FROM_SHIPPING, MEMO_SHORT_OF_STOCK},
+    {shortOfShipping, MEMO_FROM_PRODUCTION, MEMO_SHORT_OF_SHIPPING},
+    {stockForAYear, MEMO_FROM_PRODUCTION, MEMO_STOCK_FOR_A_YEAR},
+    {sellersOverrun, MEMO_FROM_MARKETING, MEMO_SELLERS_OVERRUN},
+    {managersUnhappy, MEMO_FROM_PERSONNEL, MEMO_MANAGERS_UNHAPPY},
+    {sellersUnhappy, MEMO_FROM_PERSONNEL, MEMO_SELLERS_UNHAPPY},
+    {workersThreaten, MEMO_FROM_PERSONNEL, MEMO_WORKERS_THREATEN},
+    {workersOnStrike, MEMO_FROM_PERSONNEL, MEMO_WORKERS_ON_STRIKE},
 };
-constexpr int CASH_SENDER = 1, CASH_MESSAGE = 341;
+constexpr int CASH_SENDER = MEMO_FROM_CONTROLLER, CASH_MESSAGE = MEMO_OUT_OF_CASH;
 
 void showMemo(HINSTANCE instance, HWND owner, int sender, int message) {
     LoadString(instance, UINT(sender), memoSender, MEMO_SENDER_SIZE);

@@ -5,10 +5,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <iterator>
+#include <string>
 
+#include "dialogs/hint_text.h"
+#include "platform/hints.h"
 #include "platform/win16.h"
 #include "res/ids/dialogs_plans.h"
+#include "res/ids/strings_hints.h"
 #include "sim/game_state.h"
 
 namespace {
@@ -25,6 +30,7 @@ struct PlanItem {
 struct Plan {
     const PlanItem* items;
     size_t count;
+    int hints;  // the first of the bars' hint texts
 };
 
 const PlanItem businessItems[] = {
@@ -75,9 +81,9 @@ const PlanItem financialItems[] = {
     {FINANCIAL_BENEFITS, PlanControl::BAR, &GameState::benefits, 0, 0},
 };
 
-const Plan businessPlan = {businessItems, std::size(businessItems)};
-const Plan marketingPlan = {marketingItems, std::size(marketingItems)};
-const Plan financialPlan = {financialItems, std::size(financialItems)};
+const Plan businessPlan = {businessItems, std::size(businessItems), HINT_BUSINESS_BARS};
+const Plan marketingPlan = {marketingItems, std::size(marketingItems), HINT_MARKETING_BARS};
+const Plan financialPlan = {financialItems, std::size(financialItems), HINT_FINANCIAL_BARS};
 
 const PlanItem* findItem(const Plan& plan, int id) {
     for (size_t i = 0; i < plan.count; ++i)
@@ -106,6 +112,45 @@ void initialisePlan(HWND dialog, const Plan& plan) {
             CheckDlgButton(dialog, item.id, game.*item.field != 0 ? 1 : 0);
         }
     }
+}
+
+// A bar's hint: its name, its value in its range, and what it does to the company.
+std::string barHint(const Plan& plan, HWND bar) {
+    const PlanItem* item = findItem(plan, GetDlgCtrlID(bar));
+    if (item == nullptr || item->kind != PlanControl::BAR) return "";
+    std::string named = hintString(plan.hints + item->id);
+    size_t split = named.find('\n');
+    if (split == std::string::npos) return "";
+    int minimum = 0, maximum = 0;
+    GetScrollRange(bar, SB_CTL, &minimum, &maximum);
+    std::string range = std::to_string(minimum) + " to " + std::to_string(maximum);
+    return fillHint(HINT_PLAN_BAR, {named.substr(0, split), std::to_string(GetScrollPos(bar, SB_CTL)), range,
+                                    named.substr(split + 1)});
+}
+
+BOOL planHint(const Plan& plan, HWND dialog, HintRequest* request) {
+    std::string text = barHint(plan, request->child);
+    if (text.empty()) return FALSE;
+    std::snprintf(request->text, sizeof request->text, "%s", text.c_str());
+    GetWindowRect(request->child, &request->area);
+    ScreenToClient(dialog, reinterpret_cast<POINT*>(&request->area.left));
+    ScreenToClient(dialog, reinterpret_cast<POINT*>(&request->area.right));
+    return TRUE;
+}
+
+BOOL businessHint(HWND dialog, HintRequest* request) { return planHint(businessPlan, dialog, request); }
+BOOL marketingHint(HWND dialog, HintRequest* request) { return planHint(marketingPlan, dialog, request); }
+BOOL financialHint(HWND dialog, HintRequest* request) { return planHint(financialPlan, dialog, request); }
+
+// While a bar moves, its hint follows it with the new value, under the bar.
+void showBarHint(HWND dialog, const Plan& plan, HWND bar) {
+    std::string text = barHint(plan, bar);
+    RECT area;
+    GetWindowRect(bar, &area);
+    ScreenToClient(dialog, reinterpret_cast<POINT*>(&area.left));
+    ScreenToClient(dialog, reinterpret_cast<POINT*>(&area.right));
+    POINT under = {area.left, int16_t(area.bottom - 16)};
+    ShowHintAt(dialog, under, &area, text.c_str(), FALSE);
 }
 
 // The new thumb position for a scroll code; the page is a tenth of the range's top.
@@ -142,6 +187,7 @@ void scrollPlanBar(HWND dialog, const Plan& plan, WPARAM wParam, LPARAM lParam, 
     const int position = steppedPosition(code, GetScrollPos(bar, SB_CTL), thumb, minimum, maximum);
     SetScrollPos(bar, SB_CTL, position, TRUE);
     game.*item->field = static_cast<int16_t>(position);
+    if (code != SB_ENDSCROLL && code != SB_THUMBTRACK) showBarHint(dialog, plan, bar);
     if (!coupled) return;
     switch (id) {
         case BUSINESS_AGE_LOW: moveCoupledBar(dialog, plan, BUSINESS_AGE_HIGH, position); break;
@@ -195,6 +241,9 @@ BOOL planProcedure(const Plan& plan, bool coupled, HWND dialog, UINT message, WP
     switch (message) {
         case WM_INITDIALOG:
             initialisePlan(dialog, plan);
+            SetHintSource(dialog, plan.hints == HINT_BUSINESS_BARS    ? businessHint
+                                  : plan.hints == HINT_MARKETING_BARS ? marketingHint
+                                                                      : financialHint);
             return TRUE;
         case WM_HSCROLL:
             scrollPlanBar(dialog, plan, wParam, lParam, coupled);

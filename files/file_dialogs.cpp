@@ -186,6 +186,9 @@ BOOL FILEOPENDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     case IDCANCEL:
         EndDialog(dialog, 0);
         return TRUE;
+    case FILE_AUTOSAVES:
+        EndDialog(dialog, 2);
+        return TRUE;
     }
     return FALSE;
 }
@@ -219,7 +222,7 @@ int16_t runOpenDialog(HINSTANCE, HWND owner, const char* pattern, const char* ex
     listKinds = kinds;
     int16_t result = runDialog("FILEOPEN", owner, FILEOPENDLGPROC);
     copyOut(name);
-    return result == 1 ? 1 : 0;
+    return result == 1 || result == 2 ? result : 0;
 }
 
 int16_t runSaveDialog(HINSTANCE, HWND owner, const char* pattern, const char* extension,

@@ -9,6 +9,7 @@
 #include "files/autosave.h"
 #include "files/challenge_file.h"
 #include "files/history_file.h"
+#include "files/load_autosave.h"
 #include "files/save_check.h"
 #include "platform/win16.h"
 #include "sim/challenge.h"
@@ -78,7 +79,7 @@ void openGame(HINSTANCE instance, HWND window) {
     if (askSaveChanges(instance, window, currentFileName) == IDCANCEL) return;
     OFSTRUCT record;
     char chosen[DIALOG_FILE_NAME_SIZE] = "";
-    if (!loadGame(instance, window, &record, chosen, 1)) return;
+    if (loadGame(instance, window, &record, chosen, 1) != 1) return;
     rememberFileName(window, chosen, record);
 }
 
@@ -187,9 +188,9 @@ int16_t fileCommand(int16_t code, HINSTANCE instance, HWND window) {
 
 int16_t loadGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, int16_t withDialog) {
     if (withDialog) {
-        if (!runOpenDialog(instance, window, "*.QUB", ".QUB", record, name,
-                           DDL_DIRECTORY | DDL_DRIVES))
-            return 0;
+        int16_t answer = runOpenDialog(instance, window, "*.QUB", ".QUB", record, name, DDL_DIRECTORY | DDL_DRIVES);
+        if (answer == 2) return loadAutosaveCommand(instance, window, false) ? 2 : 0;
+        if (answer != 1) return 0;
     } else if (OpenFile(name, record, OF_PARSE) == HFILE_ERROR) {
         showFileError(window, "Cannot Open File %s", name);
         return 0;
@@ -211,6 +212,28 @@ int16_t loadGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, 
     loadChallengeBeside(window, record->szPathName, bytes);
     showLoadedGame(window);
     return 1;
+}
+
+bool openAutosaveAsUntitled(HWND window, const std::string& path) {
+    OFSTRUCT record;
+    if (OpenFile(path.c_str(), &record, OF_PARSE) == HFILE_ERROR) {
+        showFileError(window, "Cannot Open File %s", path.c_str());
+        return false;
+    }
+    uint8_t bytes[SAVE_FILE_SIZE + 1];
+    long got = readSaveFile(&record, bytes, sizeof bytes);
+    GameState loaded;
+    const char* refusal = got < 0 ? "Cannot Open File %s" : checkSaveFile(bytes, got, loaded);
+    if (refusal) {
+        showFileError(window, refusal, path.c_str());
+        return false;
+    }
+    game = loaded;
+    loadHistoryBeside(window, record.szPathName, bytes);
+    loadChallengeBeside(window, record.szPathName, bytes);
+    forgetFileName(window);
+    showLoadedGame(window);
+    return true;
 }
 
 int16_t chooseFileToWrite(HINSTANCE instance, HWND window, const char* pattern,

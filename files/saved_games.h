@@ -2,6 +2,8 @@
 // question, loading and saving the record as a ".QUB" file, and the two file dialogs.
 #pragma once
 
+#include <string>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -51,7 +53,8 @@ bool startNewCompany(HINSTANCE instance, HWND window);
 int askSaveChanges(HINSTANCE instance, HWND window, const char* name);
 
 // Load and save through an open-file record; `name` receives the chosen bare name (it holds
-// DIALOG_FILE_NAME_SIZE bytes). Each returns 1 on success, 0 otherwise.
+// DIALOG_FILE_NAME_SIZE bytes). Each returns 1 on success, 0 otherwise; loadGame returns 2 when
+// the open dialog led to an autosave that was loaded instead, as an untitled company.
 int16_t loadGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, int16_t withDialog);
 int16_t saveGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, int16_t withDialog);
 
@@ -65,7 +68,7 @@ bool writeChosenFile(HWND window, OFSTRUCT* record, const char* name, int16_t ex
                      const void* data, size_t size);
 
 // The two dialogs: 1 for a chosen file (its bare name copied into `name`, its full path in the
-// record), 0 for Cancel.
+// record), 0 for Cancel; the open dialog answers 2 when the player asked for the autosaves.
 int16_t runOpenDialog(HINSTANCE instance, HWND owner, const char* pattern, const char* extension,
                       OFSTRUCT* record, char* name, UINT kinds);
 int16_t runSaveDialog(HINSTANCE instance, HWND owner, const char* pattern, const char* extension,
@@ -75,6 +78,9 @@ BOOL FILESAVEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Formats `format` with `name` and shows it with the exclamation mark, captioned "Quberon".
 void showFileError(HWND window, const char* format, const char* name);
+// Opens the autosave at `path` as an untitled company (its history and challenge with it); a file
+// that cannot be read or used is told and nothing changes. True when the company was loaded.
+bool openAutosaveAsUntitled(HWND window, const std::string& path);
 
 // First and last occurrence of a character, stepping whole (UTF-8) characters; nullptr if absent.
 const char* findChar(const char* text, char wanted);

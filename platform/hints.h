@@ -31,6 +31,17 @@ void RememberHints(BOOL on);
 // pixels; nullptr: the point alone), until the next key, click or move out of the area.
 void ShowHintAt(HWND hwnd, POINT point, const RECT* area, LPCSTR text, BOOL evenWhenOff);
 void HideHint();
+// A note in the look of a memo (a title band over a white sheet) with its top left at `topLeft`
+// (client pixels of hwnd), shown at once and kept until the next key or click, which still goes
+// where it was meant to. Like a hint it is only pixels: it takes no input from anyone.
+void ShowNoteAt(HWND hwnd, POINT topLeft, LPCSTR title, LPCSTR text);
+
+// Whether this is the first run on this machine: the real display found no settings file when it
+// started (never so on the test backend, unless a test says so).
+BOOL FirstRunEver();
+void setFirstRunEver(BOOL first);
+// Writes the settings file as it stands, so that the next run is not the first.
+void NoteFirstRunDone();
 
 // What shows now, for tests: the text ("" when no hint shows) and its box in screen pixels.
 const char* shownHintText();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialogs/format.h"
+#include "dialogs/hint_text.h"
 #include "platform/win16.h"
 #include "res/ids/strings_hints.h"
 #include "shell/mouse.h"
@@ -141,22 +142,6 @@ std::string sceneHint(POINT p, RECT& area) {
 }
 
 }  // namespace
-
-std::string hintString(int id) {
-    const char* text = findString(id);
-    return text ? text : "";
-}
-
-std::string fillHint(int id, std::initializer_list<std::string> figures) {
-    std::string text = hintString(id);
-    int n = 1;
-    for (const std::string& figure : figures) {
-        std::string mark = "{" + std::to_string(n++) + "}";
-        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + figure.size()))
-            text.replace(at, mark.size(), figure);
-    }
-    return text;
-}
 
 std::string mainWindowHintAt(POINT point, RECT& area) {
     std::string text = sceneHint(point, area);

@@ -2,16 +2,11 @@
 // pointer and the figures of the moment.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 
+#include "dialogs/hint_text.h"
 #include "platform/hints.h"
 #include "platform/types.h"
-
-// The text of a hint from the string table, and the same with "{1}", "{2}", ... replaced by the
-// figures in order.
-std::string hintString(int id);
-std::string fillHint(int id, std::initializer_list<std::string> figures);
 
 // The hint at a client point of the main window and the place it is about; "" for none.
 std::string mainWindowHintAt(POINT point, RECT& area);

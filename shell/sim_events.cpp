@@ -80,7 +80,7 @@ void ShellListener::terroristLeaves() { endTerroristWalk(); }
 
 void ShellListener::strikeStarted() { repaint(nullptr); }
 
-void ShellListener::yearClosing() { showFinancialStatements(mainWindow); }
+void ShellListener::yearClosing() { showYearEndFinancialStatements(mainWindow); }
 
 void ShellListener::challengeChanged() { repaint(&CHALLENGE_LINE_AREA); }
 

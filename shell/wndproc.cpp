@@ -15,6 +15,7 @@
 #include "dialogs/run_dialog.h"
 #include "files/autosave.h"
 #include "files/history_file.h"
+#include "files/load_autosave.h"
 #include "files/saved_games.h"
 #include "platform/help.h"
 #include "platform/hints.h"
@@ -22,6 +23,7 @@
 #include "platform/win16.h"
 #include "res/ids/help_topics.h"
 #include "res/ids/menu_main.h"
+#include "res/ids/strings_hints.h"
 #include "shell/challenge_commands.h"
 #include "shell/entry.h"
 #include "shell/globals.h"
@@ -51,6 +53,7 @@ namespace {
 constexpr int PROGRAM_CURSOR_PLACE = 3;
 
 bool resourcesReleased = false;
+bool firstNoteDue = false;  // the first company ever: its note shows on the first quiet tick
 uint32_t quartersAutosaved = 0;  // quartersClosed when the last autosave was written
 
 // The Speed menu's check mark stands at the speed that runs: a new company's, a loaded game's.
@@ -71,6 +74,7 @@ void onCreate(HWND window) {
     markRunningSpeed(window);
     CheckMenuItem(GetMenu(window), CMD_EXTRAS_HINTS, MF_BYCOMMAND | (HintsEnabled() ? MF_CHECKED : MF_UNCHECKED));
     SetHintSource(window, mainWindowHint);
+    firstNoteDue = FirstRunEver() != FALSE;
     createNameFont();
     SetCursor(LoadCursor(0, IDC_WAIT));
     toolCursor = LoadCursor(appInstance, MAKEINTRESOURCE(PROGRAM_CURSOR_PLACE));
@@ -156,6 +160,13 @@ void helpCommand(HWND window, const char* topic) {
     startHeartbeat();
 }
 
+void loadAutosaveMenuCommand(HWND window) {
+    stopHeartbeat();
+    loadAutosaveCommand(appInstance, window, true);
+    markRunningSpeed(window);
+    startHeartbeat();
+}
+
 void hintsCommand(HWND window) {
     BOOL on = !HintsEnabled();
     RememberHints(on);
@@ -206,6 +217,7 @@ bool menuCommand(HWND window, int id) {
             markRunningSpeed(window);
             return true;
         case CMD_EXTRAS_HINTS: hintsCommand(window); return true;
+        case CMD_EXTRAS_LOAD_AUTOSAVE: loadAutosaveMenuCommand(window); return true;
         case CMD_HELP_HOW_TO_PLAY: helpCommand(window, HELP_HOW_TO_PLAY); return true;
         case CMD_HELP_KEYS: helpCommand(window, HELP_KEYS); return true;
         default: return false;
@@ -233,6 +245,13 @@ void syncFastForward(HWND window) {
     const HWND focus = GetFocus();
     const bool focused = focus == window || IsChild(window, focus);
     fastForwardKey(window, focused && IsWindowEnabled(window) && GetKeyState(VK_TAB) < 0 ? 1 : 0);
+}
+
+// The note of the first company ever, over the sky where a click only chooses a floor.
+void showFirstCompanyNote(HWND window) {
+    firstNoteDue = false;
+    ShowNoteAt(window, POINT{318, 28}, hintString(HINT_FIRST_TITLE).c_str(), hintString(HINT_FIRST_TEXT).c_str());
+    NoteFirstRunDone();
 }
 
 // A quarter that closed in this tick is checked against a replayed run and goes into the
@@ -321,6 +340,7 @@ void heartbeatTick(HWND window) {
         showChallengeOutcome(window);
         showPendingNotices(window);
         afterClosedQuarter(window);
+        if (firstNoteDue && IsWindowEnabled(window)) showFirstCompanyNote(window);
     }
     SetTimer(window, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
 }

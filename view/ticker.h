@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "res/ids/strings_ticker.h"
+
 constexpr int TICKER_TEXT_SIZE = 128;
 // What the line holds when the program starts: three spaces, six tabs, two spaces, two tabs and a
 // space. It is not reset for a new or loaded game.
@@ -12,8 +14,6 @@ constexpr char TICKER_START_TEXT[] = "   \t\t\t\t\t\t  \t\t ";
 constexpr int TICKER_SHOWN = 80;   // characters of the line that are shown
 constexpr int TICKER_WIDTH = 120;  // characters drawn, the shown part padded with spaces
 constexpr int TICKER_X = 40, TICKER_Y = 3;
-constexpr int TICKER_SYMBOL_FIRST = 12700;  // string ids of the invented companies' symbols
-constexpr int TICKER_SYMBOL_COUNT = 20;
 
 // Run-time only, never saved; always terminated.
 extern char tickerText[TICKER_TEXT_SIZE];

@@ -5,18 +5,9 @@
 #include <cstdint>
 
 #include "platform/types.h"
+#include "res/ids/strings_remarks.h"
 
 constexpr int ZOOM_REMARK_SIZE = 256;
-
-// Remarks of the string table.
-enum : int {
-    REMARK_INNOCENT = 13201,
-    REMARK_NEED_HELP = 13202,
-    REMARK_BORED = 13203,
-    REMARK_NEW_JOB = 13204,
-    REMARK_STRESS = 13205,
-    REMARK_PLEASURE = 13206,
-};
 
 // Timers of the view's dialog.
 enum : UINT { ZOOM_ANIMATION_TIMER = 1, ZOOM_GAUGE_TIMER = 2, ZOOM_TIMEOUT_TIMER = 3 };

@@ -24,6 +24,8 @@ constexpr int PAD_X = 4, PAD_Y = 2, MOST_WIDTH = 320, BELOW_POINTER = 20;
 
 struct HintState {
     bool enabled = false;
+    bool note = false;     // what shows is a note: moves leave it
+    bool firstRun = false;
     bool resting = false;  // the pointer rests; a hint may show when the time comes
     HWND restTop = 0;
     int restX = 0, restY = 0;  // window pixels of restTop
@@ -79,6 +81,45 @@ RECT placeBox(int px, int py, int width, int height) {
     return RECT{(int16_t)x, (int16_t)y, (int16_t)(x + width), (int16_t)(y + height)};
 }
 
+// The note: a navy title band with the title in white over a white sheet with the text.
+void drawNote(Window* top, int x, int y, const std::string& title, const std::string& text) {
+    HintState& s = hints();
+    HFONT font = hintFont();
+    std::vector<std::string> lines = wrapText(font, text, 200, false);
+    int width = measureText(systemFont(), title.c_str(), (int)title.size()).cx;
+    for (const std::string& l : lines) width = std::max<int>(width, measureText(font, l.c_str(), (int)l.size()).cx);
+    width += 2 * (PAD_X + 4) + 2;
+    int band = fontHeight(systemFont()) + 4, lineHeight = fontHeight(font);
+    int height = band + (int)lines.size() * lineHeight + 2 * (PAD_Y + 3) + 2;
+    int left = std::clamp(x, 0, std::max(0, screenWidth() - width));
+    int topY = std::clamp(y, 0, std::max(0, screenHeight() - height));
+    RECT box{(int16_t)left, (int16_t)topY, (int16_t)(left + width), (int16_t)(topY + height)};
+    RECT local = {(int16_t)(box.left - top->x), (int16_t)(box.top - top->y), (int16_t)(box.right - top->x),
+                  (int16_t)(box.bottom - top->y)};
+    if (s.shown) HideHint();
+    if (!showOverlay(top->hwnd, local)) return;
+    HDC hdc = overlayDC(top->hwnd);
+    if (!hdc) return;
+    drawFill(hdc, local, PAL_WHITE);
+    RECT bar = {local.left, local.top, local.right, (int16_t)(local.top + band)};
+    drawFill(hdc, bar, PAL_DARKBLUE);
+    drawFrame(hdc, local, PAL_BLACK);
+    int tw = measureText(systemFont(), title.c_str(), (int)title.size()).cx;
+    drawTextAt(hdc, local.left + (width - tw) / 2, local.top + 2, title.c_str(), (int)title.size(), systemFont(),
+               PAL_WHITE);
+    for (size_t i = 0; i < lines.size(); ++i)
+        drawTextAt(hdc, local.left + 1 + PAD_X + 4, local.top + band + PAD_Y + 3 + (int)i * lineHeight,
+                   lines[i].c_str(), (int)lines[i].size(), font, PAL_BLACK);
+    ReleaseDC(top->hwnd, hdc);
+    s.shown = true;
+    s.note = true;
+    s.shownTop = top->hwnd;
+    s.shownBox = box;
+    s.shownLocal = local;
+    s.shownArea = RECT{0, 0, (int16_t)screenWidth(), (int16_t)screenHeight()};
+    s.text = title + "\n" + text;
+}
+
 void draw(Window* top, int pointerX, int pointerY, const RECT& areaOnScreen, const std::string& text) {
     HintState& s = hints();
     HFONT font = hintFont();
@@ -103,6 +144,7 @@ void draw(Window* top, int pointerX, int pointerY, const RECT& areaOnScreen, con
                    (int)lines[i].size(), font, PAL_BLACK);
     ReleaseDC(top->hwnd, hdc);
     s.shown = true;
+    s.note = false;
     s.shownTop = top->hwnd;
     s.shownBox = box;
     s.shownLocal = local;
@@ -145,7 +187,7 @@ void hintPointerMoved(Window* top, int x, int y) {
     HintState& s = hints();
     if (top == nullptr) return;
     int sx = top->x + x, sy = top->y + y;
-    if (s.shown && insideRect(s.shownArea, sx, sy)) return;
+    if (s.shown && (s.note || insideRect(s.shownArea, sx, sy))) return;
     if (s.shown) HideHint();
     if (s.resting && s.restTop == top->hwnd && s.restX == x && s.restY == y) return;
     s.resting = s.enabled;
@@ -216,10 +258,33 @@ void ShowHintAt(HWND hwnd, POINT point, const RECT* area, LPCSTR text, BOOL even
     draw(top, point.x + ox, point.y + oy, onScreen, text);
 }
 
+void ShowNoteAt(HWND hwnd, POINT topLeft, LPCSTR title, LPCSTR text) {
+    hookReset();
+    Window* w = windowFromHandle(hwnd);
+    if (w == nullptr || text == nullptr) return;
+    Window* top = topLevelOf(w);
+    POINT origin = clientOriginInSurface(w);
+    hints().resting = false;
+    drawNote(top, top->x + origin.x + topLeft.x, top->y + origin.y + topLeft.y, title ? title : "", text);
+}
+
+BOOL FirstRunEver() { return hints().firstRun ? TRUE : FALSE; }
+void setFirstRunEver(BOOL first) { hints().firstRun = first != FALSE; }
+
+void NoteFirstRunDone() {
+    HintState& s = hints();
+    if (!s.firstRun) return;
+    s.firstRun = false;
+    if (currentBackendKind() != BackendKind::SDL) return;
+    std::string path = settingsPath();
+    if (!path.empty()) saveSettings(path, loadSettings(path));
+}
+
 void HideHint() {
     HintState& s = hints();
     if (!s.shown) return;
     s.shown = false;
+    s.note = false;
     s.text.clear();
     // An open menu may have put its popup on the overlay since: that one stays.
     Window* w = windowFromHandle(s.shownTop);

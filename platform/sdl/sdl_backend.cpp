@@ -138,6 +138,11 @@ struct SdlBackend : Backend {
         if (mostScale < 1 && usable.w >= SCREEN_WIDTH && usable.h >= SCREEN_HEIGHT) mostScale = 1;
         settingsFile = settingsPath();
         settings = loadSettings(settingsFile);
+        if (!settingsFile.empty()) {
+            FILE* existing = fopen(settingsFile.c_str(), "r");
+            setFirstRunEver(existing == nullptr);
+            if (existing) fclose(existing);
+        }
         const StartOptions& options = startOptions();
         if (options.scale) settings.scale = *options.scale;
         if (options.fullscreen) settings.fullscreen = *options.fullscreen;

@@ -1,5 +1,6 @@
-// The two file dialogs: "FILEOPEN" (name box, directory, list of files and directories) and
-// "FILESAVE" (name box and directory). Both are placed over the middle of the main window.
+// The two file dialogs: "FILEOPEN" (name box, directory, list of files and directories, and a way
+// to the autosaves) and "FILESAVE" (name box and directory), both placed over the middle of the
+// main window; and "DIALOG_LOAD_AUTOSAVE", the list of the autosaves.
 #include <iterator>
 
 #include "platform/win16.h"
@@ -24,6 +25,16 @@ const DialogItemTemplate fileOpenItems[] = {
      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY},
     {"BUTTON", "&Open", IDOK, 102, 50, 40, 14, DEFAULT_BUTTON},
     {"BUTTON", "Cancel", IDCANCEL, 102, 72, 40, 14, BUTTON},
+    {"BUTTON", "&Autosaves...", FILE_AUTOSAVES, 96, 94, 46, 14, BUTTON},
+};
+
+// The autosaves, newest first, in a list the game draws itself over the white field (a damaged one
+// greyed).
+const DialogItemTemplate loadAutosaveItems[] = {
+    {"STATIC", "Autosaves, newest first:", AUTOSAVE_HEADING, 6, 5, 180, 10, LABEL},
+    {"STATIC", nullptr, AUTOSAVE_LIST, 6, 16, 232, 110, WS_CHILD | WS_VISIBLE | SS_WHITERECT},
+    {"BUTTON", "&Open", IDOK, 146, 131, 44, 14, DEFAULT_BUTTON},
+    {"BUTTON", "Cancel", IDCANCEL, 194, 131, 44, 14, BUTTON},
 };
 
 // The save dialog has no default button; Enter in the name box still answers as "OK".
@@ -40,6 +51,8 @@ const DialogTemplate fileDialogs[] = {
      fileOpenItems, sizeof(fileOpenItems) / sizeof(fileOpenItems[0])},
     {"FILESAVE", 18, 64, 70, 180, 54, FILE_DIALOG_STYLE, 8, "MS Sans Serif", "Save As...",
      fileSaveItems, sizeof(fileSaveItems) / sizeof(fileSaveItems[0])},
+    {"DIALOG_LOAD_AUTOSAVE", 0, 26, 20, 244, 150, FILE_DIALOG_STYLE, 8, "MS Sans Serif", "Load Autosave",
+     loadAutosaveItems, std::size(loadAutosaveItems)},
 };
 
 }  // namespace

@@ -182,7 +182,7 @@ const HelpTopicResource helpTopics[] = {
      "- The game also saves itself at the end of every quarter, in a ring of autosaves kept in "
      "your data folder; the oldest is replaced by the newest.\n"
      "- File > Quit asks whether to save first.",
-     "FILEOPEN FILESAVE"},
+     "FILEOPEN FILESAVE DIALOG_LOAD_AUTOSAVE"},
 
     {HELP_CHALLENGES, "Challenges",
      "# Challenges\n\n"

@@ -55,6 +55,7 @@ const MenuItemTemplate mainMenuItems[] = {
     {"E&xtras", 0, MENU_POPUP},
     {"&History...", CMD_EXTRAS_HISTORY, 0},
     {"E&xport History...", CMD_EXTRAS_EXPORT_HISTORY, 0},
+    {"&Load Autosave...", CMD_EXTRAS_LOAD_AUTOSAVE, 0},
     {"&Challenges...", CMD_EXTRAS_CHALLENGES, 0},
     {nullptr, 0, MENU_SEPARATOR},
     {"&Hints", CMD_EXTRAS_HINTS, MF_CHECKED},

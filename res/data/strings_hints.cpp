@@ -40,6 +40,36 @@ const StringResource hintStrings[] = {
     {HINT_KIND_ASSEMBLER, "assembler"},
     {HINT_KIND_SHIPPER, "shipper"},
     {HINT_PLAN_BAR, "{1}: {2} ({3})\n{4}"},
+    {HINT_FIRST_TITLE, "Your first company"},
+    {HINT_FIRST_TEXT, "1. Choose the seller tool and click an empty office.\n"
+                      "2. Add assemblers and shippers; keep the gauge's bars level.\n"
+                      "3. Add managers as the staff grows.\n"
+                      "Press F1 at any time for help. Rest the pointer on anything to learn what it is."},
+    {HINT_BUSINESS_BARS + 2, "Youngest buyer\nThe youngest age you sell to. A wide range reaches more people."},
+    {HINT_BUSINESS_BARS + 3, "Oldest buyer\nThe oldest age you sell to. A wide range reaches more people."},
+    {HINT_BUSINESS_BARS + 4, "Income Level\nThe buyers' wealth. Aiming lower reaches more people."},
+    {HINT_BUSINESS_BARS + 5, "Education\nThe buyers' years of school. Aiming lower reaches more people."},
+    {HINT_BUSINESS_BARS + 6, "Labor\nThe share of labor in a unit's cost; Materials takes the rest. More labor, fewer units."},
+    {HINT_BUSINESS_BARS + 7, "Technology\nEquipment bought each quarter: assemblers make more, and it costs money."},
+    {HINT_BUSINESS_BARS + 8, "Materials\nThe share of materials in a unit's cost; Labor takes the rest."},
+    {HINT_BUSINESS_BARS + 9, "Research\nKeeps competitors away; costs a share of the year's sales."},
+    {HINT_BUSINESS_BARS + 10, "Recession\nRight: orders rise in a recession; left: they fall."},
+    {HINT_BUSINESS_BARS + 11, "Boom\nRight: orders rise in a boom; left: they fall."},
+    {HINT_BUSINESS_BARS + 12, "War\nRight: orders rise in wartime; left: they fall."},
+    {HINT_BUSINESS_BARS + 13, "Inflation\nRight: orders rise with inflation; left: they fall."},
+    {HINT_MARKETING_BARS + 2, "Sales\nThe sellers' share of the selling effort."},
+    {HINT_MARKETING_BARS + 3, "Public Relations\nThe share of the effort spent on the company's name."},
+    {HINT_MARKETING_BARS + 4, "Market Research\nThe share spent learning what buyers want."},
+    {HINT_MARKETING_BARS + 5, "Advertising\nThe share spent on advertising, paid every quarter."},
+    {HINT_FINANCIAL_BARS + 5, "Gross Margin\nYour price over a unit's cost. Higher: more per sale, fewer orders."},
+    {HINT_FINANCIAL_BARS + 6, "Receivables\nDays your buyers take to pay. Longer terms tie up cash."},
+    {HINT_FINANCIAL_BARS + 7, "Payables\nDays you take to pay suppliers. Longer terms keep cash in hand."},
+    {HINT_FINANCIAL_BARS + 8, "Payroll Taxes\nTaxes held back. Above 5 a tax audit closes the company."},
+    {HINT_FINANCIAL_BARS + 9, "Credit Limit\nHow much the bank lends against stock, receivables and equipment."},
+    {HINT_FINANCIAL_BARS + 10, "Management\nManagers' pay against the going rate."},
+    {HINT_FINANCIAL_BARS + 11, "Skilled\nSellers' pay against the going rate."},
+    {HINT_FINANCIAL_BARS + 12, "Unskilled\nAssemblers' and shippers' pay against the going rate. Too low brings strikes."},
+    {HINT_FINANCIAL_BARS + 13, "Benefits\nEveryone's benefits against the going rate."},
 };
 
 }  // namespace

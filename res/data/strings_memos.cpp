@@ -2,24 +2,25 @@
 #include <iterator>
 
 #include "platform/resource.h"
+#include "res/ids/strings_memos.h"
 
 namespace {
 
 const StringResource memoStrings[] = {
-    {1, "Controller"},
-    {2, "Personnel Department"},
-    {3, "Shipping Clerk"},
-    {4, "Production Manager"},
-    {5, "VP Marketing"},
-    {341, "We're almost out of cash."},
-    {342, "The Sellers are demanding higher pay."},
-    {343, "The Assemblers and Shippers are threatening to strike."},
-    {344, "The Assemblers and Shippers are on strike."},
-    {345, "The Managers are very unhappy with their wages."},
-    {346, "We don't have enough inventory to meet the orders."},
-    {347, "We have enough inventory to last a year."},
-    {348, "There are more orders than we can ship."},
-    {349, "The Sellers can't take all the orders."},
+    {MEMO_FROM_CONTROLLER, "Controller"},
+    {MEMO_FROM_PERSONNEL, "Personnel Department"},
+    {MEMO_FROM_SHIPPING, "Shipping Clerk"},
+    {MEMO_FROM_PRODUCTION, "Production Manager"},
+    {MEMO_FROM_MARKETING, "VP Marketing"},
+    {MEMO_OUT_OF_CASH, "We're almost out of cash."},
+    {MEMO_SELLERS_UNHAPPY, "The Sellers are demanding higher pay."},
+    {MEMO_WORKERS_THREATEN, "The Assemblers and Shippers are threatening to strike."},
+    {MEMO_WORKERS_ON_STRIKE, "The Assemblers and Shippers are on strike."},
+    {MEMO_MANAGERS_UNHAPPY, "The Managers are very unhappy with their wages."},
+    {MEMO_SHORT_OF_STOCK, "We don't have enough inventory to meet the orders."},
+    {MEMO_STOCK_FOR_A_YEAR, "We have enough inventory to last a year."},
+    {MEMO_SHORT_OF_SHIPPING, "There are more orders than we can ship."},
+    {MEMO_SELLERS_OVERRUN, "The Sellers can't take all the orders."},
 };
 
 }  // namespace

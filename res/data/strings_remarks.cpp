@@ -2,16 +2,17 @@
 #include <iterator>
 
 #include "platform/resource.h"
+#include "res/ids/strings_remarks.h"
 
 namespace {
 
 const StringResource remarkStrings[] = {
-    {13201, "I'm Innocent!"},
-    {13202, "With this much work, I need help."},
-    {13203, "It's a cushy job, but I'm bored."},
-    {13204, "I'm looking for a new job."},
-    {13205, "The stress is killing me."},
-    {13206, "It's a pleasure to work here."},
+    {REMARK_INNOCENT, "I'm Innocent!"},
+    {REMARK_NEED_HELP, "With this much work, I need help."},
+    {REMARK_BORED, "It's a cushy job, but I'm bored."},
+    {REMARK_NEW_JOB, "I'm looking for a new job."},
+    {REMARK_STRESS, "The stress is killing me."},
+    {REMARK_PLEASURE, "It's a pleasure to work here."},
 };
 
 }  // namespace

@@ -34,5 +34,12 @@ enum : int {
     HINT_KIND_SELLER = 24041,
     HINT_KIND_ASSEMBLER = 24042,
     HINT_KIND_SHIPPER = 24043,
+    HINT_FIRST_TITLE = 24060,    // the note of the first company ever
+    HINT_FIRST_TEXT = 24061,
     HINT_PLAN_BAR = 24050,       // {1} the bar's name, {2} its value, {3} its range, {4} what it does
+    // A plan bar's name and, after a line break, what it does: 24000 + 100 x the plan (1 business,
+    // 2 marketing, 3 financial) + the bar's control id.
+    HINT_BUSINESS_BARS = 24100,
+    HINT_MARKETING_BARS = 24200,
+    HINT_FINANCIAL_BARS = 24300,
 };

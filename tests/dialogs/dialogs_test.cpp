@@ -8,6 +8,9 @@
 #include "dialogs/advisors.h"
 #include "dialogs/memos.h"
 #include "dialogs/notices.h"
+#include "res/ids/dialogs_advisors.h"
+#include "res/ids/dialogs_notices.h"
+#include "res/ids/strings_memos.h"
 #include "tests/view/view_fixture.h"
 
 namespace {
@@ -76,8 +79,8 @@ TEST_F(DialogsTest, AccountantOfferingEstimate) {
     game.primeRate = 0;
     std::string offering, control;
     headlessOnWindow("DIALOG_ACCT", [&](HWND dialog) {
-        offering = item(dialog, 7);
-        control = item(dialog, 5);
+        offering = item(dialog, ACCOUNTANT_COMPANY_VALUE);
+        control = item(dialog, ACCOUNTANT_CONTROLS);
         headlessClick("DIALOG_ACCT", 5, 5);
     }, 1);
     showAccountant(window);
@@ -156,15 +159,15 @@ TEST_F(DialogsTest, MemoSequenceOfOneClick) {
     game.shippingCapacity = 150;
     std::vector<std::pair<std::string, std::string>> memos;
     headlessOnWindow("DIALOG_MEMO", [&](HWND dialog) {
-        memos.emplace_back(item(dialog, 2), item(dialog, 3));
+        memos.emplace_back(item(dialog, MEMO_SENDER), item(dialog, MEMO_MESSAGE));
         headlessClick("DIALOG_MEMO", 20, 20);
     });
     mainWindowClick(window, 30, 30);  // the memo button
     ASSERT_EQ(memos.size(), 2u);
-    EXPECT_EQ(memos[0].first, "Shipping Clerk");
-    EXPECT_EQ(memos[0].second, "We don't have enough inventory to meet the orders.");
-    EXPECT_EQ(memos[1].first, "Production Manager");
-    EXPECT_EQ(memos[1].second, "There are more orders than we can ship.");
+    EXPECT_EQ(memos[0].first, sentence(MEMO_FROM_SHIPPING));
+    EXPECT_EQ(memos[0].second, sentence(MEMO_SHORT_OF_STOCK));
+    EXPECT_EQ(memos[1].first, sentence(MEMO_FROM_PRODUCTION));
+    EXPECT_EQ(memos[1].second, sentence(MEMO_SHORT_OF_SHIPPING));
 }
 
 TEST_F(DialogsTest, MemoClosesAfterTwentySeconds) {
@@ -175,7 +178,7 @@ TEST_F(DialogsTest, MemoClosesAfterTwentySeconds) {
     int shown = 0;
     headlessOnWindow("DIALOG_MEMO", [&](HWND dialog) {
         ++shown;
-        EXPECT_EQ(item(dialog, 3), "The Sellers can't take all the orders.");
+        EXPECT_EQ(item(dialog, MEMO_MESSAGE), sentence(MEMO_SELLERS_OVERRUN));
     });
     DWORD start = headlessNow();
     runMemoChecks(0, window);
@@ -233,7 +236,7 @@ TEST_F(DialogsTest, PendingNoticesInTheirOrder) {
     auto closeByClick = [&](const char* name) {
         headlessOnWindow(name, [&, name](HWND dialog) {
             shown.push_back(name);
-            if (std::string(name) == "DLG_HEADLINES") headline = item(dialog, 2);
+            if (std::string(name) == "DLG_HEADLINES") headline = item(dialog, HEADLINE_TEXT);
             headlessClick(name, 30, 30);
         });
     };

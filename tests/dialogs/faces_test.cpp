@@ -2,10 +2,13 @@
 // with its figures, texts and bars, held still as expected images.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "dialogs/advisors.h"
 #include "dialogs/memos.h"
 #include "dialogs/notices.h"
+#include "shell/wndproc.h"
+#include "sim/commands.h"
 #include "tests/support/expected_image.h"
 #include "tests/view/view_fixture.h"
 
@@ -25,17 +28,19 @@ protected:
                 game.offices[floor][s] = {int16_t(1 + (s + floor / 3) % 3), int16_t(kind), 0, 0};
                 game.staffCount[kind] += 1;
             }
-        game.currentFloor = 3;
-        floorLabelFor(3, game.floorLabel);
-        nameFont = CreateFont(13, 5, 0, 0, 500, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
-                              VARIABLE_PITCH | FF_SWISS, "MS Sans Serif");
-        stockGauge.top = 180;  // as a model with much in stock and more ordered leaves them
-        ordersGauge.top = 120;
+        moveToFloor(3);
+        createNameFont();  // as the main window's creation makes it
     }
 
+    // The dialogs captured, in the order they opened.
+    std::vector<std::string> captured;
+
     void captureOnOpen(const char* name, int closeX, int closeY, DWORD wait = 300) {
-        headlessOnWindow(name, [=](HWND dialog) {
-            headlessCall([=] { expectImage(headlessCapture(dialog, true), name); }, wait);
+        headlessOnWindow(name, [=, this](HWND dialog) {
+            headlessCall([=, this] {
+                expectImage(headlessCapture(dialog, true), name);
+                captured.push_back(name);
+            }, wait);
             if (closeX >= 0)
                 headlessClick(name, closeX, closeY);
             else
@@ -91,6 +96,11 @@ TEST_F(FacesTest, AdvisorsMemoAndNotices) {
     // Last: the bankruptcy ends the program (its resources released, the quit posted).
     captureOnOpen("DIALOG_BANKRUPT", 20, 20);
     showBankruptcyNotice(window);
+    const std::vector<std::string> expected = {
+        "DIALOG_ACCT",   "DIALOG_ECON",   "DIALOG_LAWYER", "DIALOG_PR_AGENT", "DIALOG_MEMO",
+        "DLG_HEADLINES", "DIALOG_STRIKE", "DIALOG_AUDIT",  "DIALOG_BANKRUPT",
+    };
+    EXPECT_EQ(captured, expected) << "every dialog opened and was captured once";
 }
 
 }  // namespace

@@ -180,3 +180,26 @@ TEST_F(FinanceTest, AClickAnywhereClosesTheStatements) {
         EXPECT_LT(headlessNow() - start, 5000u);
     }
 }
+
+// The title bands name the year the figures cover: the running year from the statement button,
+// the year just closed at the year's end (the calendar has already turned then).
+TEST_F(FinanceTest, TheTitlesNameTheYearTheFiguresCover) {
+    game.year = 1904;
+    std::vector<std::string> tags;
+    auto readTags = [&tags](HWND dialog) {
+        for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            char cls[32] = {}, text[16] = {};
+            GetClassName(child, cls, sizeof cls);
+            GetWindowText(child, text, sizeof text);
+            if (std::string(cls) == "QuberonSheetYear") tags.push_back(text);
+        }
+        headlessClick("DIALOG_FINANCE", 100, 100, 100);
+    };
+    headlessOnWindow("DIALOG_FINANCE", readTags, 1);
+    showFinancialStatements(0);
+    headlessOnWindow("DIALOG_FINANCE", readTags, 1);
+    showYearEndFinancialStatements(0);
+    const std::vector<std::string> expected = {"1904", "1904", "1903", "1903"};
+    EXPECT_EQ(tags, expected);
+    EXPECT_EQ(statementsYear(), 1904);
+}

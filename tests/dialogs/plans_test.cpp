@@ -12,6 +12,7 @@
 #include "dialogs/run_dialog.h"
 #include "platform/headless.h"
 #include "platform/win16.h"
+#include "res/ids/dialogs_plans.h"
 #include "sim/game_state.h"
 
 namespace {
@@ -134,9 +135,9 @@ TEST_F(PlanDialogs, OpeningShowsTheRecord) {
     game.warSensitivity = -4;
     int education = -1, war = -1, minimum = 99, maximum = -99;
     runPlan("BUSINESS_PLAN", BUSINESSPROC, [&](HWND dialog) {
-        education = GetScrollPos(GetDlgItem(dialog, 5), SB_CTL);
-        war = GetScrollPos(GetDlgItem(dialog, 12), SB_CTL);
-        GetScrollRange(GetDlgItem(dialog, 12), SB_CTL, &minimum, &maximum);
+        education = GetScrollPos(GetDlgItem(dialog, BUSINESS_EDUCATION), SB_CTL);
+        war = GetScrollPos(GetDlgItem(dialog, BUSINESS_WAR), SB_CTL);
+        GetScrollRange(GetDlgItem(dialog, BUSINESS_WAR), SB_CTL, &minimum, &maximum);
     });
     EXPECT_EQ(education, 7);
     EXPECT_EQ(war, -4);
@@ -147,8 +148,8 @@ TEST_F(PlanDialogs, OpeningShowsTheRecord) {
     game.channelMailOrder = 0;
     UINT outside = 9, mail = 9;
     runPlan("MARKET_PLAN", MARKETINGPROC, [&](HWND dialog) {
-        outside = IsDlgButtonChecked(dialog, 8);
-        mail = IsDlgButtonChecked(dialog, 6);
+        outside = IsDlgButtonChecked(dialog, MARKET_OUTSIDE);
+        mail = IsDlgButtonChecked(dialog, MARKET_MAIL_ORDER);
     });
     EXPECT_EQ(outside, 1u);
     EXPECT_EQ(mail, 0u);
@@ -157,10 +158,10 @@ TEST_F(PlanDialogs, OpeningShowsTheRecord) {
 TEST_F(PlanDialogs, RadioGroupsKeepOneChecked) {
     UINT dealerShown = 0;
     runPlan("MARKET_PLAN", MARKETINGPROC, [&](HWND dialog) {
-        SendMessage(dialog, WM_COMMAND, 7, 0);
-        SendMessage(dialog, WM_COMMAND, 7, 0);  // again: stays checked
-        SendMessage(dialog, WM_COMMAND, 11, 0);
-        dealerShown = IsDlgButtonChecked(dialog, 7);
+        SendMessage(dialog, WM_COMMAND, MARKET_DEALER, 0);
+        SendMessage(dialog, WM_COMMAND, MARKET_DEALER, 0);  // again: stays checked
+        SendMessage(dialog, WM_COMMAND, MARKET_SERVICE, 0);
+        dealerShown = IsDlgButtonChecked(dialog, MARKET_DEALER);
     });
     EXPECT_EQ(dealerShown, 1u);
     EXPECT_EQ(game.channelDealer, 1);
@@ -174,9 +175,9 @@ TEST_F(PlanDialogs, RadioGroupsKeepOneChecked) {
 
 TEST_F(PlanDialogs, CheckBoxesToggle) {
     runPlan("MARKET_PLAN", MARKETINGPROC, [](HWND dialog) {
-        SendMessage(dialog, WM_COMMAND, 13, 0);
-        SendMessage(dialog, WM_COMMAND, 13, 0);
-        SendMessage(dialog, WM_COMMAND, 14, 0);
+        SendMessage(dialog, WM_COMMAND, MARKET_RADIO, 0);
+        SendMessage(dialog, WM_COMMAND, MARKET_RADIO, 0);
+        SendMessage(dialog, WM_COMMAND, MARKET_TELEVISION, 0);
     });
     EXPECT_EQ(game.adRadio, 1);       // twice: back to its first value
     EXPECT_EQ(game.adTelevision, 1);
@@ -184,8 +185,8 @@ TEST_F(PlanDialogs, CheckBoxesToggle) {
 
     UINT shown = 9;
     runPlan("FINANCIAL_PLAN", FINANCIALPROC, [&](HWND dialog) {
-        SendMessage(dialog, WM_COMMAND, 3, 0);
-        shown = IsDlgButtonChecked(dialog, 3);
+        SendMessage(dialog, WM_COMMAND, FINANCIAL_PROPERTY, 0);
+        shown = IsDlgButtonChecked(dialog, FINANCIAL_PROPERTY);
     });
     EXPECT_EQ(game.propertyInsurance, 1);
     EXPECT_EQ(game.liabilityInsurance, 0);

@@ -14,6 +14,7 @@
 #include "files/saved_games.h"
 #include "platform/headless.h"
 #include "platform/win16.h"
+#include "res/ids/dialogs_files.h"
 #include "shell/globals.h"
 #include "sim/game_state.h"
 #include "tests/support/scratch_dir.h"
@@ -55,7 +56,7 @@ protected:
     }
     void chooseName(const char* dialog, const std::string& name) {
         steps[dialog].push_back([name](HWND d) {
-            SetDlgItemText(d, 16, name.c_str());
+            SetDlgItemText(d, FILE_NAME_BOX, name.c_str());
             PostMessage(d, WM_COMMAND, IDOK, 0);
         });
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/hall_of_fame.h"
+#include "res/ids/dialog_hall_of_fame.h"
 #include "tests/files/file_player.h"
 #include "tests/support/expected_image.h"
 
@@ -27,9 +28,9 @@ protected:
             shownValues.clear();
             char text[64];
             for (int row = 1; row <= HALL_OF_FAME_ROWS; ++row) {
-                GetDlgItemText(d, 100 + row, text, sizeof text);
+                GetDlgItemText(d, HALL_NAME + row, text, sizeof text);
                 shownNames.push_back(text);
-                GetDlgItemText(d, 200 + row, text, sizeof text);
+                GetDlgItemText(d, HALL_VALUE + row, text, sizeof text);
                 shownValues.push_back(text);
             }
         });

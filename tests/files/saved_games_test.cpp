@@ -8,6 +8,7 @@
 
 #include "files/hall_of_fame.h"
 #include "files/save_check.h"
+#include "res/ids/dialogs_files.h"
 #include "sim/accounts.h"
 #include "sim/economy.h"
 #include "sim/model.h"
@@ -205,11 +206,11 @@ TEST_F(SavedGames, AMissingNameBeepsAndKeepsTheOpenDialog) {
     answer(IDNO);
     inDialog("FILEOPEN", [](HWND d) {
         int beeps = messageBeepCount();
-        SetDlgItemText(d, 16, "missing");
+        SetDlgItemText(d, FILE_NAME_BOX, "missing");
         SendMessage(d, WM_COMMAND, IDOK, 0);
         EXPECT_EQ(messageBeepCount(), beeps + 1);
         EXPECT_TRUE(IsWindow(d));
-        SetDlgItemText(d, 16, "real");
+        SetDlgItemText(d, FILE_NAME_BOX, "real");
         PostMessage(d, WM_COMMAND, IDOK, 0);
     });
     fileCommand(FILE_OPEN, 0, window);
@@ -375,10 +376,10 @@ TEST_F(SavedGames, PublicOfferingFollowsTheLoadedRecord) {
 
 std::vector<std::string> listed(HWND dialog) {
     std::vector<std::string> items;
-    LONG count = SendDlgItemMessage(dialog, 18, LB_GETCOUNT, 0, 0);
+    LONG count = SendDlgItemMessage(dialog, FILE_LIST, LB_GETCOUNT, 0, 0);
     for (LONG i = 0; i < count; ++i) {
         char text[256] = "";
-        SendDlgItemMessage(dialog, 18, LB_GETTEXT, (WPARAM)i, (LPARAM)text);
+        SendDlgItemMessage(dialog, FILE_LIST, LB_GETTEXT, (WPARAM)i, (LPARAM)text);
         items.push_back(text);
     }
     return items;
@@ -391,10 +392,10 @@ std::string itemText(HWND dialog, int id) {
 }
 
 void notifyList(HWND dialog, const std::string& entry, WORD code) {
-    LONG index = SendDlgItemMessage(dialog, 18, LB_FINDSTRING, (WPARAM)-1, (LPARAM)entry.c_str());
+    LONG index = SendDlgItemMessage(dialog, FILE_LIST, LB_FINDSTRING, (WPARAM)-1, (LPARAM)entry.c_str());
     ASSERT_GE(index, 0) << entry;
-    SendDlgItemMessage(dialog, 18, LB_SETCURSEL, (WPARAM)index, 0);
-    SendMessage(dialog, WM_COMMAND, 18, MAKELONG(GetDlgItem(dialog, 18), code));
+    SendDlgItemMessage(dialog, FILE_LIST, LB_SETCURSEL, (WPARAM)index, 0);
+    SendMessage(dialog, WM_COMMAND, FILE_LIST, MAKELONG(GetDlgItem(dialog, FILE_LIST), code));
 }
 
 TEST_F(SavedGames, TheOpenDialogListsAndNavigatesDirectories) {
@@ -414,12 +415,12 @@ TEST_F(SavedGames, TheOpenDialogListsAndNavigatesDirectories) {
         notifyList(d, "a.QUB", LBN_SELCHANGE);
         EXPECT_EQ(itemText(d, 16), "a.QUB");
 
-        SetDlgItemText(d, 16, "*.txt");
+        SetDlgItemText(d, FILE_NAME_BOX, "*.txt");
         SendMessage(d, WM_COMMAND, IDOK, 0);
         EXPECT_EQ(listed(d), (std::vector<std::string>{"c.txt", "[..]", "[other]", "[saves]"}));
         EXPECT_STREQ(filePattern, "*.txt");
 
-        SetDlgItemText(d, 16, "*.QUB");
+        SetDlgItemText(d, FILE_NAME_BOX, "*.QUB");
         SendMessage(d, WM_COMMAND, IDOK, 0);
         notifyList(d, "[saves]", LBN_DBLCLK);
         EXPECT_EQ(listed(d), (std::vector<std::string>{"d.QUB", "[..]"}));
@@ -428,12 +429,12 @@ TEST_F(SavedGames, TheOpenDialogListsAndNavigatesDirectories) {
 
         notifyList(d, "[..]", LBN_DBLCLK);
         EXPECT_EQ(itemText(d, 17), dir);
-        SetDlgItemText(d, 16, "saves");  // a directory typed without the slash
+        SetDlgItemText(d, FILE_NAME_BOX, "saves");  // a directory typed without the slash
         SendMessage(d, WM_COMMAND, IDOK, 0);
         EXPECT_EQ(itemText(d, 17), dir + "/saves");
 
         int beeps = messageBeepCount();
-        SetDlgItemText(d, 16, "nowhere/*.QUB");
+        SetDlgItemText(d, FILE_NAME_BOX, "nowhere/*.QUB");
         SendMessage(d, WM_COMMAND, IDOK, 0);
         EXPECT_EQ(messageBeepCount(), beeps + 1);
         EXPECT_EQ(itemText(d, 17), dir + "/saves");
@@ -484,11 +485,11 @@ TEST_F(SavedGames, TheSaveDialogRefusesPatternsAndDirectories) {
     inDialog("FILESAVE", [](HWND d) {
         for (const char* bad : {"*.QUB", "", "folder.QUB", "folder", "no/such/dir/x"}) {
             int beeps = messageBeepCount();
-            SetDlgItemText(d, 16, bad);
+            SetDlgItemText(d, FILE_NAME_BOX, bad);
             SendMessage(d, WM_COMMAND, IDOK, 0);
             EXPECT_EQ(messageBeepCount(), beeps + 1) << bad;
         }
-        SetDlgItemText(d, 16, "good");
+        SetDlgItemText(d, FILE_NAME_BOX, "good");
         PostMessage(d, WM_COMMAND, IDOK, 0);
     });
     fileCommand(FILE_SAVE_AS, 0, window);  // answered by the first step

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "files/hall_of_fame.h"
+#include "res/ids/dialogs_files.h"
 #include "tests/files/file_player.h"
 #include "tests/support/child_process.h"
 
@@ -261,7 +262,7 @@ TEST_F(WriteFaults, NamesUpToTheNameLimitSave) {
         std::string name = saveName(bytes);
         setCompany("Long Name");
         inDialog("FILESAVE", [name](HWND d) {
-            SetDlgItemText(d, 16, name.c_str());
+            SetDlgItemText(d, FILE_NAME_BOX, name.c_str());
             PostMessage(d, WM_COMMAND, IDOK, 0);
             PostMessage(d, WM_COMMAND, IDCANCEL, 0);  // gone by then, unless the name was refused
         });

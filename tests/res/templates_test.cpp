@@ -79,7 +79,7 @@ bool bmpSize(const BitmapResource& bitmap, int& width, int& height) {
 TEST(Templates, TheProgramRegistersEveryDialog) {
     std::set<std::string> names;
     for (const DialogTemplate* t : allTemplates()) EXPECT_TRUE(names.insert(t->name).second) << t->name << " twice";
-    EXPECT_EQ(names.size(), 23u);
+    EXPECT_EQ(names.size(), 24u);
 }
 
 TEST(Templates, ControlIdsAreUniqueInTheirDialog) {

@@ -125,6 +125,30 @@ TEST(Hints, EveryKindOfPlaceSaysWhatItIsWithItsFigures) {
     }
 }
 
+// A plan bar says its value and what it does, at rest and while it moves.
+TEST(Hints, APlanBarGivesItsValueAndMeaning) {
+    newCompany();
+    std::string resting, moved;
+    HeadlessImage picture;
+    headlessMenuCommand(MAIN_TITLE, CMD_PLAN_FINANCIAL);
+    // "GROSS MARGIN": bar 5 at (9, 57), 64 x 8 dialog units.
+    const int x = dialogUnitsToPixelsX(9), y = dialogUnitsToPixelsY(57) + 6, w = dialogUnitsToPixelsX(64);
+    headlessMouseMove("FINANCIAL_PLAN", x + w / 2, y, 200);
+    headlessCall([&] {
+        resting = shownHintText();
+        picture = hintPicture();
+    }, 800);
+    headlessClick("FINANCIAL_PLAN", x + w - 4, y);  // the right arrow: one more
+    headlessCall([&] { moved = shownHintText(); }, 100);
+    headlessKey("FINANCIAL_PLAN", VK_RETURN);
+    endProgram();
+    EXPECT_NE(resting.find("Gross Margin: 40 (0 to 100)"), std::string::npos) << resting;
+    EXPECT_NE(resting.find("Your price over a unit's cost"), std::string::npos) << resting;
+    EXPECT_NE(moved.find("Gross Margin: 41 (0 to 100)"), std::string::npos) << moved;
+    EXPECT_EQ(game.grossMargin, 41);
+    if (!resting.empty()) expectImage(picture, "hint_plan_bar");
+}
+
 TEST(Hints, GoAtAKeyAClickOrAMoveAwayAndNeverWhileOff) {
     newCompany();
     std::vector<std::string> seen;
@@ -161,6 +185,43 @@ TEST(Hints, GoAtAKeyAClickOrAMoveAwayAndNeverWhileOff) {
     EXPECT_NE(seen[5].find("Company value"), std::string::npos);
     EXPECT_EQ(seen[6], "");
     EXPECT_EQ(seen[7], "");
+}
+
+}  // namespace
+
+namespace {
+
+// The first company ever gets a note of how to start, once; a click takes it away and still does
+// what it does (here: the tower chooses a floor, which there is only one of).
+TEST(FirstCompany, ANoteOfHowToStartShowsOnce) {
+    freshProgram();
+    setFirstRunEver(TRUE);
+    closeStartupPicture();
+    headlessKey("DIALOG_SETUP", VK_RETURN);
+    std::string note, afterClick;
+    bool stillFirst = true;
+    HeadlessImage picture;
+    headlessCall([&] {
+        note = shownHintText();
+        stillFirst = FirstRunEver() != FALSE;
+        picture = hintPicture();
+    }, 500);
+    headlessClick(MAIN_TITLE, 420, 300);
+    headlessCall([&] { afterClick = shownHintText(); }, 300);
+    endProgram();
+    EXPECT_EQ(note.rfind("Your first company", 0), 0u) << note;
+    EXPECT_NE(note.find("F1"), std::string::npos);
+    EXPECT_FALSE(stillFirst);
+    EXPECT_EQ(afterClick, "");
+    if (!note.empty()) expectImage(picture, "first_company_note");
+
+    // The next run is not the first.
+    freshProgram();
+    closeStartupPicture();
+    headlessKey("DIALOG_SETUP", VK_RETURN);
+    headlessCall([&] { note = shownHintText(); }, 500);
+    endProgram();
+    EXPECT_EQ(note, "");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "files/save_check.h"
 #include "platform/recording.h"
 #include "platform/resource.h"
+#include "res/ids/dialogs_files.h"
 #include "shell/globals.h"
 #include "shell/run_recording.h"
 #include "sim/game_state.h"
@@ -250,7 +251,7 @@ private:
                     filesFailStep((FileStep)step, 0, ERRORS[below(4)]);
                     log("the write will fail at step " + std::to_string(step));
                 }
-                SetDlgItemText(d, 16, name);
+                SetDlgItemText(d, FILE_NAME_BOX, name);
                 PostMessage(d, WM_COMMAND, IDOK, 0);
             });
         }

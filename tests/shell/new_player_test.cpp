@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/menus.h"
+#include "res/ids/dialogs_files.h"
 #include "shell/globals.h"
 #include "shell/mouse.h"
 #include "shell_harness.h"
@@ -88,11 +89,11 @@ TEST_F(SpeedMark, ShowsTheSpeedThatRuns) {
     std::vector<UINT> atStart, afterSave, afterNew, afterOpen;
     int16_t speedAfterOpen = -1;
     headlessOnWindow("FILESAVE", [](HWND d) {
-        SetDlgItemText(d, 16, "FAST.QUB");
+        SetDlgItemText(d, FILE_NAME_BOX, "FAST.QUB");
         PostMessage(d, WM_COMMAND, IDOK, 0);
     });
     headlessOnWindow("FILEOPEN", [](HWND d) {
-        SetDlgItemText(d, 16, "FAST.QUB");
+        SetDlgItemText(d, FILE_NAME_BOX, "FAST.QUB");
         PostMessage(d, WM_COMMAND, IDOK, 0);
     });
     headlessOnWindow("Quberon", [](HWND box) { PostMessage(box, WM_COMMAND, IDNO, 0); });  // not saved again

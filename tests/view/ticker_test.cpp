@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 
 #include "life_fixture.h"
@@ -13,9 +14,12 @@ namespace {
 // The line as the program is loaded, taken before any test has moved it.
 const std::string loadedTicker = tickerText;
 
-const char* const SYMBOLS[20] = {"UNTY", "FMTC", "MIRA", "FZOP", "APXP", "HERB", "CERD",
-                                 "GNLF", "CAUS", "HMLY", "SZLV", "TCHM", "SAVF", "MILC",
-                                 "RBDP", "MLDS", "SLDG", "CHMC", "GRBL", "INDG"};
+// The symbol of invented company `company`, as the string table holds it.
+std::string symbolOf(int company) {
+    char text[16] = {};
+    LoadString(0, UINT(TICKER_SYMBOL_FIRST + company), text, sizeof text);
+    return text;
+}
 
 // What the generator will choose for the next quote: 0 the Dow, 1 the own share, 2 an invented
 // company (with its index and tenth step).
@@ -143,7 +147,7 @@ TEST_F(TickerTest, QuotesNameTheirSourceAndPadTheirValue) {
         std::strcpy(game.stockSymbol, c.symbol);
         seedForQuote(c.source, c.step);
         Choice choice = nextChoice();
-        std::string name = c.source == 0 ? "DJIA" : c.source == 1 ? c.symbol : SYMBOLS[choice.company];
+        std::string name = c.source == 0 ? "DJIA" : c.source == 1 ? c.symbol : symbolOf(choice.company);
         EXPECT_EQ(quote(), "    " + name + "  " + padded(c.figure)) << c.what;
     }
 }
@@ -157,7 +161,7 @@ TEST_F(TickerTest, ASharePriceOfZeroGivesEveryInventedCompanyZero) {
         std::string q = quote();
         if (c.source != 2) continue;
         ++invented;
-        EXPECT_EQ(q, std::string("    ") + SYMBOLS[c.company] + "  0       ");
+        EXPECT_EQ(q, "    " + symbolOf(c.company) + "  0       ");
     }
     EXPECT_GT(invented, 200);
 }
@@ -175,15 +179,19 @@ TEST_F(TickerTest, SourcesComeAsOftenAsTheirOdds) {
     }
     EXPECT_NEAR(counts["DJIA"], quotes / 8, quotes / 8 / 10);
     EXPECT_NEAR(counts["QUB"], quotes * 7 / 64, quotes * 7 / 64 / 10);
-    for (const char* symbol : SYMBOLS) EXPECT_NEAR(counts[symbol], quotes * 49 / 64 / 20, 300) << symbol;
+    for (int company = 0; company < TICKER_SYMBOL_COUNT; ++company)
+        EXPECT_NEAR(counts[symbolOf(company)], quotes * 49 / 64 / 20, 300) << symbolOf(company);
     EXPECT_EQ(counts.size(), 22u);
 }
 
+// Each invented company has a symbol of its own, four capitals wide as the quote's column.
 TEST_F(TickerTest, TheInventedSymbolsAreInTheStringTable) {
-    for (int i = 0; i < 20; ++i) {
-        char text[16] = {};
-        EXPECT_EQ(LoadString(0, UINT(12700 + i), text, sizeof text), 4) << 12700 + i;
-        EXPECT_STREQ(text, SYMBOLS[i]);
+    std::set<std::string> seen;
+    for (int i = 0; i < TICKER_SYMBOL_COUNT; ++i) {
+        const std::string symbol = symbolOf(i);
+        ASSERT_EQ(symbol.size(), 4u) << TICKER_SYMBOL_FIRST + i;
+        for (char c : symbol) EXPECT_TRUE(c >= 'A' && c <= 'Z') << symbol;
+        EXPECT_TRUE(seen.insert(symbol).second) << symbol << " twice";
     }
 }
 

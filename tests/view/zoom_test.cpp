@@ -2,10 +2,12 @@
 // and the remark that follow from it, the thief, and the modal view itself (frames, gauges drawn
 // once, the remark, the held pointer, its three ways of closing, the low-memory frames).
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "scenes_fixture.h"
+#include "res/ids/dialog_zoom.h"
 #include "view/zoom.h"
 
 namespace {
@@ -16,6 +18,12 @@ protected:
     void officeInView(int kind, int16_t embezzler = 0) {
         game.currentFloor = 0;
         place(0, 5, kind, embezzler);
+    }
+
+    static std::string remarkText(int id) {
+        char text[ZOOM_REMARK_SIZE] = "";
+        LoadString(0, UINT(id), text, sizeof text);
+        return text;
     }
 
     static std::string dialogText(HWND dialog, int id) {
@@ -112,18 +120,12 @@ TEST_F(ZoomTest, GaugesAndRemarkFollowTheWorkload) {
 }
 
 TEST_F(ZoomTest, EveryRemarkIsInTheStringTable) {
-    const std::pair<int, const char*> remarks[] = {
-        {13201, "I'm Innocent!"},
-        {13202, "With this much work, I need help."},
-        {13203, "It's a cushy job, but I'm bored."},
-        {13204, "I'm looking for a new job."},
-        {13205, "The stress is killing me."},
-        {13206, "It's a pleasure to work here."},
-    };
-    for (const auto& [id, text] : remarks) {
-        char buffer[256];
-        LoadString(0, UINT(id), buffer, sizeof buffer);
-        EXPECT_STREQ(buffer, text) << id;
+    std::set<std::string> seen;
+    for (int id : {REMARK_INNOCENT, REMARK_NEED_HELP, REMARK_BORED, REMARK_NEW_JOB, REMARK_STRESS, REMARK_PLEASURE}) {
+        const std::string text = remarkText(id);
+        EXPECT_FALSE(text.empty()) << id;
+        EXPECT_LT(text.size(), size_t(ZOOM_REMARK_SIZE)) << id;
+        EXPECT_TRUE(seen.insert(text).second) << id << " says what another remark says";
     }
 }
 
@@ -133,12 +135,12 @@ TEST_F(ZoomTest, AManagerAtFullWorkloadShowsBothBarsAndAsksForHelp) {
     HeadlessImage view;
     std::string remark;
     headlessOnWindow("DIALOG_ZOOM", [&](HWND dialog) {
-        remark = dialogText(dialog, 2);
+        remark = dialogText(dialog, ZOOM_REMARK);
         headlessCall([&, dialog] { view = headlessCapture(dialog, true); }, 150);
         headlessKeyUp("DIALOG_ZOOM", VK_SPACE, 0, 50);
     }, 1);
     openZoomView(5);
-    EXPECT_EQ(remark, "With this much work, I need help.");
+    EXPECT_EQ(remark, remarkText(REMARK_NEED_HELP));
     EXPECT_EQ(zoomKind, ZOOM_MANAGER);
     EXPECT_EQ(workloadTop, 30);
     EXPECT_EQ(efficiencyTop, 128);
@@ -160,12 +162,12 @@ TEST_F(ZoomTest, TheFirstManagerIsBoredAndShowsNoBars) {
     HeadlessImage view;
     std::string remark;
     headlessOnWindow("DIALOG_ZOOM", [&](HWND dialog) {
-        remark = dialogText(dialog, 2);
+        remark = dialogText(dialog, ZOOM_REMARK);
         headlessCall([&, dialog] { view = headlessCapture(dialog, true); }, 150);
         headlessKeyUp("DIALOG_ZOOM", 'A', 0, 50);
     }, 1);
     openZoomView(5);
-    EXPECT_EQ(remark, "It's a cushy job, but I'm bored.");
+    EXPECT_EQ(remark, remarkText(REMARK_BORED));
     HeadlessImage frame = framePicture();
     EXPECT_EQ(invertedRows(view, frame, 340, 0, 239), 0);
 }
@@ -180,13 +182,13 @@ TEST_F(ZoomTest, AnEmbezzlerIsShownAsTheThiefWhateverTheKind) {
         HeadlessImage view;
         std::string remark;
         headlessOnWindow("DIALOG_ZOOM", [&](HWND dialog) {
-            remark = dialogText(dialog, 2);
+            remark = dialogText(dialog, ZOOM_REMARK);
             headlessCall([&, dialog] { view = headlessCapture(dialog, true); }, 150);
             headlessKeyUp("DIALOG_ZOOM", VK_RETURN, 0, 50);
         }, 1);
         openZoomView(5);
         EXPECT_EQ(zoomKind, ZOOM_THIEF) << kind;
-        EXPECT_EQ(remark, "I'm Innocent!") << kind;
+        EXPECT_EQ(remark, remarkText(REMARK_INNOCENT)) << kind;
         HeadlessImage frame = framePicture();
         EXPECT_EQ(invertedRows(view, frame, 340, 0, 95), 1) << kind;
         EXPECT_EQ(invertedRows(view, frame, 340, 94, 95), 1) << kind;

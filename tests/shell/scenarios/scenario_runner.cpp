@@ -6,7 +6,7 @@
 // stores it instead.
 //
 // Usage: scenario_runner NAME EXPECTED_FILE WORK_DIR SEED TICKS [YEAR=1929] [SET=field=value]...
-//        [COMMAND=tick:id]...
+//        [COMMAND=tick:CMD_EVENT_FIRE]...   (a menu command by its name in res/ids/menu_main.h)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "files/saved_games.h"
+#include "res/ids/menu_main.h"
 #include "shell/globals.h"
 #include "shell/wndproc.h"
 #include "sim/game_state.h"
@@ -37,13 +38,23 @@ struct Scenario {
     std::multimap<uint32_t, int> commands;             // tick -> menu command
 };
 
+// The menu commands a scenario may choose, by their names.
+#define MENU_COMMAND(id) {#id, id}
+const std::map<std::string, int> MENU_COMMANDS = {
+    MENU_COMMAND(CMD_EXPAND_OFFICE),   MENU_COMMAND(CMD_EVENT_PUBLIC_OFFERING), MENU_COMMAND(CMD_EVENT_FIRE),
+    MENU_COMMAND(CMD_EVENT_EMBEZZLEMENT), MENU_COMMAND(CMD_EVENT_TERRORIST),    MENU_COMMAND(CMD_EVENT_SCANDAL),
+    MENU_COMMAND(CMD_EVENT_TAX_AUDIT), MENU_COMMAND(CMD_EVENT_NO_EVENTS),       MENU_COMMAND(CMD_SPEED_PAUSE),
+    MENU_COMMAND(CMD_SPEED_SLOW),      MENU_COMMAND(CMD_SPEED_MEDIUM),          MENU_COMMAND(CMD_SPEED_FAST),
+};
+#undef MENU_COMMAND
+
 [[noreturn]] void usage(const std::string& why) {
     std::fprintf(stderr, "scenario_runner: %s\n", why.c_str());
     std::exit(2);
 }
 
 Scenario parse(int argc, char** argv) {
-    if (argc < 6) usage("NAME EXPECTED_FILE WORK_DIR SEED TICKS [YEAR=y] [SET=field=value]... [COMMAND=tick:id]...");
+    if (argc < 6) usage("NAME EXPECTED_FILE WORK_DIR SEED TICKS [YEAR=y] [SET=field=value]... [COMMAND=tick:CMD_...]...");
     Scenario s;
     s.name = argv[1];
     s.expectedFile = argv[2];
@@ -59,8 +70,9 @@ Scenario parse(int argc, char** argv) {
         } else if (key == "SET" && value.find('=') != std::string::npos) {
             s.edits.emplace_back(value.substr(0, value.find('=')), value.substr(value.find('=') + 1));
         } else if (key == "COMMAND" && value.find(':') != std::string::npos) {
-            s.commands.emplace(uint32_t(std::strtoul(value.c_str(), nullptr, 10)),
-                               int(std::strtol(value.c_str() + value.find(':') + 1, nullptr, 10)));
+            const auto command = MENU_COMMANDS.find(value.substr(value.find(':') + 1));
+            if (command == MENU_COMMANDS.end()) usage("no menu command " + value.substr(value.find(':') + 1));
+            s.commands.emplace(uint32_t(std::strtoul(value.c_str(), nullptr, 10)), command->second);
         } else {
             usage("cannot read " + arg);
         }

@@ -1,0 +1,20 @@
+// Numbers of the department memos' senders and messages in the string table.
+#pragma once
+
+enum : int {
+    MEMO_FROM_CONTROLLER = 1,
+    MEMO_FROM_PERSONNEL = 2,
+    MEMO_FROM_SHIPPING = 3,
+    MEMO_FROM_PRODUCTION = 4,
+    MEMO_FROM_MARKETING = 5,
+
+    MEMO_OUT_OF_CASH = 341,
+    MEMO_SELLERS_UNHAPPY = 342,
+    MEMO_WORKERS_THREATEN = 343,
+    MEMO_WORKERS_ON_STRIKE = 344,
+    MEMO_MANAGERS_UNHAPPY = 345,
+    MEMO_SHORT_OF_STOCK = 346,
+    MEMO_STOCK_FOR_A_YEAR = 347,
+    MEMO_SHORT_OF_SHIPPING = 348,
+    MEMO_SELLERS_OVERRUN = 349,
+};
