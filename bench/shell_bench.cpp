@@ -48,8 +48,8 @@ bool selectPresentBackend(benchmark::State& state, int scale) {
 void setUpMainWindow(int floors, bool isPublic) {
     initGameState();
     seedRandom(1);
-    headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
-    noEvents = 1;
+    simRun().headlinesPending = simRun().strikePending = simRun().bankruptPending = simRun().auditPending = simRun().terroristPending = 0;
+    simRun().noEvents = 1;
     WNDCLASS wc{};
     wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = WNDPROC;
@@ -80,11 +80,11 @@ void setUpMainWindow(int floors, bool isPublic) {
     presentDirtyWindows();
     // On the SDL backend the clock runs: the quarter (many seconds) starts now, so that none ends
     // under the benchmark (checked in tearDownMainWindow).
-    lastQuarterTick = clockJiffies();
+    simRun().lastQuarterTick = clockJiffies();
 }
 
 void tearDownMainWindow(benchmark::State& state, uint32_t quartersBefore) {
-    if (quartersClosed != quartersBefore) state.SkipWithError("a quarter closed under the benchmark");
+    if (simRun().quartersClosed != quartersBefore) state.SkipWithError("a quarter closed under the benchmark");
     KillTimer(benchWindow, HEARTBEAT_TIMER);
     releaseProgramResources();
     DestroyWindow(benchWindow);
@@ -107,7 +107,7 @@ size_t presents() { return headlessPresentCount(benchWindow); }
 void BM_FullRepaint(benchmark::State& state) {
     if (!selectPresentBackend(state, int(state.range(0)))) return;
     setUpMainWindow(18, true);
-    const uint32_t quartersBefore = quartersClosed;
+    const uint32_t quartersBefore = simRun().quartersClosed;
     const size_t allocations = allocationsSoFar();
     for (auto _ : state) {
         InvalidateRect(benchWindow, nullptr, FALSE);
@@ -126,7 +126,7 @@ void BM_TickWithPaint(benchmark::State& state) {
     const bool isPublic = state.range(0) != 0;
     if (!selectPresentBackend(state, int(state.range(2)))) return;
     setUpMainWindow(int(state.range(1)), isPublic);
-    const uint32_t quartersBefore = quartersClosed;
+    const uint32_t quartersBefore = simRun().quartersClosed;
     const uint32_t ticksBefore = heartbeatTicksRun;
     const size_t presentsBefore = presents();
     const size_t allocations = allocationsSoFar();
@@ -154,7 +154,7 @@ BENCHMARK(BM_TickWithPaint)
 void BM_MailSignBlink(benchmark::State& state) {
     if (!selectPresentBackend(state, int(state.range(0)))) return;
     setUpMainWindow(18, true);
-    const uint32_t quartersBefore = quartersClosed;
+    const uint32_t quartersBefore = simRun().quartersClosed;
     const size_t allocations = allocationsSoFar();
     for (auto _ : state) {
         blinkMail();

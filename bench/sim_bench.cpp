@@ -51,7 +51,7 @@ struct NoStatements : ShellListener {
 // by forty years before it leaves the history table, whose rows are the common case.
 void BM_GameYear(benchmark::State& state) {
     fullCompany();
-    noEvents = 1;
+    simRun().noEvents = 1;
     recomputeModel();
     NoStatements noStatements;
     SimListener* program = installSimListener(&noStatements);

@@ -47,31 +47,31 @@ void showAuditNotice(HWND owner) {
 }
 
 void showPendingNotices(HWND window) {
-    if (headlinesPending) {
-        headlinesPending = 0;
+    if (simRun().headlinesPending) {
+        simRun().headlinesPending = 0;
         showHeadlineNotice(window);
     }
-    if (strikePending) {
-        strikePending = 0;
+    if (simRun().strikePending) {
+        simRun().strikePending = 0;
         showStrikeNotice(window);
     }
-    if (bankruptPending) {
-        bankruptPending = 0;
+    if (simRun().bankruptPending) {
+        simRun().bankruptPending = 0;
         showBankruptcyNotice(window);
     }
-    if (auditPending) {
-        auditPending = 0;
+    if (simRun().auditPending) {
+        simRun().auditPending = 0;
         showAuditNotice(window);
     }
-    if (terroristPending) {
+    if (simRun().terroristPending) {
         startTerroristAttack();
-        terroristPending = 0;
+        simRun().terroristPending = 0;
     }
 }
 
 BOOL TIMESPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message, wParam, lParam);
-    SetDlgItemText(dialog, HEADLINE_TEXT, headlineText);
+    SetDlgItemText(dialog, HEADLINE_TEXT, simRun().headlineText);
     startDisplayTimer(dialog, HEADLINE_CLOSE_MS);
     return TRUE;
 }

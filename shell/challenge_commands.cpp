@@ -46,7 +46,7 @@ void challengesCommand(HWND window) {
 }
 
 void showChallengeOutcome(HWND window) {
-    if (bankruptPending) challengeBankrupt();
+    if (simRun().bankruptPending) challengeBankrupt();
     if (!challengeRun.noticePending) return;
     challengeRun.noticePending = false;
     recordChallengeResult(window, decidedResult());

@@ -108,7 +108,7 @@ int32_t wholeDollars(float value) {
 // cleared first, since the mark's area is repainted without erasing.
 void drawFastForwardMark(HDC dc) {
     FillRect(dc, &FAST_FORWARD_MARK_AREA, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    if (!fastForwardHeld || game.speedLevel == 0) return;
+    if (!simRun().fastForwardHeld || game.speedLevel == 0) return;
     for (int x : {47, 52}) {
         MoveTo(dc, x, 6);
         LineTo(dc, x + 4, 10);

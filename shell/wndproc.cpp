@@ -54,7 +54,7 @@ constexpr int PROGRAM_CURSOR_PLACE = 3;
 
 bool resourcesReleased = false;
 bool firstNoteDue = false;  // the first company ever: its note shows on the first quiet tick
-uint32_t quartersAutosaved = 0;  // quartersClosed when the last autosave was written
+uint32_t quartersAutosaved = 0;  // simRun().quartersClosed when the last autosave was written
 
 // The Speed menu's check mark stands at the speed that runs: a new company's, a loaded game's.
 void markRunningSpeed(HWND window) {
@@ -68,7 +68,7 @@ void onCreate(HWND window) {
     outOfBusiness = false;
     resourcesReleased = false;
     heartbeatTicksRun = 0;
-    quartersAutosaved = quartersClosed;
+    quartersAutosaved = simRun().quartersClosed;
     layOutMainWindow();
     EnableMenuItem(GetMenu(window), CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND | MF_GRAYED);
     markRunningSpeed(window);
@@ -205,7 +205,7 @@ bool menuCommand(HWND window, int id) {
         case CMD_EVENT_TERRORIST: startEvent(CompanyEvent::TERRORIST); return true;
         case CMD_EVENT_SCANDAL: startEvent(CompanyEvent::SCANDAL); return true;
         case CMD_EVENT_TAX_AUDIT: startEvent(CompanyEvent::TAX_AUDIT); return true;
-        case CMD_EVENT_NO_EVENTS: setNoEvents(!noEvents); return true;
+        case CMD_EVENT_NO_EVENTS: setNoEvents(!simRun().noEvents); return true;
         case CMD_SPEED_PAUSE: setSpeed(CMD_SPEED_PAUSE, 0, menu); return true;
         case CMD_SPEED_SLOW: setSpeed(CMD_SPEED_SLOW, 1, menu); return true;
         case CMD_SPEED_MEDIUM: setSpeed(CMD_SPEED_MEDIUM, 2, menu); return true;
@@ -236,7 +236,7 @@ bool playerBusy() {
 // read, not only its presses: a dialog or a menu that took the release, or a Tab still held when
 // a dialog closes, leaves the clock as the key is.
 void fastForwardKey(HWND window, int16_t held) {
-    if (held == fastForwardHeld) return;
+    if (held == simRun().fastForwardHeld) return;
     holdFastForward(held);
     InvalidateRect(window, &FAST_FORWARD_MARK_AREA, FALSE);
 }
@@ -257,8 +257,8 @@ void showFirstCompanyNote(HWND window) {
 // A quarter that closed in this tick is checked against a replayed run and goes into the
 // autosave ring once its notices are shown.
 void afterClosedQuarter(HWND window) {
-    if (quartersAutosaved == quartersClosed) return;
-    quartersAutosaved = quartersClosed;
+    if (quartersAutosaved == simRun().quartersClosed) return;
+    quartersAutosaved = simRun().quartersClosed;
     checkClosedQuarter();
     autosaveNow(window);
 }
@@ -279,9 +279,9 @@ void simulationSteps(HWND window) {
     checkStrike();
     runFastForward();
     if (playerBusy()) return;
-    const uint32_t closedBefore = quartersClosed;
+    const uint32_t closedBefore = simRun().quartersClosed;
     quarterTick();
-    if (quartersClosed != closedBefore) traceQuarter();
+    if (simRun().quartersClosed != closedBefore) traceQuarter();
 }
 
 }  // namespace
@@ -321,7 +321,7 @@ void setSpeed(int commandId, int16_t speed, HMENU menu) {
     for (int id = CMD_SPEED_PAUSE; id <= CMD_SPEED_FAST; ++id)
         CheckMenuItem(menu, id, MF_BYCOMMAND | MF_UNCHECKED);
     CheckMenuItem(menu, commandId, MF_BYCOMMAND | MF_CHECKED);
-    const bool markChanges = (game.speedLevel == 0) != (speed == 0) && fastForwardHeld;
+    const bool markChanges = (game.speedLevel == 0) != (speed == 0) && simRun().fastForwardHeld;
     changeSpeed(speed);
     if (markChanges && mainWindow != 0) InvalidateRect(mainWindow, &FAST_FORWARD_MARK_AREA, FALSE);
 }

@@ -106,7 +106,7 @@ void valueTheCompany() {
     double shares = double(game.sharesOutstanding) * game.sharePrice;
     if (game.isPublic && shares > game.companyValue) game.companyValue = bounded(shares);
     if (game.companyValue < 0) {
-        bankruptPending = 1;
+        simRun().bankruptPending = 1;
         simListener().wentBankrupt();
     }
 }

@@ -2,7 +2,7 @@
 // statement, and the balance-sheet figures derived whenever a statement is shown.
 #pragma once
 
-// Books the quarter; may raise bankruptPending. Tells the listener the figures changed.
+// Books the quarter; may raise simRun().bankruptPending. Tells the listener the figures changed.
 void runQuarterOperations();
 
 // The balance sheet as the statements show it, derived from the record without changing it.

@@ -21,39 +21,39 @@
 namespace {
 
 bool quarterOver() {
-    uint32_t elapsed = clockJiffies() - lastQuarterTick;
+    uint32_t elapsed = clockJiffies() - simRun().lastQuarterTick;
     return elapsed >= uint32_t(game.speedLevel) * QUARTER_JIFFIES;
 }
 
 void terroristEvent() {
-    if (randomBelow(10) == 5 && game.quarter == 3 && !noEvents && game.fireFloor < 0) {
+    if (randomBelow(10) == 5 && game.quarter == 3 && !simRun().noEvents && game.fireFloor < 0) {
         simListener().sound(SimSound::TERRORIST);
         runTerroristAttack();
     }
 }
 
 void embezzlementEvent() {
-    if (randomBelow(3) == 1 && game.quarter == 2 && !noEvents) startEmbezzlement();
+    if (randomBelow(3) == 1 && game.quarter == 2 && !simRun().noEvents) startEmbezzlement();
 }
 
 void auditEvent() {
-    if (randomBelow(8) == 1 && game.quarter == 4 && !noEvents) auditPending = 1;
+    if (randomBelow(8) == 1 && game.quarter == 4 && !simRun().noEvents) simRun().auditPending = 1;
 }
 
 void offeringEvent() {
     if (game.isPublic || game.profitableYears <= 3 || !game.stockFinancing) return;
-    if (randomBelow(3) == 2 && game.quarter == 3 && !noEvents) goPublic();
+    if (randomBelow(3) == 2 && game.quarter == 3 && !simRun().noEvents) goPublic();
 }
 
 void fireEvent() {
-    if (randomBelow(10) == 2 && game.quarter == 2 && !noEvents && game.fireFloor == -1) {
+    if (randomBelow(10) == 2 && game.quarter == 2 && !simRun().noEvents && game.fireFloor == -1) {
         advanceFire();
         simListener().sound(SimSound::FIRE_ALARM);
     }
 }
 
 void corporateEvent() {
-    if (randomBelow(7) == 2 && game.quarter == 4 && !noEvents)
+    if (randomBelow(7) == 2 && game.quarter == 4 && !simRun().noEvents)
         postCorporateEvent(FIRST_SCANDAL_EVENT + randomBelow(SCANDAL_EVENT_COUNT));
 }
 
@@ -78,13 +78,9 @@ void yearEnd() {
 
 uint32_t clockJiffies() { return uint32_t(double(GetTickCount()) / JIFFY_MS); }
 
-uint32_t quartersClosed = 0;
-int16_t fastForwardHeld = 0;
-uint32_t lastFastForwardCheck = 0;
-
 void holdFastForward(int16_t held) {
-    if (held && !fastForwardHeld) lastFastForwardCheck = clockJiffies();
-    fastForwardHeld = held;
+    if (held && !simRun().fastForwardHeld) simRun().lastFastForwardCheck = clockJiffies();
+    simRun().fastForwardHeld = held;
 }
 
 // The quarter's start moves back by the extra time, so the clock the quarter is measured on runs
@@ -93,11 +89,11 @@ void holdFastForward(int16_t held) {
 void runFastForward() {
     constexpr uint32_t LONGEST_STEP = 30;
     uint32_t now = clockJiffies();
-    uint32_t passed = now - lastFastForwardCheck;
-    lastFastForwardCheck = now;
+    uint32_t passed = now - simRun().lastFastForwardCheck;
+    simRun().lastFastForwardCheck = now;
     if (passed > LONGEST_STEP) passed = LONGEST_STEP;
-    if (!fastForwardHeld || game.speedLevel == 0) return;
-    lastQuarterTick -= passed * (FAST_FORWARD_FACTOR - 1);
+    if (!simRun().fastForwardHeld || game.speedLevel == 0) return;
+    simRun().lastQuarterTick -= passed * (FAST_FORWARD_FACTOR - 1);
 }
 
 void quarterTick() {
@@ -110,11 +106,11 @@ void quarterTick() {
     if (game.isPublic) checkStockSplit();
     recordQuarterHistory(game.year, game.quarter - 1);
     checkChallengeQuarter(game.year, int16_t(game.quarter - 1));
-    ++quartersClosed;
+    ++simRun().quartersClosed;
     randomEvents();
     if (game.quarter > 4) yearEnd();
     if (!game.isPublic && game.profitableYears == 3 && game.quarter == 1) simListener().offeringAvailable(true);
-    lastQuarterTick = clockJiffies();
+    simRun().lastQuarterTick = clockJiffies();
 }
 
 void closeYear() {

@@ -4,12 +4,10 @@
 
 #include <cstdint>
 
+#include "sim/runtime.h"
+
 constexpr double JIFFY_MS = 16.6666;      // milliseconds per clock unit, a sixtieth of a second
 constexpr uint32_t QUARTER_JIFFIES = 900;  // clock units per quarter and per speed level
-
-// How many quarters have closed in this run (not saved): what follows a quarter's end, such as
-// the autosave, watches it change.
-extern uint32_t quartersClosed;
 
 // The clock in sixtieths of a second, from the platform's tick count.
 uint32_t clockJiffies();
@@ -20,7 +18,6 @@ void quarterTick();
 // While the player holds the fast-forward key the quarter clock runs this many times as fast; the
 // heartbeat, the animations and the stored speed stay as they are.
 constexpr uint32_t FAST_FORWARD_FACTOR = 8;
-extern int16_t fastForwardHeld;  // 1 while the key is held (run-time only, never saved)
 // Presses (1) or releases (0) the fast-forward key.
 void holdFastForward(int16_t held);
 // Called once a heartbeat before quarterTick: adds the extra clock time of a held key; nothing

@@ -11,7 +11,9 @@
 
 namespace {
 
-bool inBuilding(int floor, int slot) { return floor >= 0 && floor < FLOOR_COUNT && slot >= 0 && slot < SLOTS_PER_FLOOR; }
+bool inBuilding(int floor, int slot) {
+    return floor >= 0 && floor < FLOOR_COUNT && slot >= 0 && slot < SLOTS_PER_FLOOR;
+}
 
 // A stored floor index used to address the tables: clamped so that a record out of its ranges
 // never reads outside them.
@@ -82,7 +84,7 @@ int countOffices(int kind) {
 }
 
 void startEvent(CompanyEvent event) {
-    if (noEvents) return;
+    if (simRun().noEvents) return;
     switch (event) {
     case CompanyEvent::FIRE:
         advanceFire();
@@ -90,15 +92,15 @@ void startEvent(CompanyEvent event) {
         break;
     case CompanyEvent::EMBEZZLEMENT: startEmbezzlement(); break;
     case CompanyEvent::TERRORIST:
-        if (game.fireFloor < 0) terroristPending = 1;
+        if (game.fireFloor < 0) simRun().terroristPending = 1;
         break;
     case CompanyEvent::SCANDAL: postCorporateEvent(FIRST_SCANDAL_EVENT + randomBelow(SCANDAL_EVENT_COUNT)); break;
-    case CompanyEvent::TAX_AUDIT: auditPending = 1; break;
+    case CompanyEvent::TAX_AUDIT: simRun().auditPending = 1; break;
     }
 }
 
 void setNoEvents(bool on) {
-    noEvents = on ? 1 : 0;
+    simRun().noEvents = on ? 1 : 0;
     simListener().eventsEnabled(!on);
 }
 

@@ -38,9 +38,9 @@ void loadTableYear(int16_t withHeadline) {
     game.priceIndex = column(year, 6);
     if (column(year, 8) == 0 || !withHeadline) return;
     const char* headline = findString(economyStringId(year, 9));
-    std::strncpy(headlineText, headline ? headline : "", HEADLINE_TEXT_SIZE - 1);
-    headlineText[HEADLINE_TEXT_SIZE - 1] = 0;
-    headlinesPending = 1;
+    std::strncpy(simRun().headlineText, headline ? headline : "", HEADLINE_TEXT_SIZE - 1);
+    simRun().headlineText[HEADLINE_TEXT_SIZE - 1] = 0;
+    simRun().headlinesPending = 1;
 }
 
 void inventYear() {

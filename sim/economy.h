@@ -8,5 +8,5 @@ constexpr int FIRST_ECONOMY_YEAR = 1901;
 constexpr int LAST_ECONOMY_YEAR = 1991;
 
 // Loads the figures of `game.year`; with `withHeadline` set, a table year's headline is posted to
-// headlineText and headlinesPending is raised.
+// simRun().headlineText and simRun().headlinesPending is raised.
 void loadEconomy(int16_t withHeadline);

@@ -51,16 +51,16 @@ void charge(int event) {
     game.lawsuitExposure[category] = bounded(exposure);
 }
 
-// headlineText = company name, a space, the event's headline; cut to the buffer.
+// simRun().headlineText = company name, a space, the event's headline; cut to the buffer.
 void postEventHeadline(int event) {
     const char* headline = findString(event * 10 + 4);
     size_t name = strnlen(game.companyName, sizeof game.companyName);
     if (name > HEADLINE_TEXT_SIZE - 2) name = HEADLINE_TEXT_SIZE - 2;
-    std::memcpy(headlineText, game.companyName, name);
-    headlineText[name] = ' ';
-    std::strncpy(headlineText + name + 1, headline ? headline : "", HEADLINE_TEXT_SIZE - name - 2);
-    headlineText[HEADLINE_TEXT_SIZE - 1] = 0;
-    headlinesPending = 1;
+    std::memcpy(simRun().headlineText, game.companyName, name);
+    simRun().headlineText[name] = ' ';
+    std::strncpy(simRun().headlineText + name + 1, headline ? headline : "", HEADLINE_TEXT_SIZE - name - 2);
+    simRun().headlineText[HEADLINE_TEXT_SIZE - 1] = 0;
+    simRun().headlinesPending = 1;
 }
 
 bool occupied(int floor, int slot) { return game.offices[floor][slot].furnishing != 0; }
@@ -101,7 +101,7 @@ void checkStrike() {
     if (margin - game.unskilledPay > 25 && game.workersOnJob == 1) {
         simListener().sound(SimSound::STRIKE);
         game.workersOnJob = 0;
-        strikePending = 1;
+        simRun().strikePending = 1;
         simListener().strikeStarted();
     }
     if (margin - game.unskilledPay <= 15 && margin != 0 && double(game.staffCount[2]) + game.staffCount[3] != 0)
@@ -166,7 +166,7 @@ void runTerroristAttack() {
 int16_t taxAuditVerdict() {
     if (game.payrollTaxes > 5) {
         simListener().sound(SimSound::GOTCHA);
-        bankruptPending = 1;
+        simRun().bankruptPending = 1;
         simListener().wentBankrupt();
         return 1;
     }

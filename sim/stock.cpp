@@ -12,17 +12,17 @@
 
 namespace {
 
-// headlineText = the company name followed by `tail`, cut to the buffer.
+// simRun().headlineText = the company name followed by `tail`, cut to the buffer.
 void postCompanyHeadline(const char* tail) {
     size_t name = strnlen(game.companyName, sizeof game.companyName);
     size_t room = HEADLINE_TEXT_SIZE - 1;
     size_t nameLength = name < room ? name : room;
-    std::memcpy(headlineText, game.companyName, nameLength);
+    std::memcpy(simRun().headlineText, game.companyName, nameLength);
     size_t tailLength = std::strlen(tail);
     if (tailLength > room - nameLength) tailLength = room - nameLength;
-    std::memcpy(headlineText + nameLength, tail, tailLength);
-    headlineText[nameLength + tailLength] = 0;
-    headlinesPending = 1;
+    std::memcpy(simRun().headlineText + nameLength, tail, tailLength);
+    simRun().headlineText[nameLength + tailLength] = 0;
+    simRun().headlinesPending = 1;
 }
 
 }  // namespace

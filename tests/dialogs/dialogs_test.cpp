@@ -223,7 +223,7 @@ TEST_F(DialogsTest, AuditClosesOnlyThroughItsButton) {
     game.payrollTaxes = 5;
     showAuditNotice(window);
     EXPECT_TRUE(openAfterClick);
-    EXPECT_EQ(bankruptPending, 0);
+    EXPECT_EQ(simRun().bankruptPending, 0);
     EXPECT_EQ(countWave("audit.wav"), 1);
     EXPECT_EQ(countWave("irs.wav"), 1);
 }
@@ -246,18 +246,18 @@ TEST_F(DialogsTest, PendingNoticesInTheirOrder) {
         shown.push_back("DIALOG_AUDIT");
         headlessKey("DIALOG_AUDIT", VK_ESCAPE);
     });
-    headlineText[0] = 0;
-    headlinesPending = strikePending = auditPending = terroristPending = 1;
+    simRun().headlineText[0] = 0;
+    simRun().headlinesPending = simRun().strikePending = simRun().auditPending = simRun().terroristPending = 1;
     game.payrollTaxes = 6;
     showPendingNotices(window);
     EXPECT_EQ(shown, (std::vector<std::string>{"DLG_HEADLINES", "DIALOG_STRIKE", "DIALOG_AUDIT"}));
     EXPECT_EQ(headline, "") << "an empty headline shows an empty newspaper";
-    EXPECT_EQ(strikePending + auditPending + terroristPending, 0);
+    EXPECT_EQ(simRun().strikePending + simRun().auditPending + simRun().terroristPending, 0);
     // The attack's event has raised its own headline for the next tick.
-    EXPECT_EQ(headlinesPending, 1);
-    EXPECT_NE(std::string(headlineText).find("HIT BY DISGRUNTLED WORKER - EMPLOYEES KILLED."),
-              std::string::npos) << headlineText;
-    EXPECT_EQ(bankruptPending, 1);
+    EXPECT_EQ(simRun().headlinesPending, 1);
+    EXPECT_NE(std::string(simRun().headlineText).find("HIT BY DISGRUNTLED WORKER - EMPLOYEES KILLED."),
+              std::string::npos) << simRun().headlineText;
+    EXPECT_EQ(simRun().bankruptPending, 1);
     std::vector<std::string> waves = waveNames();
     std::vector<std::string> expected = {"audit.wav", "gotcha.wav", "terror.wav"};
     std::vector<std::string> got;

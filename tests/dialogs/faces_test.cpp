@@ -85,7 +85,7 @@ TEST_F(FacesTest, AdvisorsMemoAndNotices) {
     captureOnOpen("DIALOG_MEMO", 20, 20);
     runMemoChecks(0, window);
 
-    std::strcpy(headlineText, "STOCK MARKET CRASHES. INVESTORS PANIC.");
+    std::strcpy(simRun().headlineText, "STOCK MARKET CRASHES. INVESTORS PANIC.");
     captureOnOpen("DLG_HEADLINES", 20, 20);
     showHeadlineNotice(window);
     captureOnOpen("DIALOG_STRIKE", 20, 20);

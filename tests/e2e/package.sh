@@ -38,7 +38,12 @@ for path in ./usr/games/quberon ./usr/share/applications/org.quberon.Quberon.des
 done
 grep -q ' ./usr/share/games/quberon/.*\.wav$' "$work/contents" || fail "the package has no waves in /usr/share/games/quberon"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
-dpkg-deb -f "$deb" Depends | grep -q fonts-wine || fail "the package does not depend on fonts-wine"
+for font in fonts-wine fonts-liberation2; do
+    dpkg-deb -f "$deb" Depends | grep -q "$font" || fail "the package does not depend on $font"
+done
+# Debian lets no package depend on an X font package: the bitmap serif is recommended, with
+# Liberation Serif as the game's fallback.
+dpkg-deb -f "$deb" Recommends | grep -q xfonts-75dpi || fail "the package does not recommend xfonts-75dpi"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"

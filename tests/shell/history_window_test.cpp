@@ -30,7 +30,7 @@ namespace {
 std::vector<HistoryRow> playedHistory(int firstYear, int years) {
     headlessReset();
     initGameState();
-    noEvents = 1;
+    simRun().noEvents = 1;
     game.year = firstYear;
     loadEconomy(0);
     for (int slot = 0; slot < 10; ++slot) {
@@ -38,7 +38,7 @@ std::vector<HistoryRow> playedHistory(int firstYear, int years) {
         game.staffCount[slot % 4] = game.staffCount[slot % 4] + 1;
     }
     game.speedLevel = 1;
-    lastQuarterTick = 0;
+    simRun().lastQuarterTick = 0;
     struct NoStatements : ShellListener {
         void yearClosing() override {}
     } noStatements;
@@ -52,7 +52,7 @@ std::vector<HistoryRow> playedHistory(int firstYear, int years) {
         if (game.quarter == 3 && game.year % 7 == 0) game.staffCount[1] = game.staffCount[1] + 2;
     }
     installSimListener(program);
-    noEvents = 0;
+    simRun().noEvents = 0;
     return companyHistory;
 }
 
@@ -179,16 +179,16 @@ TEST(FastForward, HoldingTabInTheMainWindow) {
     headlessCall([&] {
         fastStart = headlessNow();
         marked = headlessCapture(mainWindow, true);
-        markShown = fastForwardHeld == 1;
+        markShown = simRun().fastForwardHeld == 1;
     }, 200);
     headlessCall([&] { fastEnd = headlessNow(); }, 0);
     // The clock is run in steps so the quarter's close can be timed.
     for (int i = 0; i < 40; ++i)
         headlessCall([&] {
-            if (game.quarter == quarterAtStart && fastForwardHeld) fastEnd = headlessNow();
+            if (game.quarter == quarterAtStart && simRun().fastForwardHeld) fastEnd = headlessNow();
         }, 100);
     headlessKeyUp(MAIN_TITLE, VK_TAB);
-    headlessCall([&] { markGone = fastForwardHeld == 0; }, 200);
+    headlessCall([&] { markGone = simRun().fastForwardHeld == 0; }, 200);
     closeWithoutSaving(300);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(markShown);

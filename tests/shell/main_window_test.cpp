@@ -131,7 +131,7 @@ TEST_F(MainWindow, NoEventsGreysOnlyTheEventItems) {
     headlessMenuCommand(MAIN_TITLE, 408, 200);
     headlessCall([&] { snapshot(on); });
     int16_t flagOn = -1;
-    headlessCall([&] { flagOn = noEvents; });
+    headlessCall([&] { flagOn = simRun().noEvents; });
     headlessMenuCommand(MAIN_TITLE, 408);
     headlessCall([&] { snapshot(off); });
     EXPECT_EQ(withMainWindow([] {}), 0);
@@ -141,7 +141,7 @@ TEST_F(MainWindow, NoEventsGreysOnlyTheEventItems) {
     EXPECT_EQ(flagOn, 1);
     EXPECT_EQ(on, greyOn);
     EXPECT_EQ(off, greyOff);
-    EXPECT_EQ(noEvents, 0);
+    EXPECT_EQ(simRun().noEvents, 0);
 }
 
 // The heartbeat runs ten times a second and not at all while a dialog from the menu is open.
@@ -198,13 +198,13 @@ TEST_F(MainWindow, NoTickRunsUnderADialog) {
 // afterwards is harmless.
 TEST_F(MainWindow, BankruptcyNoticeEndsTheProgram) {
     headlessMenuCommand(MAIN_TITLE, 501, 300);
-    headlessCall([] { bankruptPending = 1; });
+    headlessCall([] { simRun().bankruptPending = 1; });
     bool bankruptShown = false;
     headlessOnWindow("DIALOG_BANKRUPT", [&](HWND) { bankruptShown = true; }, 1);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(bankruptShown);
     EXPECT_EQ(nameFont, 0u);
-    EXPECT_EQ(bankruptPending, 0);
+    EXPECT_EQ(simRun().bankruptPending, 0);
     ASSERT_TRUE(IsWindow(mainWindow));
     DestroyWindow(mainWindow);
     EXPECT_EQ(nameFont, 0u);
@@ -295,8 +295,8 @@ TEST_F(MainWindow, PausedCompanyHoldsTheAudit) {
     EXPECT_EQ(withMainWindow([] {}), 0);
     EXPECT_GT(auditAt, commandAt);
     EXPECT_LE(auditAt - commandAt, 200u);
-    EXPECT_EQ(auditPending, 0);
-    EXPECT_EQ(bankruptPending, 0);
+    EXPECT_EQ(simRun().auditPending, 0);
+    EXPECT_EQ(simRun().bankruptPending, 0);
 }
 
 // Bankruptcy and audit on the same tick: the bankruptcy notice, then still the audit, then the end.
@@ -306,8 +306,8 @@ TEST_F(MainWindow, BankruptcyAndAuditOnOneTick) {
         headlessOnWindow(name, [&shown, name](HWND) { shown.push_back(name); });
     headlessMenuCommand(MAIN_TITLE, 501, 300);
     headlessCall([] {
-        bankruptPending = 1;
-        auditPending = 1;
+        simRun().bankruptPending = 1;
+        simRun().auditPending = 1;
     });
     headlessKey("DIALOG_AUDIT", VK_RETURN);
     EXPECT_EQ(runProgram(), 0);

@@ -131,7 +131,7 @@ TEST_F(NewPlayer, NoticesWaitForAnOpenMenuAndTheChosenCommandIsCarriedOut) {
         const char* notice;
         std::function<void()> raise;
     } cases[] = {
-        {"a tax audit", "DIALOG_AUDIT", [] { auditPending = 1; }},
+        {"a tax audit", "DIALOG_AUDIT", [] { simRun().auditPending = 1; }},
         {"the year end", "DIALOG_FINANCE", [] { game.quarter = 4; }},
     };
     for (const auto& c : cases) {
@@ -142,7 +142,7 @@ TEST_F(NewPlayer, NoticesWaitForAnOpenMenuAndTheChosenCommandIsCarriedOut) {
         headlessOnWindow(c.notice, [&](HWND) {
             ++notices;
             menuOpenAtNotice = menuOpenWindow() != 0;
-            commandDoneAtNotice = noEvents != 0;
+            commandDoneAtNotice = simRun().noEvents != 0;
         });
         // Each notice, and whatever else the year brings, is closed at once.
         for (const char* name : {"DIALOG_FINANCE", "DLG_HEADLINES"})
@@ -168,7 +168,7 @@ TEST_F(NewPlayer, NoticesWaitForAnOpenMenuAndTheChosenCommandIsCarriedOut) {
         EXPECT_EQ(notices, 1);
         EXPECT_FALSE(menuOpenAtNotice);
         EXPECT_TRUE(commandDoneAtNotice);
-        EXPECT_EQ(noEvents, 1);
+        EXPECT_EQ(simRun().noEvents, 1);
     }
 }
 

@@ -33,15 +33,15 @@ TEST_F(WiringTest, TheZoomToolOpensTheViewOfTheClickedOffice) {
 
 TEST_F(WiringTest, TheTerroristNoticeAnnouncesHimThenHeWalks) {
     game.currentFloor = 0;
-    terroristPending = 1;
+    simRun().terroristPending = 1;
     DWORD start = headlessNow();
     showPendingNotices(window);
-    EXPECT_EQ(terroristPending, 0);
+    EXPECT_EQ(simRun().terroristPending, 0);
     ASSERT_FALSE(waves().empty());
     EXPECT_EQ(waves().front(), "terror.wav");
     EXPECT_GE(headlessNow() - start, 20000u) << "the walk follows the announcement";
-    EXPECT_EQ(headlinesPending, 1) << "the attack's headline waits for the next tick";
-    EXPECT_NE(std::strstr(headlineText, "HIT BY DISGRUNTLED WORKER"), nullptr);
+    EXPECT_EQ(simRun().headlinesPending, 1) << "the attack's headline waits for the next tick";
+    EXPECT_NE(std::strstr(simRun().headlineText, "HIT BY DISGRUNTLED WORKER"), nullptr);
 }
 
 TEST_F(WiringTest, AHeartbeatOnTheBurningFloorDrawsItsFlames) {

@@ -227,8 +227,8 @@ TEST_F(SdlProgram, AClickThatClosesANoticePlacesNothing) {
         std::function<void()> raise;
     };
     const Notice notices[] = {
-        {"DLG_HEADLINES", [] { headlinesPending = 1; }},
-        {"DIALOG_STRIKE", [] { strikePending = 1; }},
+        {"DLG_HEADLINES", [] { simRun().headlinesPending = 1; }},
+        {"DIALOG_STRIKE", [] { simRun().strikePending = 1; }},
         {"DIALOG_FINANCE", [] {
              pushMotion(onMain(10, 30));
              pushButton(onMain(10, 30), true);
@@ -413,11 +413,11 @@ TEST_F(SdlProgram, EveryWayOfLeavingAMenuLeavesTheClockRunning) {
         // The quarter's time is up: it closes at the next heartbeat unless something holds it.
         act([&outcomes, i, quarters] {
             outcomes[i].menuLeft = menuOpenWindow() == 0 && GetCapture() == 0;
-            *quarters = quartersClosed;
-            lastQuarterTick = clockJiffies() - uint32_t(game.speedLevel) * QUARTER_JIFFIES;
+            *quarters = simRun().quartersClosed;
+            simRun().lastQuarterTick = clockJiffies() - uint32_t(game.speedLevel) * QUARTER_JIFFIES;
         });
         pause(400);
-        act([&outcomes, i, quarters] { outcomes[i].quarterClosed = quartersClosed != *quarters; });
+        act([&outcomes, i, quarters] { outcomes[i].quarterClosed = simRun().quartersClosed != *quarters; });
         // The statements or a headline the quarter brought close at a click of their own.
         then([] {
             for (const char* notice : {"DIALOG_FINANCE", "DLG_HEADLINES"})
@@ -458,7 +458,7 @@ TEST_F(SdlProgram, EveryWayOfLeavingAMenuLeavesTheClockRunning) {
 // without asking to save it.
 TEST_F(SdlProgram, NoSaveQuestionWhileOutOfBusiness) {
     toTheMainWindow();
-    act([] { bankruptPending = 1; });
+    act([] { simRun().bankruptPending = 1; });
     until([] { return open("DIALOG_BANKRUPT"); });
     pause(200);
     act([] {
@@ -489,16 +489,16 @@ TEST_F(SdlProgram, TabHeldThroughADialogRunsFastAgain) {
     bool heldBefore = false, heldUnderDialog = true, heldAfter = false, markWhilePaused = true;
     act([] { pushKey(SDLK_TAB, true); });
     pause(200);
-    act([&heldBefore] { heldBefore = fastForwardHeld == 1; });
+    act([&heldBefore] { heldBefore = simRun().fastForwardHeld == 1; });
     // The statements, opened and closed by clicks while Tab stays down.
     click([] { return onMain(10, 30); });
     until([] { return open("DIALOG_FINANCE"); });
     pause(200);
-    act([&heldUnderDialog] { heldUnderDialog = fastForwardHeld == 1; });
+    act([&heldUnderDialog] { heldUnderDialog = simRun().fastForwardHeld == 1; });
     click([] { return onMain(200, 200); });
     until([] { return !open("DIALOG_FINANCE"); });
     pause(300);
-    act([&heldAfter] { heldAfter = fastForwardHeld == 1; });
+    act([&heldAfter] { heldAfter = simRun().fastForwardHeld == 1; });
     // Paused, the mark is not drawn although Tab is held.
     act([] { PostMessage(mainWindow, WM_COMMAND, CMD_SPEED_PAUSE, 0); });
     pause(300);

@@ -65,9 +65,10 @@ inline void freshProgram() {
     std::memcpy(tickerText, TICKER_START_TEXT, sizeof TICKER_START_TEXT);
     for (auto& floor : windowScenes)
         for (WindowScene& scene : floor) scene = {};
-    headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
-    noEvents = 0;
-    lastQuarterTick = 0;
+    SimRun& run = simRun();
+    run.headlinesPending = run.strikePending = run.bankruptPending = run.auditPending = run.terroristPending = 0;
+    simRun().noEvents = 0;
+    simRun().lastQuarterTick = 0;
 }
 
 // Asks the main window to close as the desktop's close button does, and answers "No" to the save

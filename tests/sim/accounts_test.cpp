@@ -117,14 +117,14 @@ TEST_F(AccountsTest, CompanyValueAndBankruptcy) {
     recomputeModel();
     game.managementPayroll = 0;
     game.capital = 0;
-    bankruptPending = 0;
+    simRun().bankruptPending = 0;
     runQuarterOperations();
     EXPECT_EQ(+game.profitYtd, 0);
     EXPECT_EQ(+game.companyValue, 0);
-    EXPECT_EQ(bankruptPending, 0);
+    EXPECT_EQ(simRun().bankruptPending, 0);
     game.capital = -1;
     runQuarterOperations();
-    EXPECT_EQ(bankruptPending, 1);
+    EXPECT_EQ(simRun().bankruptPending, 1);
 }
 
 TEST_F(AccountsTest, EmbezzlersMultiplyTheYearsCostsAndEatTheStock) {

@@ -75,7 +75,7 @@ protected:
     double play(const Strategy& s, Challenge& c) {
         EXPECT_TRUE(challengeAt(findChallenge(s.key), c)) << s.key;
         initGameState();
-        headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
+        simRun().headlinesPending = simRun().strikePending = simRun().bankruptPending = simRun().auditPending = simRun().terroristPending = 0;
         seedRandom(1901 + c.index);
         game.year = c.startYear;
         if (c.financing != ChallengeFinancing::ANY) {
@@ -96,11 +96,11 @@ protected:
                 recomputeModel();
                 checkStrike();
                 quarterTick();
-                if (auditPending) {
-                    auditPending = 0;
+                if (simRun().auditPending) {
+                    simRun().auditPending = 0;
                     taxAuditVerdict();
                 }
-                if (bankruptPending) challengeBankrupt();
+                if (simRun().bankruptPending) challengeBankrupt();
             }
             replaceEmbezzlers();
             if (std::getenv("QUBERON_PLAY_TRACE"))

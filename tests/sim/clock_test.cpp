@@ -39,7 +39,7 @@ class ClockTest : public SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
-        noEvents = 1;
+        simRun().noEvents = 1;
         statementsShown = 0;
         statementYears.clear();
         heard.atYearEnd = recordStatements;
@@ -66,13 +66,13 @@ TEST_F(ClockTest, ClockCountsSixtiethsOfASecond) {
 }
 
 TEST_F(ClockTest, AQuarterClosesWhenItHasRunItsLength) {
-    lastQuarterTick = 1000;
+    simRun().lastQuarterTick = 1000;
     tickAt(1899);
     EXPECT_EQ(+game.quarter, 1);
-    EXPECT_EQ(lastQuarterTick, 1000u);
+    EXPECT_EQ(simRun().lastQuarterTick, 1000u);
     tickAt(1900);
     EXPECT_EQ(+game.quarter, 2);
-    EXPECT_EQ(lastQuarterTick, 1900u);
+    EXPECT_EQ(simRun().lastQuarterTick, 1900u);
 
     game.speedLevel = 3;
     tickAt(1900 + 2699);
@@ -83,11 +83,11 @@ TEST_F(ClockTest, AQuarterClosesWhenItHasRunItsLength) {
 
 // A new game takes over the quarter in progress: it closes when the old one would have.
 TEST_F(ClockTest, ANewGameKeepsTheQuarterInProgress) {
-    lastQuarterTick = 1000;
+    simRun().lastQuarterTick = 1000;
     game.quarter = 3;
     game.year = 1950;
     initGameState();
-    EXPECT_EQ(lastQuarterTick, 1000u);
+    EXPECT_EQ(simRun().lastQuarterTick, 1000u);
     EXPECT_EQ(+game.quarter, 1);
     tickAt(1899);
     EXPECT_EQ(+game.quarter, 1);
@@ -98,7 +98,7 @@ TEST_F(ClockTest, ANewGameKeepsTheQuarterInProgress) {
 }
 
 TEST_F(ClockTest, TheClockComparisonWrapsAroundAsUnsigned) {
-    lastQuarterTick = 0xFFFFFF00u;
+    simRun().lastQuarterTick = 0xFFFFFF00u;
     tickAt(500);  // 756 units after the mark
     EXPECT_EQ(+game.quarter, 1);
     tickAt(700);
@@ -122,8 +122,8 @@ TEST_F(ClockTest, ANewGamesFirstFiveQuarterTicks) {
     EXPECT_EQ(+game.quarter, 1);
     EXPECT_EQ(+game.priceIndex, 100);  // 1902's figures arrive at its first quarter end
     // The statements held the clock for their 20 seconds: the mark is taken after they closed.
-    EXPECT_GE(lastQuarterTick, now + 1199);
-    tickAt(lastQuarterTick + 900);
+    EXPECT_GE(simRun().lastQuarterTick, now + 1199);
+    tickAt(simRun().lastQuarterTick + 900);
     EXPECT_EQ(+game.quarter, 2);
     EXPECT_EQ(+game.priceIndex, 104);
 }
@@ -152,7 +152,7 @@ TEST_F(ClockTest, YearEndCountsOnlyProfitsAboveZeroAndClosesTheYear) {
     game.inventory = 0;
     recomputeModel();
     game.managementPayroll = 0;
-    tickAt(lastQuarterTick + 900);
+    tickAt(simRun().lastQuarterTick + 900);
     EXPECT_EQ(+game.profitableYears, 0);
     EXPECT_EQ(+game.retainedEarnings, 0);
 }
@@ -163,7 +163,7 @@ TEST_F(ClockTest, PublicOfferingIsEnabledWhenTheThirdProfitableYearCloses) {
     // Book a profit by hand: the close adds it to the count.
     game.quarter = 4;
     recomputeModel();
-    setTestClock(msForJiffies(lastQuarterTick + 10000));
+    setTestClock(msForJiffies(simRun().lastQuarterTick + 10000));
     game.salesYtd = 1e7f;
     game.grossProfitYtd = 1e7f;
     // The quarter's own bookings follow; with these sales the year stays profitable.
@@ -172,7 +172,7 @@ TEST_F(ClockTest, PublicOfferingIsEnabledWhenTheThirdProfitableYearCloses) {
     EXPECT_EQ(heard.offering, std::vector<bool>{true});
 
     // The fourth profitable year enables nothing more.
-    setTestClock(msForJiffies(lastQuarterTick + 10000));
+    setTestClock(msForJiffies(simRun().lastQuarterTick + 10000));
     game.quarter = 4;
     game.salesYtd = 1e7f;
     quarterTick();
@@ -182,12 +182,12 @@ TEST_F(ClockTest, PublicOfferingIsEnabledWhenTheThirdProfitableYearCloses) {
 
 TEST_F(ClockTest, RandomEventsFollowTheirQuartersAndSwitchOffWithNoEvents) {
     lightYearEnds();
-    noEvents = 1;
+    simRun().noEvents = 1;
     std::strcpy(game.companyName, "ACME");
-    lastQuarterTick = 10000;
+    simRun().lastQuarterTick = 10000;
     for (int q = 0; q < 400; ++q) {
-        tickAt(lastQuarterTick + 900);
-        ASSERT_EQ(auditPending, 0);
+        tickAt(simRun().lastQuarterTick + 900);
+        ASSERT_EQ(simRun().auditPending, 0);
         ASSERT_EQ(+game.fireFloor, -1);
         ASSERT_EQ(+game.embezzlerCount, 0);
         ASSERT_EQ(+game.reputation <= 100, true);
@@ -195,15 +195,15 @@ TEST_F(ClockTest, RandomEventsFollowTheirQuartersAndSwitchOffWithNoEvents) {
     EXPECT_EQ(+game.year, 2001);
 
     // With events on, audits come only in the fourth quarter.
-    noEvents = 0;
+    simRun().noEvents = 0;
     game.topFloor = 0;
     int audits = 0;
     for (int q = 0; q < 400; ++q) {
-        tickAt(lastQuarterTick + 900);
-        if (auditPending) {
+        tickAt(simRun().lastQuarterTick + 900);
+        if (simRun().auditPending) {
             EXPECT_EQ(+game.quarter, 4);
             ++audits;
-            auditPending = 0;
+            simRun().auditPending = 0;
         }
         if (game.fireFloor >= 0) {
             EXPECT_EQ(+game.quarter, 2);
@@ -216,19 +216,19 @@ TEST_F(ClockTest, RandomEventsFollowTheirQuartersAndSwitchOffWithNoEvents) {
 
 TEST_F(ClockTest, HomeFinancedCompanyNeverGoesPublicByItself) {
     lightYearEnds();
-    noEvents = 0;
+    simRun().noEvents = 0;
     game.homeFinancing = 1;
     game.stockFinancing = 0;
     game.profitableYears = 10;
-    lastQuarterTick = 10000;
+    simRun().lastQuarterTick = 10000;
     for (int q = 0; q < 200; ++q) {
-        tickAt(lastQuarterTick + 900);
+        tickAt(simRun().lastQuarterTick + 900);
         game.fireFloor = -1;
         ASSERT_EQ(+game.isPublic, 0);
     }
     game.stockFinancing = 1;
     for (int q = 0; q < 200 && !game.isPublic; ++q) {
-        tickAt(lastQuarterTick + 900);
+        tickAt(simRun().lastQuarterTick + 900);
         game.fireFloor = -1;
     }
     EXPECT_EQ(+game.isPublic, 1);
@@ -238,7 +238,7 @@ TEST_F(ClockTest, HomeFinancedCompanyNeverGoesPublicByItself) {
 // order, after the accounts' lawsuit draw: terrorist, embezzlement, audit, (offering), fire,
 // corporate event. Replaying the draws predicts the generator state the tick leaves.
 TEST_F(ClockTest, EventDrawsFollowTheTablesOrder) {
-    noEvents = 0;
+    simRun().noEvents = 0;
     std::strcpy(game.companyName, "ACME");
     for (int closing : {2, 4}) {
         for (uint32_t seed = 1; seed <= 120; ++seed) {
@@ -254,13 +254,13 @@ TEST_F(ClockTest, EventDrawsFollowTheTablesOrder) {
 
             game.quarter = int16_t(closing - 1);
             game.fireFloor = -1;
-            auditPending = 0;
+            simRun().auditPending = 0;
             for (int k = 0; k < LAWSUIT_CATEGORIES; ++k) game.lawsuitExposure[k] = 0;
             seedRandom(seed);
-            tickAt(lastQuarterTick + 900);
+            tickAt(simRun().lastQuarterTick + 900);
             ASSERT_EQ(game.quarter, closing);
             EXPECT_EQ(randomState(), expected) << "seed " << seed << " quarter " << closing;
-            EXPECT_EQ(auditPending, closing == 4 && audit == 1 ? 1 : 0) << seed;
+            EXPECT_EQ(simRun().auditPending, closing == 4 && audit == 1 ? 1 : 0) << seed;
         }
     }
 }

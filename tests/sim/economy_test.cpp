@@ -31,24 +31,24 @@ TEST_F(EconomyTest, Loading1929WithHeadline) {
     EXPECT_EQ(+game.djia, 334);
     EXPECT_EQ(+game.warIndex, 0);
     EXPECT_EQ(+game.priceIndex, 191);
-    EXPECT_STREQ(headlineText, "WALL STREET STOCK VALUES CRASH!");
-    EXPECT_EQ(headlinesPending, 1);
+    EXPECT_STREQ(simRun().headlineText, "WALL STREET STOCK VALUES CRASH!");
+    EXPECT_EQ(simRun().headlinesPending, 1);
 }
 
 TEST_F(EconomyTest, HeadlineOnlyWhenAskedAndOnlyForFlaggedYears) {
     game.year = 1929;
     loadEconomy(0);
     EXPECT_EQ(+game.djia, 334);
-    EXPECT_EQ(headlinesPending, 0);
+    EXPECT_EQ(simRun().headlinesPending, 0);
 
-    std::strcpy(headlineText, "PENDING");
-    headlinesPending = 1;
+    std::strcpy(simRun().headlineText, "PENDING");
+    simRun().headlinesPending = 1;
     game.year = 1930;
     loadEconomy(1);
     EXPECT_EQ(+game.djia, 274);
     EXPECT_EQ(+game.priceIndex, 174);
-    EXPECT_STREQ(headlineText, "PENDING");
-    EXPECT_EQ(headlinesPending, 1);
+    EXPECT_STREQ(simRun().headlineText, "PENDING");
+    EXPECT_EQ(simRun().headlinesPending, 1);
 }
 
 TEST_F(EconomyTest, YearsAfterTheTableCarryOnFromTheLastLoaded) {
@@ -71,7 +71,7 @@ TEST_F(EconomyTest, YearsAfterTheTableCarryOnFromTheLastLoaded) {
         EXPECT_GE(+game.marketSize, 193);
         EXPECT_LE(+game.marketSize, 195);
         EXPECT_NEAR(+game.priceIndex, 1519 * (1 + game.inflationRate / 100), 0.01);
-        EXPECT_EQ(headlinesPending, 0);
+        EXPECT_EQ(simRun().headlinesPending, 0);
     }
 }
 

@@ -34,17 +34,17 @@ TEST_F(EventsTest, DeathsCaseChargesTheUninsuredAndSparesTheInsured) {
     postCorporateEvent(130);
     EXPECT_EQ(+game.reputation, -40);
     EXPECT_FLOAT_EQ(+game.lawsuitExposure[CHARGE_PRODUCT_LIABILITY], 2500000 + 0.30f * 1500000);
-    EXPECT_STREQ(headlineText, "ACME RESPONSIBLE FOR THE DEATHS OF 20 PEOPLE!");
-    EXPECT_EQ(headlinesPending, 1);
+    EXPECT_STREQ(simRun().headlineText, "ACME RESPONSIBLE FOR THE DEATHS OF 20 PEOPLE!");
+    EXPECT_EQ(simRun().headlinesPending, 1);
 
     initGameState();
     std::strcpy(game.companyName, "ACME");
     game.liabilityInsurance = 1;
-    headlinesPending = 0;
+    simRun().headlinesPending = 0;
     postCorporateEvent(130);
     EXPECT_EQ(+game.reputation, -40);
     for (int k = 0; k < LAWSUIT_CATEGORIES; ++k) EXPECT_EQ(+game.lawsuitExposure[k], 0);
-    EXPECT_EQ(headlinesPending, 1);
+    EXPECT_EQ(simRun().headlinesPending, 1);
 }
 
 TEST_F(EventsTest, ChargesLandInTheirCategories) {
@@ -74,7 +74,7 @@ TEST_F(EventsTest, ChargesLandInTheirCategories) {
         for (int k = 0; k < LAWSUIT_CATEGORIES; ++k)
             EXPECT_FLOAT_EQ(+game.lawsuitExposure[k], k == c.category ? c.charge : 0) << c.event << " " << k;
         EXPECT_EQ(+game.reputation, c.reputation) << c.event;
-        EXPECT_STREQ(headlineText, c.headline) << c.event;
+        EXPECT_STREQ(simRun().headlineText, c.headline) << c.event;
     }
     // The reputation is not clamped by the event itself.
     game.reputation = 80;
@@ -90,7 +90,7 @@ TEST_F(EventsTest, ChargesLandInTheirCategories) {
 TEST_F(EventsTest, InsiderTradingOnlyHitsAPublicCompany) {
     postCorporateEvent(INSIDER_TRADING_EVENT);
     EXPECT_EQ(+game.reputation, 0);
-    EXPECT_EQ(headlinesPending, 0);
+    EXPECT_EQ(simRun().headlinesPending, 0);
     EXPECT_EQ(+game.lawsuitExposure[CHARGE_STOCKHOLDERS], 0);
     game.isPublic = 1;
     postCorporateEvent(INSIDER_TRADING_EVENT);
@@ -101,7 +101,7 @@ TEST_F(EventsTest, InsiderTradingOnlyHitsAPublicCompany) {
 TEST_F(EventsTest, FireEventStopsNextQuartersSalesUnlessInsuredAgainstInterruption) {
     postCorporateEvent(FIRE_EVENT);
     EXPECT_EQ(+game.salesRecorded, 0);
-    EXPECT_STREQ(headlineText, "ACME BUILDINGS ABLAZE. DAMAGE ESTIMATED IN MILLIONS.");
+    EXPECT_STREQ(simRun().headlineText, "ACME BUILDINGS ABLAZE. DAMAGE ESTIMATED IN MILLIONS.");
     game.salesRecorded = 1;
     game.interruptionInsurance = 1;
     postCorporateEvent(FIRE_EVENT);
@@ -115,9 +115,9 @@ TEST_F(EventsTest, ALongCompanyNameCannotOverrunTheHeadline) {
     std::memset(game.companyName, 'N', 254);
     game.companyName[254] = 0;
     postCorporateEvent(128);
-    EXPECT_EQ(std::strlen(headlineText), size_t(HEADLINE_TEXT_SIZE - 1));
+    EXPECT_EQ(std::strlen(simRun().headlineText), size_t(HEADLINE_TEXT_SIZE - 1));
     goPublic();
-    EXPECT_EQ(std::strlen(headlineText), size_t(HEADLINE_TEXT_SIZE - 1));
+    EXPECT_EQ(std::strlen(simRun().headlineText), size_t(HEADLINE_TEXT_SIZE - 1));
 }
 
 TEST_F(EventsTest, EmbezzlementMakesAtMostOneEmbezzlerInEveryBandOfSixFloors) {
@@ -201,7 +201,7 @@ TEST_F(EventsTest, TerroristAttackLeavesStaffCountsMatchingTheBuilding) {
     int counts[4];
     countOffices(counts);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(+game.staffCount[k], counts[k]) << k;
-    EXPECT_STREQ(headlineText, "ACME HIT BY DISGRUNTLED WORKER - EMPLOYEES KILLED.");
+    EXPECT_STREQ(simRun().headlineText, "ACME HIT BY DISGRUNTLED WORKER - EMPLOYEES KILLED.");
     EXPECT_GE(+game.furnitureAndEquipment, 0);
 }
 
@@ -211,7 +211,7 @@ TEST_F(EventsTest, StrikeStartsOnAWideMarginAndEndsOnANarrowOne) {
     game.profitYtd = 300;  // margin 30
     checkStrike();
     EXPECT_EQ(+game.workersOnJob, 0);
-    EXPECT_EQ(strikePending, 1);
+    EXPECT_EQ(simRun().strikePending, 1);
     EXPECT_EQ(soundsOf(SimSound::STRIKE), 1);
     game.profitYtd = 200;  // 20: neither starts nor ends
     checkStrike();
@@ -236,11 +236,11 @@ TEST_F(EventsTest, StrikeStartsOnAWideMarginAndEndsOnANarrowOne) {
 TEST_F(EventsTest, TaxAuditRuinsOnlyAbovePayrollTaxesOfFive) {
     game.payrollTaxes = 5;
     EXPECT_EQ(taxAuditVerdict(), 0);
-    EXPECT_EQ(bankruptPending, 0);
+    EXPECT_EQ(simRun().bankruptPending, 0);
     EXPECT_EQ(soundsOf(SimSound::TAX_OFFICE), 1);
     game.payrollTaxes = 6;
     EXPECT_EQ(taxAuditVerdict(), 1);
-    EXPECT_EQ(bankruptPending, 1);
+    EXPECT_EQ(simRun().bankruptPending, 1);
     EXPECT_EQ(soundsOf(SimSound::GOTCHA), 1);
 }
 
@@ -253,16 +253,16 @@ TEST_F(EventsTest, PublicOfferingAndSplits) {
     EXPECT_FLOAT_EQ(+game.capital, 2500000);
     EXPECT_FLOAT_EQ(+game.companyValue, 1500000);
     EXPECT_EQ(+game.offeringMark, -25);
-    EXPECT_STREQ(headlineText, "ACME MAKES INITIAL PUBLIC OFFERING");
+    EXPECT_STREQ(simRun().headlineText, "ACME MAKES INITIAL PUBLIC OFFERING");
     checkStockSplit();
     EXPECT_NEAR(+game.sharePrice, 14.0, 1e-4);
 
-    headlinesPending = 0;
+    simRun().headlinesPending = 0;
     game.capital = float(100 * double(game.sharesOutstanding));
     game.retainedEarnings = 0;
     checkStockSplit();
     EXPECT_NEAR(+game.sharePrice, 100, 1e-3);
-    EXPECT_EQ(headlinesPending, 0);  // exactly 100 does not split
+    EXPECT_EQ(simRun().headlinesPending, 0);  // exactly 100 does not split
 
     game.sharesOutstanding = 1000;
     game.capital = 100010;
@@ -270,7 +270,7 @@ TEST_F(EventsTest, PublicOfferingAndSplits) {
     checkStockSplit();
     EXPECT_NEAR(+game.sharePrice, 50.005, 1e-3);
     EXPECT_FLOAT_EQ(+game.sharesOutstanding, 2 * shares);
-    EXPECT_STREQ(headlineText, "ACME ANNOUNCES A TWO FOR ONE STOCK SPLIT!");
+    EXPECT_STREQ(simRun().headlineText, "ACME ANNOUNCES A TWO FOR ONE STOCK SPLIT!");
 
     game.capital = 1000000;  // far above: one split a quarter, the price stays above 100
     checkStockSplit();
@@ -282,18 +282,18 @@ TEST_F(EventsTest, EventsCommands) {
         seedRandom(seed);
         const int event = FIRST_SCANDAL_EVENT + randomBelow(SCANDAL_EVENT_COUNT);
         seedRandom(seed);
-        headlinesPending = 0;
+        simRun().headlinesPending = 0;
         startEvent(CompanyEvent::SCANDAL);
-        EXPECT_EQ(headlinesPending, event == INSIDER_TRADING_EVENT ? 0 : 1) << event;
+        EXPECT_EQ(simRun().headlinesPending, event == INSIDER_TRADING_EVENT ? 0 : 1) << event;
     }
     startEvent(CompanyEvent::TAX_AUDIT);
-    EXPECT_EQ(auditPending, 1);
+    EXPECT_EQ(simRun().auditPending, 1);
     startEvent(CompanyEvent::TERRORIST);
-    EXPECT_EQ(terroristPending, 1);
-    terroristPending = 0;
+    EXPECT_EQ(simRun().terroristPending, 1);
+    simRun().terroristPending = 0;
     game.fireFloor = 0;
     startEvent(CompanyEvent::TERRORIST);
-    EXPECT_EQ(terroristPending, 0);  // not while a floor burns
+    EXPECT_EQ(simRun().terroristPending, 0);  // not while a floor burns
     game.fireFloor = -1;
 
     soundsRaised.clear();
@@ -303,12 +303,12 @@ TEST_F(EventsTest, EventsCommands) {
     EXPECT_EQ(soundsOf(SimSound::FIRE_ALARM), 1);
 
     setNoEvents(true);
-    EXPECT_EQ(noEvents, 1);
-    auditPending = 0;
+    EXPECT_EQ(simRun().noEvents, 1);
+    simRun().auditPending = 0;
     startEvent(CompanyEvent::TAX_AUDIT);
-    EXPECT_EQ(auditPending, 0);
+    EXPECT_EQ(simRun().auditPending, 0);
     setNoEvents(false);
-    EXPECT_EQ(noEvents, 0);
+    EXPECT_EQ(simRun().noEvents, 0);
     EXPECT_EQ(heard.eventsAllowed, (std::vector<bool>{false, true}));
 
     takePublicOffering();
@@ -333,7 +333,7 @@ TEST_F(EventsTest, AFireBurnsOutDestroyingOfficesAndPostsItsEvent) {
     for (int k = 0; k < 4; ++k) EXPECT_EQ(+game.staffCount[k], counts[k]);
     for (auto& slot : game.fireSlots)
         for (int16_t state : slot) EXPECT_EQ(state, 0);
-    EXPECT_STREQ(headlineText, "ACME BUILDINGS ABLAZE. DAMAGE ESTIMATED IN MILLIONS.");
+    EXPECT_STREQ(simRun().headlineText, "ACME BUILDINGS ABLAZE. DAMAGE ESTIMATED IN MILLIONS.");
     EXPECT_EQ(+game.salesRecorded, 0);
 }
 

@@ -27,7 +27,7 @@ class HistoryTest : public SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
-        noEvents = 1;
+        simRun().noEvents = 1;
         yearEndRecords.clear();
         heard.atYearEnd = recordAtYearEnd;
         staff(2, 3, 4, 2);
@@ -37,7 +37,7 @@ protected:
     // Runs the model for a while, then the clock past the end of the quarter running now.
     void closeQuarter() {
         for (int tick = 0; tick < 20; ++tick) recomputeModel();
-        uint32_t end = lastQuarterTick + uint32_t(game.speedLevel) * QUARTER_JIFFIES;
+        uint32_t end = simRun().lastQuarterTick + uint32_t(game.speedLevel) * QUARTER_JIFFIES;
         setTestClock(msForJiffies(end));
         quarterTick();
     }
@@ -104,7 +104,7 @@ DWORD quarterLength(bool held) {
 }
 
 TEST_F(HistoryTest, HoldingFastForwardRunsTheQuarterEightTimesAsFast) {
-    lastQuarterTick = clockJiffies();
+    simRun().lastQuarterTick = clockJiffies();
     DWORD normal = quarterLength(false);
     DWORD fast = quarterLength(true);
     DWORD again = quarterLength(false);
@@ -115,16 +115,16 @@ TEST_F(HistoryTest, HoldingFastForwardRunsTheQuarterEightTimesAsFast) {
 }
 
 TEST_F(HistoryTest, FastForwardIsIgnoredWhilePausedAndOverLongGaps) {
-    lastQuarterTick = clockJiffies();
+    simRun().lastQuarterTick = clockJiffies();
     holdFastForward(1);
     game.speedLevel = 0;
     advanceTestClock(1000);
     runFastForward();
-    EXPECT_EQ(clockJiffies() - lastQuarterTick, 60u);
+    EXPECT_EQ(clockJiffies() - simRun().lastQuarterTick, 60u);
     game.speedLevel = 1;
     advanceTestClock(60000);  // a dialog held the heartbeat for a minute
     runFastForward();
-    EXPECT_LT(clockJiffies() - lastQuarterTick, 60u + 3600u + 8u * 30u);
+    EXPECT_LT(clockJiffies() - simRun().lastQuarterTick, 60u + 3600u + 8u * 30u);
     holdFastForward(0);
 }
 

@@ -85,10 +85,7 @@ protected:
         game = GameState{};  // zero, as a new process holds it: nothing carries over from another test
         initGameState();
         seedRandom(12345);
-        headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
-        noEvents = 0;
-        lastQuarterTick = 0;
-        headlineText[0] = 0;
+        simRun() = SimRun{};
         game.year = 1901;
         loadEconomy(0);
     }

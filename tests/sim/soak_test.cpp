@@ -118,9 +118,9 @@ TEST_F(SimTest, SoakOfAThousandYearsKeepsEveryFigureFinite) {
         }
         ASSERT_NO_FATAL_FAILURE(expectSoundRecord(game.year));
         if (randomBelow(50) == 0) storeBalanceSheet();
-        headlinesPending = strikePending = auditPending = terroristPending = bankruptPending = 0;
+        simRun().headlinesPending = simRun().strikePending = simRun().auditPending = simRun().terroristPending = simRun().bankruptPending = 0;
         // The statements at the year end close on their timer; the clock only moves forward.
-        clock = lastQuarterTick + 900 * uint32_t(game.speedLevel);
+        clock = simRun().lastQuarterTick + 900 * uint32_t(game.speedLevel);
         setTestClock(DWORD(clock * JIFFY_MS) + 17);
         quarterTick();
         ASSERT_NO_FATAL_FAILURE(expectSoundRecord(game.year));

@@ -45,7 +45,8 @@ inline void newGame(uint32_t seed) {
 inline void clearShellState() {
     lowMemory = 0;
     nameFont = 0;
-    headlinesPending = strikePending = bankruptPending = auditPending = terroristPending = 0;
+    SimRun& run = simRun();
+    run.headlinesPending = run.strikePending = run.bankruptPending = run.auditPending = run.terroristPending = 0;
 }
 
 // No elevator ride waits.

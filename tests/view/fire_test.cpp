@@ -36,7 +36,7 @@ protected:
         return shows(screen, r.left, r.top, core);
     }
 
-    static bool headlineIs(const char* text) { return std::strstr(headlineText, text) != nullptr; }
+    static bool headlineIs(const char* text) { return std::strstr(simRun().headlineText, text) != nullptr; }
 
     void clickSlot(int slot) {
         const RECT& r = officeSlotRects[slot];
@@ -92,7 +92,7 @@ TEST_F(FireTest, TheFirstStepLightsSlotZeroAndDestroysItsOffice) {
     EXPECT_FLOAT_EQ(+game.staffCount[KIND_SELLER], 0);
     EXPECT_FLOAT_EQ(+game.furnitureAndEquipment, 1000) << "one office's share of two, counted before the loss";
     EXPECT_EQ(game.offices[0][1].furnishing, 1);
-    EXPECT_EQ(headlinesPending, 0) << "the event waits for the end of the fire";
+    EXPECT_EQ(simRun().headlinesPending, 0) << "the event waits for the end of the fire";
 }
 
 TEST_F(FireTest, FlamesAreDrawnOnTheShownBurningFloor) {
@@ -186,16 +186,16 @@ TEST_F(FireTest, TheEventIsAppliedOnceWhenTheLastFlameIsGone) {
         UpdateWindow(window);  // paint whatever an earlier step invalidated
         advanceFire();
         ++steps;
-        if (headlinesPending) {
+        if (simRun().headlinesPending) {
             ++headlines;
             lastHeadlineStep = steps;
-            headlinesPending = 0;
+            simRun().headlinesPending = 0;
         }
     }
     ASSERT_EQ(game.fireFloor, -1);
     EXPECT_EQ(headlines, 1);
     EXPECT_EQ(lastHeadlineStep, steps) << "the event comes with the step that finds nothing burning";
-    EXPECT_TRUE(headlineIs("BUILDINGS ABLAZE. DAMAGE ESTIMATED IN MILLIONS.")) << headlineText;
+    EXPECT_TRUE(headlineIs("BUILDINGS ABLAZE. DAMAGE ESTIMATED IN MILLIONS.")) << simRun().headlineText;
     EXPECT_NE(game.reputation, reputation);
     for (const auto& slot : game.fireSlots)
         for (int16_t q : slot) EXPECT_EQ(q, 0);

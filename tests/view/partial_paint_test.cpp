@@ -51,11 +51,11 @@ protected:
         stockGauge = {15, 120, 20, 257};
         ordersGauge = {23, 201, 28, 257};
         if (c.nameFont) createNameFont();
-        fastForwardHeld = c.fastForward ? 1 : 0;
+        simRun().fastForwardHeld = c.fastForward ? 1 : 0;
     }
 
     void TearDown() override {
-        fastForwardHeld = 0;
+        simRun().fastForwardHeld = 0;
         if (nameFont != 0) DeleteObject(nameFont);
         nameFont = 0;
         ViewTest::TearDown();

@@ -36,8 +36,8 @@ protected:
         testsupport::newGame(4242);
         selectedTool = TOOL_MANAGER;
         testsupport::clearShellState();
-        noEvents = 0;
-        headlineText[0] = 0;
+        simRun().noEvents = 0;
+        simRun().headlineText[0] = 0;
         window = testsupport::openMainWindow("SCENESTEST", scenesTestWindowProc, 345, true);
     }
 

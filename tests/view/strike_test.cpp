@@ -31,7 +31,7 @@ TEST_F(StrikeTest, AStrikeEmptiesTheFactoryUntilItEnds) {
     margin(20);  // 50 - 20 > 25
     checkStrike();
     EXPECT_EQ(game.workersOnJob, 0);
-    EXPECT_EQ(strikePending, 1);
+    EXPECT_EQ(simRun().strikePending, 1);
     EXPECT_EQ(countWave("strike.wav"), 1);
     RECT update, client;
     ASSERT_TRUE(GetUpdateRect(window, &update, TRUE));
@@ -41,9 +41,9 @@ TEST_F(StrikeTest, AStrikeEmptiesTheFactoryUntilItEnds) {
     EXPECT_EQ(workloadFor(ZOOM_SHIPPER), 0);
     EXPECT_EQ(remarkFor(ZOOM_ASSEMBLER, workloadTopFor(0), efficiencyTopFor(0)), REMARK_BORED);
 
-    strikePending = 0;
+    simRun().strikePending = 0;
     checkStrike();  // the margin still outruns the pay: no second start
-    EXPECT_EQ(strikePending, 0);
+    EXPECT_EQ(simRun().strikePending, 0);
     EXPECT_EQ(countWave("strike.wav"), 1);
 
     margin(40);  // 50 - 40 <= 15

@@ -90,8 +90,8 @@ TEST_F(TerroristTest, AnEmptyFloorIsWalkedWholeAndTheEventStillApplied) {
     EXPECT_GE(headlessHeldMs(), walked - 20) << "the walk sleeps, it does not spin";
     EXPECT_EQ(countWave("lowuzi.wav"), 0);
     EXPECT_EQ(countWave("explode.wav"), 0);
-    EXPECT_EQ(headlinesPending, 1);
-    EXPECT_NE(std::strstr(headlineText, "HIT BY DISGRUNTLED WORKER - EMPLOYEES KILLED."), nullptr) << headlineText;
+    EXPECT_EQ(simRun().headlinesPending, 1);
+    EXPECT_NE(std::strstr(simRun().headlineText, "HIT BY DISGRUNTLED WORKER - EMPLOYEES KILLED."), nullptr) << simRun().headlineText;
     EXPECT_FLOAT_EQ(+game.reputation, 200 - 25);
 }
 
