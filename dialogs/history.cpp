@@ -13,6 +13,7 @@
 #include "dialogs/host.h"
 #include "platform/win16.h"
 #include "res/ids/dialog_history.h"
+#include "sim/event_costs.h"
 
 namespace {
 
@@ -196,6 +197,25 @@ void drawLine(HDC dc, const Plot& plot, const std::vector<HistoryRow>& rows, int
     DeleteObject(pen);
 }
 
+// A quarter whose events cost money (a suit paid, a fire, a bomb) gets a small red mark under the
+// top of the value chart; the events' costs stand beside the rows, the newest last.
+bool drawEventMarks(HDC dc, const Plot& plot, size_t rowCount) {
+    const std::vector<QuarterEventCost>& costs = companyEventCosts;
+    size_t lead = rowCount > costs.size() ? rowCount - costs.size() : 0;
+    HPEN pen = CreatePen(PS_SOLID, 1, RED);
+    HGDIOBJ old = SelectObject(dc, pen);
+    bool any = false;
+    for (size_t row = std::max(plot.first, lead); row < plot.last; ++row) {
+        if (costs[row - lead].cost < 1) continue;
+        int x = plot.x(row), top = plot.box.top + 1;
+        for (int i = 0; i < 4; ++i) line(dc, x - 3 + i, top + i, x + 4 - i, top + i);
+        any = true;
+    }
+    SelectObject(dc, old);
+    DeleteObject(pen);
+    return any;
+}
+
 void drawLegendEntry(HDC dc, int& x, int y, const char* label, COLORREF colour) {
     RECT swatch = rectOf(x, y + 5, x + 10, y + 7);
     fill(dc, swatch, colour);
@@ -291,6 +311,8 @@ void drawHistoryChart(HDC dc, const RECT& area, const std::vector<HistoryRow>& r
         drawLine(dc, plot, rows, series.column, series.colour, 1, 0, PS_SOLID);
         drawLegendEntry(dc, legendX, legendY, series.label, series.colour);
     }
+    if (chart == HistoryChart::VALUE_AND_CASH && drawEventMarks(dc, plot, rows.size()))
+        drawLegendEntry(dc, legendX, legendY, "Event costs", RED);
 }
 
 namespace {

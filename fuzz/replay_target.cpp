@@ -78,6 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string report;
     int status = replayRecording(path, false, 0, report);
     require(!replayActive(), "a replay has ended when it returns");
+    // Whatever the replay left open goes now, as it would for the next input.
+    headlessReset();
     require(status == 0 || status == 1 || status == 2, "a replay ends matched, diverged or refused");
     if (status == 2) {
         require(contains(report, "not a recording") || contains(report, "cannot read"), "a refusal says why: " + report);

@@ -13,6 +13,7 @@
 #include "res/ids/strings_hints.h"
 #include "shell/mouse.h"
 #include "sim/clock.h"
+#include "sim/event_costs.h"
 #include "sim/game_state.h"
 #include "sim/history.h"
 #include "view/scene.h"
@@ -64,8 +65,16 @@ std::string valueHint() {
     if (rows.size() < 2) return fillHint(HINT_VALUE_FIRST, {value});
     const HistoryRow& before = rows[rows.size() - 2];
     double delta = double(game.companyValue) - before[HISTORY_COMPANY_VALUE];
-    return fillHint(HINT_VALUE, {value, change(delta),
-                                 quarterName(int(before[HISTORY_YEAR]), int(before[HISTORY_QUARTER]))});
+    std::string text = fillHint(HINT_VALUE, {value, change(delta),
+                                             quarterName(int(before[HISTORY_YEAR]), int(before[HISTORY_QUARTER]))});
+    // A fall says what the events of the quarter cost, when they cost something.
+    QuarterEventCost events = lastQuarterEventCost();
+    if (delta < 0 && events.cost >= 1 && events.cause != CAUSE_NONE) {
+        std::string cause = fillHint(HINT_VALUE_CAUSE, {eventCauseText(events.cause), money(events.cost)});
+        size_t lastLine = text.rfind('\n');
+        text.insert(lastLine == std::string::npos ? text.size() : lastLine + 1, cause + "\n");
+    }
+    return text;
 }
 
 std::string dateHint() {

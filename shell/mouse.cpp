@@ -7,9 +7,11 @@
 #include "files/hall_of_fame.h"
 #include <cstdio>
 
+#include "platform/hints.h"
 #include "platform/trace.h"
 #include "platform/win16.h"
 #include "shell/globals.h"
+#include "shell/main_hints.h"
 #include "shell/wndproc.h"
 #include "sim/commands.h"
 #include "sim/game_state.h"
@@ -54,6 +56,20 @@ void traceOpened(int floor, int slot) {
     traceLine(line);
 }
 
+bool placingOnTaken(int slot) {
+    bool placing = selectedTool >= TOOL_MANAGER && selectedTool <= TOOL_SHIPPER;
+    return placing && game.currentFloor >= 0 && game.currentFloor < FLOOR_COUNT &&
+           game.offices[game.currentFloor][slot].furnishing >= 1;
+}
+
+// An office tool on a taken office opens nothing: a beep, and the hint says why, at the office.
+void refuseTakenOffice(int slot, int x, int y) {
+    MessageBeep(0);
+    RECT area = officeSlotRects[slot];
+    std::string why = mainWindowHintAt(POINT{int16_t(x), int16_t(y)}, area);
+    ShowHintAt(mainWindow, POINT{int16_t(x), int16_t(y)}, &area, why.c_str(), TRUE);
+}
+
 // Returns true when the click was taken by a slot of the office area.
 bool clickOffice(int x, int y) {
     int slot = slotAt(x, y);
@@ -61,10 +77,12 @@ bool clickOffice(int x, int y) {
     if (game.currentFloor != game.fireFloor) {
         const int floor = game.currentFloor;
         const bool wasEmpty = game.offices[floor][slot].furnishing < 1;
+        bool taken = placingOnTaken(slot);
         stopHeartbeat();
         applyToolToSlot(slot);
         startHeartbeat();
         if (wasEmpty && game.offices[floor][slot].furnishing >= 1) traceOpened(floor, slot);
+        if (taken) refuseTakenOffice(slot, x, y);
     } else {
         spray(slot);
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "sim/arith.h"
+#include "sim/event_costs.h"
 #include "sim/game_state.h"
 #include "sim/listener.h"
 #include "sim/random.h"
@@ -72,8 +73,10 @@ void bookInterest() {
 void settleLawsuits() {
     int r = randomBelow(LAWSUIT_CATEGORIES);
     if (game.lawsuitExposure[r] > 0) {
-        if (randomBelow(3) != 0)
+        if (randomBelow(3) != 0) {
             game.otherExpenseYtd = bounded(double(game.otherExpenseYtd) + game.lawsuitExposure[r]);
+            noteChargePaid(r, game.lawsuitExposure[r]);
+        }
         game.lawsuitExposure[r] = 0;
     }
 }

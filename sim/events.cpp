@@ -7,6 +7,7 @@
 
 #include "platform/resource.h"
 #include "sim/arith.h"
+#include "sim/event_costs.h"
 #include "sim/game_state.h"
 #include "sim/listener.h"
 #include "sim/random.h"
@@ -43,6 +44,7 @@ bool applyInsurance(int bits) {
 
 void charge(int event) {
     const int category = categoryOf(event);
+    noteEventCharged(category, event);
     double exposure = game.lawsuitExposure[category];
     exposure += double(eventNumber(event, 1)) * 1000.0;
     game.lawsuitExposure[category] = bounded(exposure);

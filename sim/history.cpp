@@ -1,6 +1,7 @@
 // The history rows: what each closed quarter leaves behind, read from the record.
 #include "sim/history.h"
 
+#include "sim/event_costs.h"
 #include "sim/game_state.h"
 
 std::vector<HistoryRow> companyHistory;
@@ -53,6 +54,10 @@ HistoryRow historyRowNow(int closedYear, int closedQuarter) {
 
 void recordQuarterHistory(int closedYear, int closedQuarter) {
     companyHistory.push_back(historyRowNow(closedYear, closedQuarter));
+    closeQuarterEventCosts();
 }
 
-void clearHistory() { companyHistory.clear(); }
+void clearHistory() {
+    companyHistory.clear();
+    clearEventCosts();
+}

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* PAGE_CLASS = "QuberonHelpPage";
 constexpr int CLIENT_WIDTH = 500, CLIENT_HEIGHT = 292;
-constexpr int MARGIN = 6, LIST_WIDTH = 132, SCROLL_WIDTH = 16, BUTTON_WIDTH = 76,
+constexpr int MARGIN = 6, LIST_WIDTH = 140, SCROLL_WIDTH = 16, BUTTON_WIDTH = 76,
               BUTTON_HEIGHT = 24;
 constexpr int PAGE_PAD = 6, LINE_STEP = 13, BULLET_INDENT = 12, BLOCK_GAP = 5;
 enum : int { ID_TOPICS = 10, ID_PAGE = 11, ID_SCROLL = 12 };
@@ -346,7 +346,7 @@ void build(HelpState& s, HWND owner) {
                                   CLIENT_WIDTH, CLIENT_HEIGHT, owner, 0, helpProc);
     if (!s.window) return;
     int pageHeight = CLIENT_HEIGHT - 2 * MARGIN - BUTTON_HEIGHT - MARGIN;
-    s.list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER |
+    s.list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL |
                           LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, MARGIN, MARGIN, LIST_WIDTH, pageHeight,
                           s.window, (HMENU)ID_TOPICS, 0, nullptr);
     int pageX = MARGIN + LIST_WIDTH + MARGIN;
@@ -383,6 +383,11 @@ void showHelp(HWND owner, const char* topic) {
     HelpState s;
     s.textFont = pageTextFont();
     current = &s;
+    // Forgotten however the modal loop ends, a replay's end thrown through it included, so that
+    // nothing later reaches the state of this call.
+    struct Forget {
+        ~Forget() { current = nullptr; }
+    } forget;
     build(s, owner);
     if (s.window) {
         const HelpTopicResource* first = topic ? findHelpTopic(topic) : nullptr;

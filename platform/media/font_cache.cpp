@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <sys/stat.h>
 #include <strings.h>
 
 #include "platform/internal/gdi_state.h"
@@ -115,6 +116,9 @@ TTF_Font* openFile(const char* file, int ptsize, int index, const char* faceName
     if (!ttfReady()) return nullptr;
     for (const std::string& dir : searchDirs()) {
         std::string path = dir + "/" + file;
+        // Only a regular file is opened: a FIFO or a device in its place would be waited on.
+        struct stat info;
+        if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
         if (TTF_Font* font = TTF_OpenFontIndex(path.c_str(), ptsize, index)) return font;
     }
     if (reportedMissing().insert(file).second) {

@@ -53,7 +53,7 @@ const HelpTopicResource helpTopics[] = {
      "at no cost.\n"
      "- The date at the top shows the year and the quarter; the value box the company's value.\n\n"
      "Rest the pointer on any of them for a moment and a hint says what it is, with the figures "
-     "of the moment. E&xtras > Hints turns the hints off and on.",
+     "of the moment. Extras > Hints turns the hints off and on.",
      "DIALOG_ZOOM"},
 
     {HELP_BUSINESS_PLAN, "The business plan",
@@ -128,7 +128,7 @@ const HelpTopicResource helpTopics[] = {
      "figure in parentheses is negative.\n"
      "- Bankruptcy: when the value falls below zero at a quarter's end, the company closes. "
      "Losses, lawsuits and disasters without insurance are the usual causes.\n"
-     "- E&xtras > History shows the company's quarters as charts; E&xtras > Export History "
+     "- Extras > History shows the company's quarters as charts; Extras > Export History "
      "writes them to a file a spreadsheet reads.",
      "DIALOG_FINANCE DIALOG_HISTORY"},
 
@@ -181,12 +181,15 @@ const HelpTopicResource helpTopics[] = {
      "- File > Save keeps the company in a file of its own; File > Open takes one back.\n"
      "- The game also saves itself at the end of every quarter, in a ring of autosaves kept in "
      "your data folder; the oldest is replaced by the newest.\n"
+     "- Extras > Load Autosave (or the Autosaves button of File > Open) lists them, newest "
+     "first, with the company, its date, its value and when it was written; Open takes one back "
+     "as an untitled company. A damaged one is shown grey and cannot be opened.\n"
      "- File > Quit asks whether to save first.",
      "FILEOPEN FILESAVE DIALOG_LOAD_AUTOSAVE"},
 
     {HELP_CHALLENGES, "Challenges",
      "# Challenges\n\n"
-     "E&xtras > Challenges offers games with a goal and a deadline beside the open game: found a "
+     "Extras > Challenges offers games with a goal and a deadline beside the open game: found a "
      "company in the challenge's year and reach its goal in time.\n\n"
      "- Start founds a new company in the chosen challenge; the setup shows its fixed year (and "
      "any other fixed choice) greyed.\n"

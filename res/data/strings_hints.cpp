@@ -11,6 +11,7 @@ const StringResource hintStrings[] = {
     {HINT_FINANCE, "Financial statements: this year's income and balance sheet so far."},
     {HINT_MEMOS, "Memos from your staff. The button blinks while mail waits."},
     {HINT_VALUE, "Company value {1}\n{2} since {3}\nClick for the hall of fame."},
+    {HINT_VALUE_CAUSE, "The largest cause: {1}, {2}."},
     {HINT_VALUE_FIRST, "Company value {1}\nIt changes at the end of each quarter.\nClick for the hall of fame."},
     {HINT_DATE, "{1}, {2} Quarter. Speed: {3}.\nHold Tab to run quarters eight times as fast."},
     {HINT_GAUGE, "Supply and demand this quarter\nSupply (stock and making): {1}\nOrders: {2}\nKeep the two bars about level."},

@@ -26,6 +26,7 @@ enum : int {
     HINT_OFFICE_EMPTY = 24021,
     HINT_OFFICE_FIRE = 24022,
     HINT_OFFICE_PLACE_ASSEMBLER = 24023,  // {1} the rent a quarter
+    HINT_VALUE_CAUSE = 24024,    // {1} the cause, {2} what it cost
     HINT_SPEED_PAUSE = 24030,
     HINT_SPEED_SLOW = 24031,
     HINT_SPEED_MEDIUM = 24032,

@@ -1,6 +1,6 @@
 // Strange files in the places where the program looks for its own: for each reader (recordings,
 // history sidecars, the settings, the resume mark and the autosave ring, the hall of fame, a saved
-// game the player chose, the waves) a table of what a careless user or an attacker may leave there:
+// game the player chose, the waves, the font files) a table of what a careless user or an attacker may leave there:
 // nothing, a file cut short at each of its sections, huge counts and sizes, a directory, a FIFO, a
 // link to /dev/zero, a file of another version or of another save. Each case runs in a process of
 // its own under a time limit, so a reader that blocks or spins fails instead of hanging the test,
@@ -26,6 +26,7 @@
 #include "platform/audio_mixer.h"
 #include "platform/file_io.h"
 #include "platform/headless.h"
+#include "platform/internal/font_cache.h"
 #include "platform/msgbox.h"
 #include "platform/recording.h"
 #include "platform/settings.h"
@@ -410,6 +411,21 @@ TEST_F(StrangeFiles, AWaveThatIsNoWaveIsNotPlayed) {
     runTable("THEME.WAV", withCommonShapes({{"a megabyte of noise", Shape::BYTES, Bytes(1 << 20, 0x5A)}}),
              [](const std::string& path) { return std::string(readWaveFile(path) ? "taken" : "refused"); },
              [](const StrangeFile&, const std::string& report) { EXPECT_EQ(report, "refused"); });
+}
+
+TEST_F(StrangeFiles, AFontFileThatIsNoFileIsPassedOver) {
+    runTable("fonts/sserife.fon", withCommonShapes({{"a megabyte of noise", Shape::BYTES, Bytes(1 << 20, 0x5A)}}),
+             [](const std::string& path) {
+                 headlessReset();
+                 setFontDirs({fs::path(path).parent_path().string()});
+                 LOGFONT font = {};
+                 font.lfHeight = 13;
+                 std::strcpy(font.lfFaceName, "MS Sans Serif");
+                 fontFaceFor(font);  // found or not, it returns
+                 setFontDirs({});
+                 return std::string("returned");
+             },
+             [](const StrangeFile&, const std::string& report) { EXPECT_EQ(report, "returned"); });
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "platform/hints.h"
+#include "platform/msgbox.h"
 #include "res/ids/menu_main.h"
 #include "shell/globals.h"
 #include "shell/main_hints.h"
 #include "shell_harness.h"
+#include "sim/event_costs.h"
 #include "sim/game_state.h"
 #include "sim/history.h"
 #include "tests/support/expected_image.h"
@@ -73,9 +75,10 @@ TEST(Hints, EveryKindOfPlaceSaysWhatItIsWithItsFigures) {
              before[HISTORY_YEAR] = 1920, before[HISTORY_QUARTER] = 4, before[HISTORY_COMPANY_VALUE] = 500000;
              now[HISTORY_YEAR] = 1921, now[HISTORY_QUARTER] = 1, now[HISTORY_COMPANY_VALUE] = 34000;
              companyHistory = {before, now};
+             companyEventCosts = {QuarterEventCost{}, QuarterEventCost{412000.0f, CAUSE_FIRE}};
              game.companyValue = 34000;
          },
-         {"-$466,000 since 1920 4th Quarter"}},
+         {"-$466,000 since 1920 4th Quarter", "The largest cause: the fire damage, $412,000."}},
         {"hint_date", 60, 30, nullptr, {"1901, 1st Quarter", "Speed: Pause", "Tab"}},
         {"hint_gauge", 20, 240,
          [] {
@@ -145,8 +148,27 @@ TEST(Hints, APlanBarGivesItsValueAndMeaning) {
     EXPECT_NE(resting.find("Gross Margin: 40 (0 to 100)"), std::string::npos) << resting;
     EXPECT_NE(resting.find("Your price over a unit's cost"), std::string::npos) << resting;
     EXPECT_NE(moved.find("Gross Margin: 41 (0 to 100)"), std::string::npos) << moved;
-    EXPECT_EQ(game.grossMargin, 41);
+    EXPECT_EQ(+game.grossMargin, 41);
     if (!resting.empty()) expectImage(picture, "hint_plan_bar");
+}
+
+// An office tool on a taken office beeps and says why at once, hints on or off.
+TEST(Hints, ATakenOfficeRefusesWithABeepAndSaysWhy) {
+    newCompany();
+    headlessCall([] { EnableHints(FALSE); });
+    int beeps = 0;
+    std::string said;
+    headlessClick(MAIN_TITLE, 69, 69);  // a manager's office in slot 0
+    headlessCall([&] { beeps = messageBeepCount(); });
+    headlessClick(MAIN_TITLE, 70, 70, 200);  // again: taken
+    headlessCall([&] {
+        said = shownHintText();
+        beeps = messageBeepCount() - beeps;
+    });
+    endProgram();
+    EXPECT_EQ(beeps, 1);
+    EXPECT_NE(said.find("Manager's office: taken"), std::string::npos) << said;
+    EXPECT_EQ(+game.staffCount[0], 1.0f);
 }
 
 TEST(Hints, GoAtAKeyAClickOrAMoveAwayAndNeverWhileOff) {

@@ -19,6 +19,7 @@
 #include "tests/support/expected_image.h"
 #include "sim/clock.h"
 #include "sim/economy.h"
+#include "sim/event_costs.h"
 #include "sim/game_state.h"
 #include "sim/history.h"
 #include "sim/model.h"
@@ -121,6 +122,28 @@ TEST(HistoryWindow, ACenturyCharted) {
     Views views = openHistory(history, 1);
     ASSERT_EQ(views.images.size(), 1u);
     expectImage(views.images[0], "history_value_century");
+}
+
+// The quarters whose events cost money are marked on the value chart, with a legend entry.
+TEST(HistoryWindow, EventCostsAreMarkedOnTheValueChart) {
+    std::vector<HistoryRow> history = playedHistory(1926, 6);
+    HeadlessImage chart;
+    freshProgram();
+    closeStartupPicture();
+    headlessKey("DIALOG_SETUP", VK_RETURN);
+    headlessCall([&] {
+        companyHistory = history;
+        companyEventCosts.assign(history.size(), QuarterEventCost{});
+        companyEventCosts[5] = {250000.0f, CAUSE_FIRE};
+        companyEventCosts[17] = {40000.0f, CAUSE_STOCKHOLDERS};
+    }, 500);
+    headlessMenuCommand(MAIN_TITLE, 601);
+    headlessKey("DIALOG_HISTORY", VK_SPACE);
+    headlessCall([&] { chart = headlessCapture(headlessFindWindow("DIALOG_HISTORY"), true); });
+    headlessKey("DIALOG_HISTORY", VK_ESCAPE);
+    closeWithoutSaving(300);
+    EXPECT_EQ(runProgram(), 0);
+    expectImage(chart, "history_value_event_marks");
 }
 
 // The chart keeps inside its area whatever the figures: no pixel outside changes.

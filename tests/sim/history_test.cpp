@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "sim/clock.h"
+#include "sim/event_costs.h"
+#include "sim/events.h"
 #include "sim/history.h"
 #include "sim/model.h"
 
@@ -129,3 +131,23 @@ TEST_F(HistoryTest, FastForwardIsIgnoredWhilePausedAndOverLongGaps) {
 }
 
 }  // namespace
+
+// A charge paid in a quarter stays beside that quarter's row with its cause; the largest one
+// names the quarter's cause, and a quarter without charges keeps nothing.
+TEST(EventCosts, APaidChargeStaysBesideItsQuarterWithItsCause) {
+    clearHistory();
+    noteEventCharged(CHARGE_DISASTERS, FIRE_EVENT);
+    noteEventCharged(CHARGE_STOCKHOLDERS, 134);
+    noteChargePaid(CHARGE_STOCKHOLDERS, 20000);
+    noteChargePaid(CHARGE_DISASTERS, 150000);
+    recordQuarterHistory(1910, 2);
+    recordQuarterHistory(1910, 3);
+    ASSERT_EQ(companyEventCosts.size(), companyHistory.size());
+    EXPECT_FLOAT_EQ(companyEventCosts[0].cost, 170000.0f);
+    EXPECT_EQ(companyEventCosts[0].cause, CAUSE_FIRE);
+    EXPECT_STREQ(eventCauseText(companyEventCosts[0].cause), "the fire damage");
+    EXPECT_FLOAT_EQ(companyEventCosts[1].cost, 0.0f);
+    EXPECT_EQ(lastQuarterEventCost().cause, CAUSE_NONE);
+    clearHistory();
+    EXPECT_TRUE(companyEventCosts.empty());
+}
