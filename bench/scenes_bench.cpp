@@ -27,8 +27,8 @@ void BM_FireStepWholeFloorAlight(benchmark::State& state) {
     wc.lpfnWndProc = plainWindow;
     wc.lpszClassName = "FIREBENCH";
     RegisterClass(&wc);
-    mainWindow = CreateWindow("FIREBENCH", "Quberon", WS_OVERLAPPED, 0, 0, 540, 345, 0, 0, 0, nullptr);
-    ShowWindow(mainWindow, SW_SHOW);
+    app().mainWindow = CreateWindow("FIREBENCH", "Quberon", WS_OVERLAPPED, 0, 0, 540, 345, 0, 0, 0, nullptr);
+    ShowWindow(app().mainWindow, SW_SHOW);
     setOfficeSlotRects();
     loadPictures(0);
     game.currentFloor = 0;
@@ -41,8 +41,8 @@ void BM_FireStepWholeFloorAlight(benchmark::State& state) {
         advanceFire();
     }
     freePictures();
-    DestroyWindow(mainWindow);
-    mainWindow = 0;
+    DestroyWindow(app().mainWindow);
+    app().mainWindow = 0;
 }
 BENCHMARK(BM_FireStepWholeFloorAlight)->Unit(benchmark::kMicrosecond)->Apply(fixedIterations);
 

@@ -96,7 +96,7 @@ void composeAdvice(const int* sentenceIds, int count) {
     size_t used = 0;
     for (int i = 0; i < count; ++i) {
         char sentence[SENTENCE_SIZE] = "";
-        if (sentenceIds[i] != 0) LoadString(appInstance, UINT(sentenceIds[i]), sentence, 256);
+        if (sentenceIds[i] != 0) LoadString(app().instance, UINT(sentenceIds[i]), sentence, 256);
         size_t length = std::strlen(sentence);
         if (used + length >= sizeof adviceText) length = sizeof adviceText - 1 - used;
         std::memcpy(adviceText + used, sentence, length);

@@ -4,20 +4,22 @@
 
 #include "platform/win16.h"
 
-HINSTANCE appInstance = 0;
-HWND mainWindow = 0;
+AppContext& app() {
+    static AppContext context;
+    return context;
+}
 
 int16_t runDialog(const char* templateName, HWND owner, DLGPROC_FN procedure) {
-    FARPROC instance = MakeProcInstance(reinterpret_cast<FARPROC>(procedure), appInstance);
-    const int result = BWCCDialogBox(appInstance, templateName, owner, instance);
+    FARPROC instance = MakeProcInstance(reinterpret_cast<FARPROC>(procedure), app().instance);
+    const int result = BWCCDialogBox(app().instance, templateName, owner, instance);
     FreeProcInstance(instance);
     return static_cast<int16_t>(result);
 }
 
 void stopHeartbeat() {
-    KillTimer(mainWindow, HEARTBEAT_TIMER);
+    KillTimer(app().mainWindow, HEARTBEAT_TIMER);
 }
 
 void startHeartbeat() {
-    SetTimer(mainWindow, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
+    SetTimer(app().mainWindow, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
 }

@@ -1,14 +1,12 @@
 // The one way a dialog is run: modally through the custom-control library's dialog entry, with a
-// procedure instance made for the call and freed after it. Also the program's instance and main
-// window that every dialog is run with, and the heartbeat that stops while one is open.
+// procedure instance made for the call and freed after it, over the application context's main
+// window (dialogs/app.h); and the heartbeat that stops while one is open.
 #pragma once
 
 #include <cstdint>
 
+#include "dialogs/app.h"
 #include "platform/types.h"
-
-extern HINSTANCE appInstance;  // passed to every dialog and resource call
-extern HWND mainWindow;        // the main window; 0 until it is created
 
 // Returns what the procedure passed to EndDialog, or the entry's failure value. `owner` is 0
 // before the main window exists and the main window afterwards.

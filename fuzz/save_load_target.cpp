@@ -31,7 +31,7 @@ HWND harnessWindow() {
         RegisterClass(&wc);
         HWND made = CreateWindow("FUZZSAVE", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 540, 365, 0,
                                  LoadMenu(0, "MENU_MAIN"), 0, nullptr);
-        mainWindow = made;
+        app().mainWindow = made;
         headlessOnWindow("Quberon", [](HWND box) {
             ++messagesShown;
             char text[512] = "";

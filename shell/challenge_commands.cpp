@@ -40,7 +40,7 @@ void challengesCommand(HWND window) {
     const std::vector<ChallengeResult> results = readChallengeResults(window);
     Challenge challenge;
     const int chosen = runChallengesDialog(window, results);
-    if (challengeAt(chosen, challenge) && startNewCompany(appInstance, window))
+    if (challengeAt(chosen, challenge) && startNewCompany(app().instance, window))
         foundChallengeCompany(window, challenge);
     startHeartbeat();
 }

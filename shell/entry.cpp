@@ -83,7 +83,7 @@ void runSetupLoop(HWND owner) {
 
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showCode) {
     prepareGame();
-    appInstance = instance;  // the dialogs before the main window need it too
+    app().instance = instance;  // the dialogs before the main window need it too
     if (previousInstance == 0) registerMainClass(instance);
     selectedToolRect = {2, 61, 41, 100};
     initGameState();

@@ -2,7 +2,7 @@
 // floor plan and the eighteen storeys of the tower; and the two bars of the supply and demand gauge.
 #include <algorithm>
 
-#include "dialogs/run_dialog.h"
+#include "dialogs/app.h"
 #include "platform/win16.h"
 #include "shell/globals.h"
 #include "shell/mouse.h"
@@ -51,11 +51,11 @@ void moveGauge(RECT& gauge, double percent) {
     int32_t height = whole16(percent / 3.1);
     height = std::min(height, GAUGE_MAX_HEIGHT);
     gauge.top = int16_t(gauge.bottom - height);
-    if (mainWindow == 0 || gauge.top == oldTop) return;
+    if (app().mainWindow == 0 || gauge.top == oldTop) return;
     RECT strip = gauge;
     strip.top = std::min(oldTop, gauge.top);
     strip.bottom = std::max(oldTop, gauge.top);
-    InvalidateRect(mainWindow, &strip, FALSE);
+    InvalidateRect(app().mainWindow, &strip, FALSE);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ bool inside(const RECT& area, int x, int y) {
     return PtInRect(&area, point);
 }
 
-HCURSOR programCursor(int id) { return LoadCursor(appInstance, MAKEINTRESOURCE(id)); }
+HCURSOR programCursor(int id) { return LoadCursor(app().instance, MAKEINTRESOURCE(id)); }
 
 void selectToolAt(HWND window, int x, int y) {
     playClick();
@@ -67,7 +67,7 @@ void refuseTakenOffice(int slot, int x, int y) {
     MessageBeep(0);
     RECT area = officeSlotRects[slot];
     std::string why = mainWindowHintAt(POINT{int16_t(x), int16_t(y)}, area);
-    ShowHintAt(mainWindow, POINT{int16_t(x), int16_t(y)}, &area, why.c_str(), TRUE);
+    ShowHintAt(app().mainWindow, POINT{int16_t(x), int16_t(y)}, &area, why.c_str(), TRUE);
 }
 
 // Returns true when the click was taken by a slot of the office area.
@@ -107,11 +107,11 @@ void mainWindowClick(HWND window, int x, int y) {
         startHeartbeat();
     } else if (inside(MEMO_BUTTON, x, y)) {
         stopHeartbeat();
-        runMemoChecks(appInstance, window);
+        runMemoChecks(app().instance, window);
         startHeartbeat();
     } else if (inside(VALUE_DISPLAY, x, y)) {
         stopHeartbeat();
-        showHallOfFame(appInstance, window);
+        showHallOfFame(app().instance, window);
         startHeartbeat();
     } else if (inside(TOOL_COLUMN, x, y)) {
         selectToolAt(window, x, y);

@@ -2,7 +2,7 @@
 #include "shell/sim_events.h"
 
 #include "dialogs/finance.h"
-#include "dialogs/run_dialog.h"
+#include "dialogs/app.h"
 #include "platform/win16.h"
 #include "res/ids/menu_main.h"
 #include "shell/mouse.h"
@@ -17,15 +17,15 @@ namespace {
 // Repaints `area` of the main window without erasing (nullptr: the whole client area); nothing
 // before the window exists.
 void repaint(const RECT* area) {
-    if (mainWindow) InvalidateRect(mainWindow, area, FALSE);
+    if (app().mainWindow) InvalidateRect(app().mainWindow, area, FALSE);
 }
 
 void enableCommand(int command, bool enabled) {
-    if (mainWindow) EnableMenuItem(GetMenu(mainWindow), command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    if (app().mainWindow) EnableMenuItem(GetMenu(app().mainWindow), command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }
 
 void checkCommand(int command, bool checked) {
-    if (mainWindow) CheckMenuItem(GetMenu(mainWindow), command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+    if (app().mainWindow) CheckMenuItem(GetMenu(app().mainWindow), command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void ShellListener::terroristLeaves() { endTerroristWalk(); }
 
 void ShellListener::strikeStarted() { repaint(nullptr); }
 
-void ShellListener::yearClosing() { showYearEndFinancialStatements(mainWindow); }
+void ShellListener::yearClosing() { showYearEndFinancialStatements(app().mainWindow); }
 
 void ShellListener::challengeChanged() { repaint(&CHALLENGE_LINE_AREA); }
 

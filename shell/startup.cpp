@@ -5,7 +5,7 @@
 #include "shell/startup.h"
 
 #include "dialogs/host.h"
-#include "dialogs/run_dialog.h"
+#include "dialogs/app.h"
 #include "files/history_file.h"
 #include "res/register.h"
 #include "shell/sim_events.h"
@@ -15,7 +15,7 @@ namespace {
 
 struct ShellDialogHost : DialogHost {
     void releaseProgram() override { releaseProgramResources(); }
-    void exportHistory(HWND owner) override { ::exportHistory(appInstance, owner); }
+    void exportHistory(HWND owner) override { ::exportHistory(app().instance, owner); }
 };
 
 }  // namespace

@@ -63,8 +63,8 @@ void markRunningSpeed(HWND window) {
 }
 
 void onCreate(HWND window) {
-    appInstance = static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE));
-    mainWindow = window;
+    app().instance = static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE));
+    app().mainWindow = window;
     outOfBusiness = false;
     resourcesReleased = false;
     heartbeatTicksRun = 0;
@@ -77,8 +77,8 @@ void onCreate(HWND window) {
     firstNoteDue = FirstRunEver() != FALSE;
     createNameFont();
     SetCursor(LoadCursor(0, IDC_WAIT));
-    toolCursor = LoadCursor(appInstance, MAKEINTRESOURCE(PROGRAM_CURSOR_PLACE));
-    fileCommand(FILE_INIT, appInstance, window);
+    toolCursor = LoadCursor(app().instance, MAKEINTRESOURCE(PROGRAM_CURSOR_PLACE));
+    fileCommand(FILE_INIT, app().instance, window);
     loadEconomy(0);
     SetTimer(window, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
 }
@@ -97,7 +97,7 @@ void endByDestruction(HWND window) {
 void quitCommand(HWND window) {
     stopHeartbeat();
     // A bankrupt company is not offered for saving: the program just ends.
-    if (!outOfBusiness && fileCommand(FILE_QUIT, appInstance, window) == 0) {
+    if (!outOfBusiness && fileCommand(FILE_QUIT, app().instance, window) == 0) {
         startHeartbeat();
         return;
     }
@@ -117,7 +117,7 @@ void closeRequest(HWND window) {
     const bool dialogOpen = !IsWindowEnabled(window);  // its heartbeat is already stopped
     if (!dialogOpen) stopHeartbeat();
     // "OUT OF BUSINESS": the company no longer exists, so there is nothing to save.
-    const int16_t answer = outOfBusiness ? 1 : fileCommand(FILE_QUIT, appInstance, window);
+    const int16_t answer = outOfBusiness ? 1 : fileCommand(FILE_QUIT, app().instance, window);
     asking = false;
     if (answer == 0) {
         if (!dialogOpen) startHeartbeat();
@@ -143,7 +143,7 @@ void aboutCommand(HWND window) {
 
 void fileMenuCommand(HWND window, int id) {
     stopHeartbeat();
-    fileCommand(static_cast<int16_t>(id), appInstance, window);
+    fileCommand(static_cast<int16_t>(id), app().instance, window);
     markRunningSpeed(window);
     startHeartbeat();
 }
@@ -162,7 +162,7 @@ void helpCommand(HWND window, const char* topic) {
 
 void loadAutosaveMenuCommand(HWND window) {
     stopHeartbeat();
-    loadAutosaveCommand(appInstance, window, true);
+    loadAutosaveCommand(app().instance, window, true);
     markRunningSpeed(window);
     startHeartbeat();
 }
@@ -175,7 +175,7 @@ void hintsCommand(HWND window) {
 
 void exportHistoryCommand(HWND window) {
     stopHeartbeat();
-    exportHistory(appInstance, window);
+    exportHistory(app().instance, window);
     startHeartbeat();
 }
 
@@ -323,7 +323,7 @@ void setSpeed(int commandId, int16_t speed, HMENU menu) {
     CheckMenuItem(menu, commandId, MF_BYCOMMAND | MF_CHECKED);
     const bool markChanges = (game.speedLevel == 0) != (speed == 0) && simRun().fastForwardHeld;
     changeSpeed(speed);
-    if (markChanges && mainWindow != 0) InvalidateRect(mainWindow, &FAST_FORWARD_MARK_AREA, FALSE);
+    if (markChanges && app().mainWindow != 0) InvalidateRect(app().mainWindow, &FAST_FORWARD_MARK_AREA, FALSE);
 }
 
 void heartbeatTick(HWND window) {

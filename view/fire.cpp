@@ -4,7 +4,7 @@
 // advanced by the heartbeat.
 #include "view/fire.h"
 
-#include "dialogs/run_dialog.h"
+#include "dialogs/app.h"
 #include "platform/win16.h"
 #include "sim/game_state.h"
 #include "view/pictures.h"
@@ -31,9 +31,9 @@ RECT fireQuarterRect(int slot, int quarter) {
 }
 
 void drawFireChanges(const FireChange* changes, int count) {
-    if (mainWindow == 0 || count <= 0) return;
-    HDC dc = GetDC(mainWindow);
+    if (app().mainWindow == 0 || count <= 0) return;
+    HDC dc = GetDC(app().mainWindow);
     for (int i = 0; i < count; ++i) drawQuarter(dc, changes[i].slot, changes[i].quarter, changes[i].picture);
-    ReleaseDC(mainWindow, dc);
+    ReleaseDC(app().mainWindow, dc);
 }
 

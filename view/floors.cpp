@@ -2,7 +2,7 @@
 // the company's commands; and the repaints and sounds that show what they changed.
 #include "view/floors.h"
 
-#include "dialogs/run_dialog.h"
+#include "dialogs/app.h"
 #include "platform/win16.h"
 #include "sound/effects.h"
 #include "view/pictures.h"
@@ -17,7 +17,7 @@ bool validFloor(int floor) { return floor >= 0 && floor < FLOOR_COUNT; }
 // never reads outside them.
 int floorIndex(int floor) { return floor < 0 ? 0 : (floor > TOP_FLOOR_MAX ? TOP_FLOOR_MAX : floor); }
 
-void invalidate(const RECT& area) { InvalidateRect(mainWindow, &area, FALSE); }
+void invalidate(const RECT& area) { InvalidateRect(app().mainWindow, &area, FALSE); }
 
 // The storey's band on the tower widened by the 3-pixel marker strips on both sides.
 void invalidateFloorMarker(int floor) {

@@ -2,8 +2,8 @@
 // button, without the strike notice and the cash warning, which need no sign.
 #include "view/mail_sign.h"
 
+#include "dialogs/app.h"
 #include "dialogs/memos.h"
-#include "dialogs/run_dialog.h"
 #include "platform/win16.h"
 #include "sim/game_state.h"
 #include "view/pictures.h"
@@ -30,13 +30,13 @@ bool mailWaiting() {
 
 void blinkMail() {
     if (mailShown) {
-        InvalidateRect(mainWindow, &MAIL_SIGN_RECT, FALSE);
+        InvalidateRect(app().mainWindow, &MAIL_SIGN_RECT, FALSE);
         mailShown = 0;
         return;
     }
     if (!mailWaiting()) return;
-    HDC dc = GetDC(mainWindow);
+    HDC dc = GetDC(app().mainWindow);
     drawPicture(dc, MAIL_SIGN_RECT.left, MAIL_SIGN_RECT.top, 6, 5, emailPicture);
-    ReleaseDC(mainWindow, dc);
+    ReleaseDC(app().mainWindow, dc);
     mailShown = 1;
 }

@@ -3,7 +3,7 @@
 // while the workers are on the job; during a strike their rooms stay empty and the belts stand.
 #include "view/office_life.h"
 
-#include "dialogs/run_dialog.h"
+#include "dialogs/app.h"
 #include "platform/win16.h"
 #include "sim/game_state.h"
 #include "sim/random.h"
@@ -74,8 +74,8 @@ void conveyorStep(HDC dc, int slot) {
         drawPicture(dc, second.left, second.top, PARCEL_WIDTH, PARCEL_HEIGHT, boxPicture);
     } else {
         t = 0;
-        InvalidateRect(mainWindow, &first, FALSE);
-        InvalidateRect(mainWindow, &second, FALSE);
+        InvalidateRect(app().mainWindow, &first, FALSE);
+        InvalidateRect(app().mainWindow, &second, FALSE);
     }
     office.animationTicks = int16_t(t);
 }
@@ -85,9 +85,9 @@ void animateOfficePeople() {
     if (validFloor(game.currentFloor)) {
         const OfficeSlot& office = game.offices[game.currentFloor][slot];
         if (office.furnishing >= 1) {
-            HDC dc = GetDC(mainWindow);
+            HDC dc = GetDC(app().mainWindow);
             drawOfficePeople(dc, slot, office.kind);
-            ReleaseDC(mainWindow, dc);
+            ReleaseDC(app().mainWindow, dc);
         }
     }
     peopleSlot = int16_t(slot + 1);

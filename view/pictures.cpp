@@ -5,7 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "dialogs/run_dialog.h"
+#include "dialogs/app.h"
 #include "platform/win16.h"
 
 int16_t lowMemory = 0;
@@ -145,7 +145,7 @@ void loadPictures(HINSTANCE instance) {
 void loadZoomFrames(int kind) {
     if (!lowMemory || !validZoomKind(kind)) return;
     for (int frame = 1; frame < ZOOM_FRAME_COUNT; ++frame) release(zoomPictures[kind][frame]);
-    loadZoomFramesOf(appInstance, kind);
+    loadZoomFramesOf(app().instance, kind);
 }
 
 void freeZoomFrames(int kind) {

@@ -8,7 +8,7 @@
 
 #include <iterator>
 
-#include "dialogs/run_dialog.h"
+#include "dialogs/app.h"
 #include "platform/win16.h"
 #include "sim/clock.h"
 #include "sim/events.h"
@@ -75,7 +75,7 @@ Walker walker;
 
 void beginTerroristWalk() {
     walker = Walker{};
-    if (mainWindow != 0) walker.dc = GetDC(mainWindow);
+    if (app().mainWindow != 0) walker.dc = GetDC(app().mainWindow);
 }
 
 void walkTerroristLeg(int leg) {
@@ -92,8 +92,8 @@ void showAttackedOffice(int slot, int kind, int furnishing) {
 
 void endTerroristWalk() {
     if (walker.dc != 0) {
-        ReleaseDC(mainWindow, walker.dc);
-        InvalidateRect(mainWindow, &walker.last, FALSE);
+        ReleaseDC(app().mainWindow, walker.dc);
+        InvalidateRect(app().mainWindow, &walker.last, FALSE);
     }
     walker = Walker{};
 }

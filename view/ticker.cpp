@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "dialogs/app.h"
 #include "dialogs/format.h"
-#include "dialogs/run_dialog.h"
 #include "platform/win16.h"
 #include "sim/game_state.h"
 #include "sim/random.h"
@@ -56,7 +56,7 @@ float chooseQuote(char name[NAME_SIZE]) {
     }
     int company = randomBelow(TICKER_SYMBOL_COUNT);
     name[0] = '\0';
-    LoadString(appInstance, UINT(TICKER_SYMBOL_FIRST + company), name, NAME_SIZE);
+    LoadString(app().instance, UINT(TICKER_SYMBOL_FIRST + company), name, NAME_SIZE);
     int step = randomBelow(25);
     return float(step) / 10.0f * game.sharePrice / 2.0f;
 }
@@ -70,10 +70,10 @@ void dropFirstCharacter() {
 void drawTicker() {
     char line[TICKER_WIDTH];
     tickerLine(line);
-    HDC dc = GetDC(mainWindow);
+    HDC dc = GetDC(app().mainWindow);
     SetBkMode(dc, OPAQUE);
     TextOut(dc, TICKER_X, TICKER_Y, line, TICKER_WIDTH);
-    ReleaseDC(mainWindow, dc);
+    ReleaseDC(app().mainWindow, dc);
 }
 
 }  // namespace

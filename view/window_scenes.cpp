@@ -2,7 +2,7 @@
 // and the flames of a burning floor, which keeps the turn until the fire is out.
 #include "view/window_scenes.h"
 
-#include "dialogs/run_dialog.h"
+#include "dialogs/app.h"
 #include "platform/win16.h"
 #include "sim/random.h"
 #include "view/pictures.h"
@@ -80,10 +80,10 @@ void animateWindows() {
     }
     if (!windowScenesSeeded) seedWindowScenes();
     bool burning = windowFloor == game.fireFloor;
-    HDC dc = GetDC(mainWindow);
+    HDC dc = GetDC(app().mainWindow);
     if (burning) drawFlameWindows(dc, windowFloor);
     else playSceneWindows(dc, windowFloor);
-    ReleaseDC(mainWindow, dc);
+    ReleaseDC(app().mainWindow, dc);
     if (burning) return;
     ++windowFloor;
     if (windowFloor > top) windowFloor = 0;

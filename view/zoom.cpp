@@ -162,8 +162,8 @@ void openZoomView(int slot) {
     if (lowMemory) loadZoomFrames(zoomKind);
     workloadTop = workloadTopFor(workload);
     efficiencyTop = efficiencyTopFor(workload);
-    LoadString(appInstance, UINT(remarkFor(zoomKind, workloadTop, efficiencyTop)), zoomRemark, ZOOM_REMARK_SIZE);
-    runDialog("DIALOG_ZOOM", mainWindow, ZOOMPROC);
+    LoadString(app().instance, UINT(remarkFor(zoomKind, workloadTop, efficiencyTop)), zoomRemark, ZOOM_REMARK_SIZE);
+    runDialog("DIALOG_ZOOM", app().mainWindow, ZOOMPROC);
 }
 
 BOOL ZOOMPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {

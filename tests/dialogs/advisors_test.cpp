@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         headlessReset();
         initGameState();
-        appInstance = 0;
+        app().instance = 0;
     }
 
     // A balance sheet whose current assets are `assets` and current liabilities `liabilities`:

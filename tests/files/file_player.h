@@ -34,7 +34,7 @@ protected:
         window = CreateWindow("FILESTEST", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 540, 365, 0,
                               LoadMenu(0, "MENU_MAIN"), 0, nullptr);
         ASSERT_NE(window, 0u);
-        mainWindow = window;
+        app().mainWindow = window;
         for (const char* name : {"Quberon", "FILEOPEN", "FILESAVE", "DIALOG_QUB_PEN"})
             headlessOnWindow(name, [this, name](HWND hwnd) { react(name, hwnd); });
         initGameState();
@@ -46,7 +46,7 @@ protected:
         headlessClearReactions();
         headlessClearScript();
         if (window) DestroyWindow(window);
-        mainWindow = 0;
+        app().mainWindow = 0;
         ScratchDir::TearDown();
     }
 

@@ -388,7 +388,7 @@ TEST_F(StrangeFiles, ASavedGameThePlayerChoseIsRefusedInOneMessage) {
     runTable("chosen.QUB", withCommonShapes(cases),
              [](const std::string& path) {
                  Messages messages;
-                 mainWindow = messages.window;
+                 app().mainWindow = messages.window;
                  initGameState();
                  OFSTRUCT record;
                  // Chosen in the file dialog: the bare name in the current directory.

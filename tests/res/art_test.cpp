@@ -352,14 +352,14 @@ TEST(ArtCoordinates, TheBarBoxesLieUnderTheBars) {
 // The platform layer loads the embedded pictures as the game does.
 TEST(ArtLoading, LoadBitmapGivesThePictureAtItsSize) {
     headlessReset();
-    HBITMAP floor = LoadBitmap(appInstance, "FLOOR_PICT");
+    HBITMAP floor = LoadBitmap(app().instance, "FLOOR_PICT");
     ASSERT_NE(floor, HBITMAP(0));
     BITMAP info{};
     ASSERT_NE(GetObject(floor, sizeof info, &info), 0);
     EXPECT_EQ(info.bmWidth, 530);
     EXPECT_EQ(info.bmHeight, 300);
     DeleteObject(floor);
-    HBITMAP memo = LoadBitmap(appInstance, MAKEINTRESOURCE(1606));
+    HBITMAP memo = LoadBitmap(app().instance, MAKEINTRESOURCE(1606));
     ASSERT_NE(memo, HBITMAP(0));
     DeleteObject(memo);
 }
@@ -452,14 +452,14 @@ TEST(ArtLoading, DamagedPicturesAreRefusedWithoutHarm) {
     for (int i = 0; i < 5; ++i) damaged[i] = {names[i], 0, damagedCopies[i].data(), damagedCopies[i].size()};
     registerBitmaps(damaged, 5);
     for (int i = 0; i < 5; ++i) {
-        HBITMAP h = LoadBitmap(appInstance, names[i]);
+        HBITMAP h = LoadBitmap(app().instance, names[i]);
         EXPECT_EQ(h, HBITMAP(0)) << names[i];
         if (h) DeleteObject(h);
     }
-    HBITMAP stillFine = LoadBitmap(appInstance, "BOX_PICT");
+    HBITMAP stillFine = LoadBitmap(app().instance, "BOX_PICT");
     EXPECT_NE(stillFine, HBITMAP(0));
     DeleteObject(stillFine);
-    EXPECT_EQ(LoadBitmap(appInstance, "NO_SUCH_PICTURE"), HBITMAP(0));
+    EXPECT_EQ(LoadBitmap(app().instance, "NO_SUCH_PICTURE"), HBITMAP(0));
 }
 
 }  // namespace

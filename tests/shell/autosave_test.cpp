@@ -185,7 +185,7 @@ TEST_F(Autosave, ARunLeftOutOfOrderOffersItsNewestAutosave) {
     closeStartupPicture();
     char title[64] = {};
     headlessCall([&] {
-        GetWindowText(mainWindow, title, sizeof title);
+        GetWindowText(app().mainWindow, title, sizeof title);
         EXPECT_STREQ(game.companyName, "Crashed Co");
         EXPECT_EQ(+game.year, year);  // read by value: the record's fields are packed
         EXPECT_EQ(+game.quarter, quarter);
@@ -245,7 +245,7 @@ TEST_F(Autosave, ThePlayersOwnSaveClearsTheMark) {
     headlessCall([] {
         OFSTRUCT record;
         char name[DIALOG_FILE_NAME_SIZE] = "mine.QUB";
-        EXPECT_EQ(saveGame(0, mainWindow, &record, name, 0), 1);
+        EXPECT_EQ(saveGame(0, app().mainWindow, &record, name, 0), 1);
     });
     headlessCall([this] { EXPECT_FALSE(markLeft()); });
     endOutOfOrder();

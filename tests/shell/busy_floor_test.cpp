@@ -37,7 +37,7 @@ void furnishBusyFloor() {
     game.isPublic = 1;
     game.sharePrice = 23.75f;
     std::strcpy(game.stockSymbol, "ACME");
-    InvalidateRect(mainWindow, nullptr, FALSE);
+    InvalidateRect(app().mainWindow, nullptr, FALSE);
 }
 
 TEST(LifeScreenshot, ABusyFloorWithTheTickerRunning) {
@@ -49,15 +49,15 @@ TEST(LifeScreenshot, ABusyFloorWithTheTickerRunning) {
     std::vector<Block> expectedWindows, shownWindows;
     headlessCall(furnishBusyFloor, 300);
     headlessCall([&] {
-        running = headlessCapture(mainWindow, true);
+        running = headlessCapture(app().mainWindow, true);
         for (int floor = 0; floor <= game.topFloor; ++floor)
             for (int w = 0; w < 4; ++w) {
                 expectedWindows.push_back(pictureBlock(scenePictureAt(windowScenes[floor][w].scene, windowScenes[floor][w].time), 28, 14));
                 shownWindows.push_back(screenBlock(running, floorRects[floor].left + 28 * w, floorRects[floor].top, 28, 14));
             }
-        InvalidateRect(mainWindow, nullptr, FALSE);
-        UpdateWindow(mainWindow);
-        repainted = headlessCapture(mainWindow, true);
+        InvalidateRect(app().mainWindow, nullptr, FALSE);
+        UpdateWindow(app().mainWindow);
+        repainted = headlessCapture(app().mainWindow, true);
     }, 6000);
     closeWithoutSaving();
     ASSERT_EQ(runProgram(), 0);

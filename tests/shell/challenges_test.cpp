@@ -95,7 +95,7 @@ TEST(Challenges, StartedFromExtrasWithTheYearFixed) {
     bool active = false;
     headlessCall([&] {
         active = challengeRun.active;
-        line = topStrip(headlessCapture(mainWindow, true));
+        line = topStrip(headlessCapture(app().mainWindow, true));
     }, 300);
     closeWithoutSaving(300);
     EXPECT_EQ(runProgram(), 0);

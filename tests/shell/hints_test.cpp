@@ -195,7 +195,7 @@ TEST(Hints, GoAtAKeyAClickOrAMoveAwayAndNeverWhileOff) {
     headlessMenuCommand(MAIN_TITLE, CMD_EXTRAS_HINTS);  // on again
     headlessCall([] {
         EXPECT_TRUE(HintsEnabled());
-        EXPECT_TRUE(GetMenuState(GetMenu(mainWindow), CMD_EXTRAS_HINTS, MF_BYCOMMAND) & MF_CHECKED);
+        EXPECT_TRUE(GetMenuState(GetMenu(app().mainWindow), CMD_EXTRAS_HINTS, MF_BYCOMMAND) & MF_CHECKED);
     });
     endProgram();
     ASSERT_EQ(seen.size(), 8u);

@@ -196,12 +196,12 @@ TEST(FastForward, HoldingTabInTheMainWindow) {
     HeadlessImage plain, marked;
     headlessCall([&] {
         quarterAtStart = game.quarter;
-        plain = headlessCapture(mainWindow, true);
+        plain = headlessCapture(app().mainWindow, true);
     }, 500);
     headlessKeyDown(MAIN_TITLE, VK_TAB);
     headlessCall([&] {
         fastStart = headlessNow();
-        marked = headlessCapture(mainWindow, true);
+        marked = headlessCapture(app().mainWindow, true);
         markShown = simRun().fastForwardHeld == 1;
     }, 200);
     headlessCall([&] { fastEnd = headlessNow(); }, 0);

@@ -97,7 +97,7 @@ TEST_F(LoadAutosave, OpensTheChosenOneAsAnUntitledCompany) {
         company.assign(game.companyName, strnlen(game.companyName, sizeof game.companyName));
         year = game.year;
         char text[80] = {};
-        GetWindowText(mainWindow, text, sizeof text);
+        GetWindowText(app().mainWindow, text, sizeof text);
         title = text;
     }, 300);
     closeWithoutSaving(300);

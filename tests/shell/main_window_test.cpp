@@ -30,7 +30,7 @@ protected:
         return runProgram();
     }
 
-    static HMENU menu() { return GetMenu(mainWindow); }
+    static HMENU menu() { return GetMenu(app().mainWindow); }
     static bool checked(UINT id) {
         return (GetMenuState(menu(), id, MF_BYCOMMAND) & MF_CHECKED) != 0;
     }
@@ -43,9 +43,9 @@ TEST_F(MainWindow, CreationSetsUpTheWindow) {
     bool publicGrey = false, fastChecked = false, slowChecked = true;
     int16_t speed = -1;
     const int result = withMainWindow([&] {
-        GetWindowText(mainWindow, title, sizeof title);
-        GetClassName(mainWindow, className, sizeof className);
-        GetClientRect(mainWindow, &client);
+        GetWindowText(app().mainWindow, title, sizeof title);
+        GetClassName(app().mainWindow, className, sizeof className);
+        GetClientRect(app().mainWindow, &client);
         publicGrey = grey(402);
         fastChecked = checked(504);
         slowChecked = checked(502);
@@ -62,7 +62,7 @@ TEST_F(MainWindow, CreationSetsUpTheWindow) {
     EXPECT_EQ(speed, 1);
     EXPECT_EQ(selectedTool, TOOL_MANAGER);
     EXPECT_NE(toolCursor, 0u);
-    EXPECT_EQ(appInstance, 1u);  // the instance WinMain was given
+    EXPECT_EQ(app().instance, 1u);  // the instance WinMain was given
 }
 
 // The bar as the player meets it: seven popups, their commands in order, separators (0) between.
@@ -205,8 +205,8 @@ TEST_F(MainWindow, BankruptcyNoticeEndsTheProgram) {
     EXPECT_TRUE(bankruptShown);
     EXPECT_EQ(nameFont, 0u);
     EXPECT_EQ(simRun().bankruptPending, 0);
-    ASSERT_TRUE(IsWindow(mainWindow));
-    DestroyWindow(mainWindow);
+    ASSERT_TRUE(IsWindow(app().mainWindow));
+    DestroyWindow(app().mainWindow);
     EXPECT_EQ(nameFont, 0u);
 }
 
@@ -238,7 +238,7 @@ TEST_F(MainWindow, ClosingTheWindowAsksTheSaveQuestionFirst) {
     EXPECT_TRUE(planStillOpen);
     EXPECT_EQ(afterDialogCancel, inDialog);
     EXPECT_EQ(nameFont, 0u);
-    EXPECT_FALSE(IsWindow(mainWindow));
+    EXPECT_FALSE(IsWindow(app().mainWindow));
 }
 
 // "&Quit" asks the save question: Cancel goes on with the heartbeat, No ends the program.
@@ -256,8 +256,8 @@ TEST_F(MainWindow, QuitAsksFirst) {
     EXPECT_EQ(questions, 2);
     EXPECT_GE(later, afterCancel + 8);
     EXPECT_EQ(nameFont, 0u);
-    ASSERT_TRUE(IsWindow(mainWindow));  // the quit route leaves the window to the platform
-    DestroyWindow(mainWindow);
+    ASSERT_TRUE(IsWindow(app().mainWindow));  // the quit route leaves the window to the platform
+    DestroyWindow(app().mainWindow);
     EXPECT_EQ(nameFont, 0u);
 }
 
@@ -364,8 +364,8 @@ TEST_F(MainWindow, SetupFromTheMenuRenamesTheCompany) {
     EXPECT_EQ(int32_t{game.year}, 1929);
     ASSERT_EQ(owners.size(), 3u);  // at start-up without an owner, then twice from the menu
     EXPECT_EQ(owners[0], 0u);
-    EXPECT_EQ(owners[1], mainWindow);
-    EXPECT_EQ(owners[2], mainWindow);
+    EXPECT_EQ(owners[1], app().mainWindow);
+    EXPECT_EQ(owners[2], app().mainWindow);
 }
 
 }  // namespace

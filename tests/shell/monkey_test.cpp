@@ -221,7 +221,7 @@ private:
             for (int n = below(12) + 1; n > 0; --n) text += LETTERS[below((int)sizeof LETTERS - 1)];
             headlessType("", text, delay);
             what << "type \"" << text << "\"";
-        } else if (GetActiveWindow() == mainWindow && mainWindow != 0) {
+        } else if (GetActiveWindow() == app().mainWindow && app().mainWindow != 0) {
             // Saves and opens come more often than the rest of the menu.
             UINT id = below(3) == 0 ? (UINT)(below(2) ? 104 : below(2) ? 105 : 102) : menuIds[(size_t)below((int)menuIds.size())];
             headlessMenuCommand("", id, delay);

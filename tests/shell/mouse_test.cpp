@@ -82,12 +82,12 @@ TEST_F(MouseTest, FloorUpOnTheTopFloorDoesNothing) {
 
 TEST_F(MouseTest, ToolClickSetsTheToolCursor) {
     click(10, 50);
-    EXPECT_EQ(toolCursor, LoadCursor(appInstance, MAKEINTRESOURCE(134)));
+    EXPECT_EQ(toolCursor, LoadCursor(app().instance, MAKEINTRESOURCE(134)));
     click(30, 50);
-    EXPECT_EQ(toolCursor, LoadCursor(appInstance, MAKEINTRESOURCE(4)));
+    EXPECT_EQ(toolCursor, LoadCursor(app().instance, MAKEINTRESOURCE(4)));
     click(20, 150);
     EXPECT_EQ(selectedTool, TOOL_ASSEMBLER);
-    EXPECT_EQ(toolCursor, LoadCursor(appInstance, MAKEINTRESOURCE(3)));
+    EXPECT_EQ(toolCursor, LoadCursor(app().instance, MAKEINTRESOURCE(3)));
 }
 
 // On the burning floor a click sprays: burning quarters are doused, then fierce ones calm down to
@@ -112,7 +112,7 @@ TEST_F(MouseTest, SprayOnTheBurningFloor) {
         click(officeSlotRects[6].left + 10, officeSlotRects[6].top + 10);
         for (int q = 0; q < 4; ++q) EXPECT_EQ(+game.fireSlots[6][q], c.after[q]) << q;
         EXPECT_EQ(countWave("spray.wav"), 1);
-        EXPECT_EQ(headlessCurrentCursor(), LoadCursor(appInstance, MAKEINTRESOURCE(2)));
+        EXPECT_EQ(headlessCurrentCursor(), LoadCursor(app().instance, MAKEINTRESOURCE(2)));
     }
     EXPECT_EQ(+game.offices[2][6].furnishing, 1) << "the office stays: no tool is applied";
     EXPECT_EQ(+game.staffCount[KIND_SELLER], 1.0f);
@@ -146,9 +146,9 @@ TEST_F(MouseTest, DamagedRecordIsClickedSafely) {
 
 TEST_F(MouseTest, CursorOfEachArea) {
     HCURSOR arrow = LoadCursor(0, IDC_ARROW);
-    HCURSOR hand = LoadCursor(appInstance, MAKEINTRESOURCE(133));
-    HCURSOR extinguisher = LoadCursor(appInstance, MAKEINTRESOURCE(1));
-    toolCursor = LoadCursor(appInstance, MAKEINTRESOURCE(3));
+    HCURSOR hand = LoadCursor(app().instance, MAKEINTRESOURCE(133));
+    HCURSOR extinguisher = LoadCursor(app().instance, MAKEINTRESOURCE(1));
+    toolCursor = LoadCursor(app().instance, MAKEINTRESOURCE(3));
     struct Case {
         int x, y;
         int16_t fireFloor;

@@ -27,7 +27,7 @@ void clickAt(const RECT& r, DWORD delayMs = 0) {
     headlessClick(MAIN_TITLE, p.x, p.y, delayMs);
 }
 
-bool checked(UINT id) { return (GetMenuState(GetMenu(mainWindow), id, MF_BYCOMMAND) & MF_CHECKED) != 0; }
+bool checked(UINT id) { return (GetMenuState(GetMenu(app().mainWindow), id, MF_BYCOMMAND) & MF_CHECKED) != 0; }
 
 // The Speed items that wear the check mark.
 std::vector<UINT> speedMarks() {
@@ -189,9 +189,9 @@ TEST_F(NewPlayer, TheSupplyAndDemandGaugeMovesWithTheCompany) {
     headlessCall([&] {
         stock = stockGauge;
         orders = ordersGauge;
-        InvalidateRect(mainWindow, nullptr, FALSE);
-        UpdateWindow(mainWindow);
-        shot = headlessCapture(mainWindow, true);
+        InvalidateRect(app().mainWindow, nullptr, FALSE);
+        UpdateWindow(app().mainWindow);
+        shot = headlessCapture(app().mainWindow, true);
         picture = testsupport::drawnPictureIndices(floorPicture, 530, 300);
     }, 16000);
     closeWithoutSaving();

@@ -28,7 +28,7 @@ struct Pictures {
 
     // The whole main window, menu bar and frame included, `delayMs` from now.
     void mainWindowLater(const std::string& picture, DWORD delayMs) {
-        headlessCall([this, picture] { taken[picture] = headlessCapture(mainWindow, false); }, delayMs);
+        headlessCall([this, picture] { taken[picture] = headlessCapture(app().mainWindow, false); }, delayMs);
     }
 
     void expectAll(size_t count) {
@@ -57,7 +57,7 @@ void openEditedCompany(const std::string& name, std::function<void(GameState&)> 
 }
 
 void endProgram() {
-    headlessCall([] { DestroyWindow(mainWindow); });
+    headlessCall([] { DestroyWindow(app().mainWindow); });
     EXPECT_EQ(runProgram(), 0);
 }
 
@@ -91,8 +91,8 @@ TEST(Pictures, StartupSetupPlansAndMenus) {
     for (char menu : {'F', 'P', 'A', 'E', 'S', 'X'}) {
         headlessKey(MAIN_TITLE, UINT(menu), HEADLESS_ALT, 300);
         headlessCall([&pictures, menu] {
-            ASSERT_EQ(menuOpenWindow(), mainWindow) << menu;
-            pictures.taken[std::string("menu_") + menu] = headlessCapture(mainWindow, false);
+            ASSERT_EQ(menuOpenWindow(), app().mainWindow) << menu;
+            pictures.taken[std::string("menu_") + menu] = headlessCapture(app().mainWindow, false);
             closeMenus();
         }, 200);
     }

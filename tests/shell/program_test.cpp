@@ -51,7 +51,7 @@ TEST(ProgramTest, OfficesOnTwoFloorsOfASixFloorTower) {
     HeadlessImage window;
     int16_t floorShown = -1;
     headlessCall([&] {
-        window = headlessCapture(mainWindow, false);
+        window = headlessCapture(app().mainWindow, false);
         floorShown = game.currentFloor;
     }, 200);
     headlessCloseWindow(MAIN);

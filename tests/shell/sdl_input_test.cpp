@@ -98,7 +98,7 @@ void pushKey(SDL_Keycode key, bool down, Uint16 mod = KMOD_NONE, bool repeat = f
 // A client point of the main window on the screen.
 POINT onMain(int x, int y) {
     POINT p{int16_t(x), int16_t(y)};
-    ClientToScreen(mainWindow, &p);
+    ClientToScreen(app().mainWindow, &p);
     return p;
 }
 POINT centreOf(const RECT& r) { return POINT{int16_t((r.left + r.right) / 2), int16_t((r.top + r.bottom) / 2)}; }
@@ -169,11 +169,11 @@ protected:
         until([] { return open("DIALOG_SETUP"); });
         pause(100);
         tapKey(SDLK_RETURN);
-        until([] { return mainWindow != 0 && IsWindowVisible(mainWindow) && IsWindowEnabled(mainWindow); });
+        until([] { return app().mainWindow != 0 && IsWindowVisible(app().mainWindow) && IsWindowEnabled(app().mainWindow); });
         // No random event comes in between, and no quarter ends unasked within a test's time.
         act([] {
-            PostMessage(mainWindow, WM_COMMAND, CMD_EVENT_NO_EVENTS, 0);
-            PostMessage(mainWindow, WM_COMMAND, CMD_SPEED_FAST, 0);
+            PostMessage(app().mainWindow, WM_COMMAND, CMD_EVENT_NO_EVENTS, 0);
+            PostMessage(app().mainWindow, WM_COMMAND, CMD_SPEED_FAST, 0);
         });
         pause(200);
     }
@@ -183,7 +183,7 @@ protected:
     }
     // Runs the program through the script; the last step ends it from the main loop.
     static int run() {
-        until([] { return IsWindowEnabled(mainWindow) && menuOpenWindow() == 0; });
+        until([] { return IsWindowEnabled(app().mainWindow) && menuOpenWindow() == 0; });
         act([] { PostQuitMessage(0); });
         SetTimer(0, 0, 10, scriptTick);
         return runProgram();
@@ -300,7 +300,7 @@ TEST_F(SdlProgram, EveryWayOfLeavingAMenuLeavesTheClockRunning) {
     auto title = [](int position) {
         return [position] {
             RECT r;
-            getMenuBarItemRect(mainWindow, position, &r);
+            getMenuBarItemRect(app().mainWindow, position, &r);
             return onMain(centreOf(r).x, centreOf(r).y);
         };
     };
@@ -430,7 +430,7 @@ TEST_F(SdlProgram, EveryWayOfLeavingAMenuLeavesTheClockRunning) {
                     pushButton(p, false);
                     return false;
                 }
-            return stepElapsed() > 700 && IsWindowEnabled(mainWindow);
+            return stepElapsed() > 700 && IsWindowEnabled(app().mainWindow);
         });
         act([offices] { *offices = officesPlaced(); });
         click([] {
@@ -441,7 +441,7 @@ TEST_F(SdlProgram, EveryWayOfLeavingAMenuLeavesTheClockRunning) {
         });
         pause(300);
         act([&outcomes, i, offices] { outcomes[i].placed = officesPlaced() - *offices; });
-        until([] { return IsWindowEnabled(mainWindow) && menuOpenWindow() == 0; });
+        until([] { return IsWindowEnabled(app().mainWindow) && menuOpenWindow() == 0; });
         pause(100);
     }
     EXPECT_EQ(run(), 0);
@@ -500,20 +500,20 @@ TEST_F(SdlProgram, TabHeldThroughADialogRunsFastAgain) {
     pause(300);
     act([&heldAfter] { heldAfter = simRun().fastForwardHeld == 1; });
     // Paused, the mark is not drawn although Tab is held.
-    act([] { PostMessage(mainWindow, WM_COMMAND, CMD_SPEED_PAUSE, 0); });
+    act([] { PostMessage(app().mainWindow, WM_COMMAND, CMD_SPEED_PAUSE, 0); });
     pause(300);
     act([&markWhilePaused] {
         // Neither above the date nor in the gap before "QTR", where it once stood.
-        HDC dc = GetDC(mainWindow);
+        HDC dc = GetDC(app().mainWindow);
         int dark = 0;
         for (const RECT& area : {FAST_FORWARD_MARK_AREA, RECT{107, 28, 111, 35}})
             for (int y = area.top; y < area.bottom; ++y)
                 for (int x = area.left; x < area.right; ++x) dark += GetPixel(dc, x, y) == RGB(0, 0, 0);
-        ReleaseDC(mainWindow, dc);
+        ReleaseDC(app().mainWindow, dc);
         markWhilePaused = dark > 0;
     });
     act([] {
-        PostMessage(mainWindow, WM_COMMAND, CMD_SPEED_SLOW, 0);
+        PostMessage(app().mainWindow, WM_COMMAND, CMD_SPEED_SLOW, 0);
         pushKey(SDLK_TAB, false);
     });
     pause(200);

@@ -102,5 +102,5 @@ inline bool openSavedGame(const std::string& path, const uint8_t bytes[SAVE_FILE
     OFSTRUCT record{};
     char name[DIALOG_FILE_NAME_SIZE] = {};
     std::snprintf(name, sizeof name, "%s", path.c_str());
-    return loadGame(appInstance, mainWindow, &record, name, 0) == 1;
+    return loadGame(app().instance, app().mainWindow, &record, name, 0) == 1;
 }

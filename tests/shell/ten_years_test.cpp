@@ -70,7 +70,7 @@ TEST_P(TenYears, AtEachSpeedTheBooksBalanceEveryYear) {
     // ends the program.
     std::function<void()> watch = [&] {
         if (game.year < 1911 || headlessFindWindow("DIALOG_FINANCE") != 0) return headlessCall(watch, 1000);
-        DestroyWindow(mainWindow);
+        DestroyWindow(app().mainWindow);
     };
     headlessCall(watch);
     ASSERT_EQ(runProgram(), 0);

@@ -48,18 +48,18 @@ TEST(Uncovering, BombedOfficesSurviveAMenuAndADialogOverThem) {
     headlessCall([&] {
         for (int s = 0; s < 16; ++s)
             if (furnished[s] && game.offices[game.currentFloor][s].furnishing == 0) bombed.push_back(s);
-        before = headlessCapture(mainWindow, true);
+        before = headlessCapture(app().mainWindow, true);
     }, 1000);
     bool menuWasOpen = false, dialogWasOpen = false;
     headlessKey(MAIN_TITLE, 'F', HEADLESS_ALT, 500);  // after the attack's headline has come and gone
-    headlessCall([&] { menuWasOpen = menuOpenWindow() == mainWindow; }, 100);
+    headlessCall([&] { menuWasOpen = menuOpenWindow() == app().mainWindow; }, 100);
     headlessKey("", VK_ESCAPE);
     headlessKey("", VK_ESCAPE);
     headlessMenuCommand(MAIN_TITLE, 105, 100);  // "Save As ..."
     headlessCall([&] { dialogWasOpen = headlessFindWindow("FILESAVE") != 0; }, 100);
     headlessKey("FILESAVE", VK_ESCAPE);
     headlessCall([&] {
-        after = headlessCapture(mainWindow, true);
+        after = headlessCapture(app().mainWindow, true);
         screen = headlessCaptureScreen();
     }, 300);
     closeWithoutSaving();

@@ -62,10 +62,10 @@ inline HWND openMainWindow(const char* className, WNDPROC_FN procedure, int heig
     wc.lpszClassName = className;
     RegisterClass(&wc);
     HWND window = CreateWindow(className, "Quberon", WS_OVERLAPPED, 0, 0, 540, height, 0, 0, 0, nullptr);
-    mainWindow = window;
-    appInstance = 0;
+    app().mainWindow = window;
+    app().instance = 0;
     layOutMainWindow();
-    loadPictures(appInstance);
+    loadPictures(app().instance);
     ShowWindow(window, SW_SHOW);
     if (paintNow) UpdateWindow(window);
     headlessClearSoundLog();
@@ -75,7 +75,7 @@ inline HWND openMainWindow(const char* className, WNDPROC_FN procedure, int heig
 inline void closeMainWindow(HWND window) {
     freePictures();
     if (window != 0) DestroyWindow(window);
-    mainWindow = 0;
+    app().mainWindow = 0;
 }
 
 // Invalidates the whole client area and paints it at once.

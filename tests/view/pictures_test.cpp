@@ -72,7 +72,7 @@ protected:
         headlessReset();
         freePictures();
         lowMemory = 0;
-        appInstance = 0;
+        app().instance = 0;
     }
     void TearDown() override {
         freePictures();

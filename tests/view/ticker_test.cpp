@@ -288,11 +288,11 @@ namespace {
 // The first frames after going public show the blanks and tabs the line starts with as empty
 // paper: no character without a glyph is drawn as a box.
 TEST_F(TickerTest, TheFirstFramesShowNoBoxes) {
-    HDC dc = GetDC(mainWindow);
+    HDC dc = GetDC(app().mainWindow);
     SelectObject(dc, GetStockObject(SYSTEM_FONT));
     SIZE blank{};
     GetTextExtentPoint(dc, "           ", 11, &blank);  // the blanks and tabs left after two ticks
-    ReleaseDC(mainWindow, dc);
+    ReleaseDC(app().mainWindow, dc);
     ASSERT_GT(blank.cx, 40);
     for (int tick = 1; tick <= 2; ++tick) {
         SCOPED_TRACE(tick);

@@ -302,7 +302,7 @@ TEST_F(ZoomTest, AnEmptySlotOpensNothing) {
 TEST_F(ZoomTest, LowMemoryLoadsTheFramesOfTheKindShownAndFreesThemAfter) {
     freePictures();
     lowMemory = 1;
-    loadPictures(appInstance);
+    loadPictures(app().instance);
     officeInView(KIND_SHIPPER);
     game.offices[0][6] = {1, KIND_SELLER, 0, 1};  // an embezzling seller
     ASSERT_EQ(zoomPictures[ZOOM_SHIPPER][1], HBITMAP(0));

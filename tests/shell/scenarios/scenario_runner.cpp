@@ -82,7 +82,7 @@ Scenario parse(int argc, char** argv) {
 
 std::string mainTitle() {
     char title[128] = {};
-    GetWindowText(mainWindow, title, sizeof title);
+    GetWindowText(app().mainWindow, title, sizeof title);
     return title;
 }
 
@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
         if (!commands.empty() && commands.begin()->first < next) next = commands.begin()->first;
         if (ticksRun >= s.ticks) {
             encodeGameState(game, endRecord);
-            DestroyWindow(mainWindow);  // ends the program as its destruction does
+            DestroyWindow(app().mainWindow);  // ends the program as its destruction does
             return;
         }
         headlessCall(step, DWORD(next > ticksRun ? (next - ticksRun) * HEARTBEAT_MS - HEARTBEAT_MS / 2 : 0));
@@ -169,9 +169,9 @@ int main(int argc, char** argv) {
     if (!s.year.empty()) retype("DIALOG_SETUP", SETUP_YEAR, s.year);
     headlessKey("DIALOG_SETUP", VK_RETURN);
     headlessCall([&] {
-        started = mainWindow != 0 && (s.edits.empty() || loadStartRecord(s));
+        started = app().mainWindow != 0 && (s.edits.empty() || loadStartRecord(s));
         if (!started) {
-            DestroyWindow(mainWindow);
+            DestroyWindow(app().mainWindow);
             return;
         }
         seedRandom(s.seed);
