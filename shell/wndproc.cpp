@@ -261,6 +261,7 @@ void afterClosedQuarter(HWND window) {
     quartersAutosaved = simRun().quartersClosed;
     checkClosedQuarter();
     autosaveNow(window);
+    tellFailedRecording(window);
 }
 
 // A line for a watching script at each quarter's end: the quarter that now runs.
