@@ -16,17 +16,27 @@ work=$(mktemp -d)
 source "$source_dir/tests/e2e/lib.bash"
 require_tools Xvfb xdotool weston
 
-ticks_per_second=$(getconf CLK_TCK)
 weston_pid=""
 answerer=""
 trap '[ -n "$answerer" ] && kill "$answerer" 2>/dev/null; [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null; cleanup' EXIT
 
+# Percent of one core the game used over the next $1 seconds, to two decimals: the run time of
+# each of its threads in nanoseconds (schedstat), summed; a thread that started in the span counts
+# whole, one that ended in it is missed (the clock-tick counters of /proc/PID/stat are too coarse
+# for shares of a tenth of a per cent: one tick in a minute is 0.017 %).
+runtimes() {
+    local t
+    for t in /proc/"$game_pid"/task/*; do
+        [ -r "$t/schedstat" ] && echo "${t##*/} $(cut -d' ' -f1 "$t/schedstat")"
+    done
+}
 cpu_over() {
     local before after
-    before=$(awk '{ print $14 + $15 }' "/proc/$game_pid/stat")
+    before=$(runtimes)
     sleep "$1"
-    after=$(awk '{ print $14 + $15 }' "/proc/$game_pid/stat")
-    awk -v t=$((after - before)) -v s="$1" -v hz="$ticks_per_second" 'BEGIN { printf "%.2f", 100 * t / (s * hz) }'
+    after=$(runtimes)
+    awk -v s="$1" 'NR == FNR { start[$1] = $2; next } { used += $2 - ($1 in start ? start[$1] : 0) }
+        END { printf "%.3f", 100 * used / (s * 1e9) }' <(echo "$before") <(echo "$after")
 }
 
 speed() {
