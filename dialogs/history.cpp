@@ -1,7 +1,8 @@
 // The History window and its charts. A chart is a few coloured lines over a white plot with a
 // light grey grid: money in thousands as the statements show it, staff as whole numbers, the
-// economy in percent; the Dow Jones runs behind every company chart in grey, scaled to the plot,
-// so the player sees the company against the century.
+// economy in percent; the Dow Jones runs behind every company chart in grey, on an axis of its
+// own at the right, so the player sees the company against the century. A line that would hide
+// under another one drawn before it is drawn dashed and one pixel above it.
 #include "dialogs/history.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ struct ChartLayout {
     ValueStyle style;
     Series series[4];
     int seriesCount;
-    bool withDjia;  // the Dow Jones behind the company's lines, scaled to the plot
+    bool withDjia;  // the Dow Jones behind the company's lines, on its own axis at the right
 };
 
 constexpr COLORREF BLUE = RGB(0, 0, 255);
@@ -45,11 +46,9 @@ constexpr COLORREF WHITE = RGB(255, 255, 255);
 const ChartLayout CHARTS[] = {
     {"Company value and cash, $ thousands", ValueStyle::THOUSANDS,
      {{HISTORY_COMPANY_VALUE, "Value", BLUE}, {HISTORY_CASH, "Cash", GREEN}}, 2, true},
-    {"Sales and profit this year, $ thousands", ValueStyle::THOUSANDS,
-     {{HISTORY_SALES, "Sales", BLUE},
-      {HISTORY_GROSS_PROFIT, "Gross", GREEN},
-      {HISTORY_NET_PROFIT, "Net", RED}},
-     3, true},
+    {"Sales and profit each quarter, $ thousands", ValueStyle::THOUSANDS,
+     {{HISTORY_QUARTER_SALES, "Sales", BLUE}, {HISTORY_QUARTER_PROFIT, "Profit", RED}},
+     2, true},
     {"Staff", ValueStyle::WHOLE,
      {{HISTORY_MANAGERS, "Managers", BLUE},
       {HISTORY_SELLERS, "Sellers", GREEN},
@@ -151,8 +150,9 @@ void drawValueAxis(HDC dc, const Plot& plot, ValueStyle style, double step) {
     DeleteObject(grid);
 }
 
-// Years under the axis at a step that keeps the labels apart.
-void drawYearAxis(HDC dc, const Plot& plot, const std::vector<HistoryRow>& rows) {
+// Years under the axis at a step that keeps the labels apart; a label at either end of the
+// axis stays whole inside `area`.
+void drawYearAxis(HDC dc, const Plot& plot, const std::vector<HistoryRow>& rows, const RECT& area) {
     size_t years = (plot.last - plot.first + 3) / 4;
     int width = plot.box.right - plot.box.left;
     int step = 100;
@@ -175,16 +175,18 @@ void drawYearAxis(HDC dc, const Plot& plot, const std::vector<HistoryRow>& rows)
         int x = plot.x(row);
         line(dc, x, plot.box.bottom, x, plot.box.bottom + 3);
         std::snprintf(label, sizeof label, "%d", year);
-        text(dc, x, plot.box.bottom + 1, label, TA_CENTER | TA_TOP);
+        int half = (LOWORD(GetTextExtent(dc, label, int(std::strlen(label)))) + 1) / 2;
+        int centre = std::clamp(x, int(area.left) + half, int(area.right) - half);
+        text(dc, centre, plot.box.bottom + 1, label, TA_CENTER | TA_TOP);
     }
 }
 
 void drawLine(HDC dc, const Plot& plot, const std::vector<HistoryRow>& rows, int column,
-              COLORREF colour, double scale, double offset, int style) {
+              COLORREF colour, double scale, double offset, int style, int raised = 0) {
     HPEN pen = CreatePen(style, 1, colour);
     HGDIOBJ old = SelectObject(dc, pen);
     for (size_t row = plot.first; row < plot.last; ++row) {
-        int x = plot.x(row), y = plot.y(rows[row][column] * scale + offset);
+        int x = plot.x(row), y = plot.y(rows[row][column] * scale + offset) - raised;
         if (row == plot.first) {
             MoveTo(dc, x, y);
             SetPixel(dc, x, y, colour);
@@ -268,15 +270,54 @@ bool everPublic(const Plot& plot, const std::vector<HistoryRow>& rows) {
     return false;
 }
 
-void drawDjiaBehind(HDC dc, const Plot& plot, const std::vector<HistoryRow>& rows, int& legendX,
-                    int legendY) {
-    double djiaHigh = 0;
+// The Dow Jones's own range, from 0 to whole steps above its highest point.
+struct DjiaAxis {
+    double high = 0, step = 1;
+};
+
+DjiaAxis fitDjia(const Plot& plot, const std::vector<HistoryRow>& rows) {
+    DjiaAxis axis;
     for (size_t row = plot.first; row < plot.last; ++row)
-        djiaHigh = std::max(djiaHigh, double(rows[row][HISTORY_DJIA]));
-    if (djiaHigh <= 0) return;
-    double scale = (plot.high - plot.low) / djiaHigh;
+        axis.high = std::max(axis.high, double(rows[row][HISTORY_DJIA]));
+    if (axis.high <= 0) return axis;
+    axis.step = niceStep(axis.high, 5);
+    axis.high = std::ceil(axis.high / axis.step) * axis.step;
+    return axis;
+}
+
+int djiaLabelWidth(HDC dc, const DjiaAxis& axis) {
+    char label[THOUSANDS_TEXT_SIZE];
+    valueText(axis.high, ValueStyle::WHOLE, label, sizeof label);
+    return LOWORD(GetTextExtent(dc, label, int(std::strlen(label)))) + 6;
+}
+
+// The Dow Jones in grey behind the company's lines, its points marked on the right of the plot.
+void drawDjiaBehind(HDC dc, const Plot& plot, const std::vector<HistoryRow>& rows, const DjiaAxis& axis,
+                    int& legendX, int legendY) {
+    if (axis.high <= 0) return;
+    double scale = (plot.high - plot.low) / axis.high;
+    SetTextColor(dc, GREY);
+    char label[THOUSANDS_TEXT_SIZE];
+    HPEN pen = CreatePen(PS_SOLID, 1, GREY);
+    HGDIOBJ old = SelectObject(dc, pen);
+    for (double v = 0; v <= axis.high + axis.step / 1000; v += axis.step) {
+        int y = plot.y(plot.low + v * scale);
+        line(dc, plot.box.right, y, plot.box.right + 3, y);
+        valueText(v, ValueStyle::WHOLE, label, sizeof label);
+        text(dc, plot.box.right + 4, std::min(y - 6, plot.box.bottom - 12), label, TA_LEFT | TA_TOP);
+    }
+    SelectObject(dc, old);
+    DeleteObject(pen);
+    SetTextColor(dc, BLACK);
     drawLine(dc, plot, rows, HISTORY_DJIA, GREY, scale, plot.low, PS_DOT);
-    drawLegendEntry(dc, legendX, legendY, "Dow Jones", GREY);
+    drawLegendEntry(dc, legendX, legendY, "Dow Jones (right)", GREY);
+}
+
+// Whether the line of `column` would lie on the line of `under` at every point shown.
+bool hiddenUnder(const Plot& plot, const std::vector<HistoryRow>& rows, int column, int under) {
+    for (size_t row = plot.first; row < plot.last; ++row)
+        if (plot.y(rows[row][column]) != plot.y(rows[row][under])) return false;
+    return true;
 }
 
 }  // namespace
@@ -293,7 +334,10 @@ void drawHistoryChart(HDC dc, const RECT& area, const std::vector<HistoryRow>& r
     plot.last = rows.size();
     double step = fitValues(plot, layout, rows);
     int labels = valueLabelWidth(dc, plot, layout.style, step);
-    plot.box = rectOf(area.left + labels, area.top + TITLE_HEIGHT, area.right - 4,
+    DjiaAxis djia;
+    if (layout.withDjia) djia = fitDjia(plot, rows);
+    int right = djia.high > 0 ? djiaLabelWidth(dc, djia) : 4;
+    plot.box = rectOf(area.left + labels, area.top + TITLE_HEIGHT, area.right - right,
                       area.bottom - LEGEND_HEIGHT - YEAR_LABEL_HEIGHT);
     text(dc, plot.box.left, area.top, layout.title, TA_LEFT | TA_TOP);
     drawPlotFrame(dc, plot.box);
@@ -302,13 +346,22 @@ void drawHistoryChart(HDC dc, const RECT& area, const std::vector<HistoryRow>& r
         return drawMessage(dc, plot.box, "The company has not gone public.");
 
     drawValueAxis(dc, plot, layout.style, step);
-    drawYearAxis(dc, plot, rows);
+    drawYearAxis(dc, plot, rows, area);
     int legendX = area.left + 4;
     int legendY = area.bottom - LEGEND_HEIGHT + 1;
-    if (layout.withDjia) drawDjiaBehind(dc, plot, rows, legendX, legendY);
+    if (layout.withDjia) drawDjiaBehind(dc, plot, rows, djia, legendX, legendY);
     for (int s = 0; s < layout.seriesCount; ++s) {
         const Series& series = layout.series[s];
-        drawLine(dc, plot, rows, series.column, series.colour, 1, 0, PS_SOLID);
+        // One pixel off for each line it would hide under; below them where the plot's top is near.
+        int raised = 0;
+        for (int before = 0; before < s; ++before)
+            if (hiddenUnder(plot, rows, series.column, layout.series[before].column)) ++raised;
+        for (size_t row = plot.first; raised > 0 && row < plot.last; ++row)
+            if (plot.y(rows[row][series.column]) - raised < plot.box.top) {
+                raised = -raised;
+                break;
+            }
+        drawLine(dc, plot, rows, series.column, series.colour, 1, 0, raised ? PS_DASH : PS_SOLID, raised);
         drawLegendEntry(dc, legendX, legendY, series.label, series.colour);
     }
     if (chart == HistoryChart::VALUE_AND_CASH && drawEventMarks(dc, plot, rows.size()))
@@ -357,6 +410,41 @@ HFONT makeChartFont() {
     return CreateFontIndirect(&font);
 }
 
+}  // namespace
+
+bool renderHistoryChart(const std::vector<HistoryRow>& rows, HistoryChart chart, HistorySpan span,
+                        int width, int height, std::vector<uint32_t>& pixels) {
+    HDC dc = CreateCompatibleDC(0);
+    if (!dc) return false;
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+    if (!bitmap) {
+        DeleteDC(dc);
+        return false;
+    }
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    HFONT font = makeChartFont();
+    HGDIOBJ oldFont = font ? SelectObject(dc, font) : 0;
+    RECT all = rectOf(0, 0, width, height);
+    fill(dc, all, LIGHT_GREY);
+    drawHistoryChart(dc, rectOf(4, 4, width - 4, height - 4), rows, chart, span);
+    SelectClipRgn(dc, 0);
+    pixels.assign(size_t(width) * size_t(height), 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            COLORREF c = GetPixel(dc, x, y);
+            pixels[size_t(y) * size_t(width) + size_t(x)] =
+                uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c);
+        }
+    if (oldFont) SelectObject(dc, oldFont);
+    if (font) DeleteObject(font);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return true;
+}
+
+namespace {
+
 void endHistory(HWND dialog) {
     if (chartFont) DeleteObject(chartFont);
     chartFont = 0;
@@ -384,6 +472,8 @@ BOOL HISTORYPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
             showChoices(dialog);
         } else if (id == HISTORY_EXPORT) {
             dialogHost().exportHistory(dialog);
+        } else if (id == HISTORY_SAVE_PICTURE) {
+            dialogHost().saveHistoryPicture(dialog, int(shownChart), int(shownSpan));
         } else if (id == IDOK || id == IDCANCEL) {
             endHistory(dialog);
         }

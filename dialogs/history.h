@@ -2,6 +2,7 @@
 // with the economy of the century on the same time axis.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/types.h"
@@ -17,3 +18,7 @@ void drawHistoryChart(HDC dc, const RECT& area, const std::vector<HistoryRow>& r
 
 // The procedure of "DIALOG_HISTORY"; Close, Escape and Enter end it.
 BOOL HISTORYPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The chart drawn alone on the dialog's grey, `width` by `height` pixels, into `pixels` (one
+// 0x00RRGGBB value a pixel, rows from the top). False when no picture can be made.
+bool renderHistoryChart(const std::vector<HistoryRow>& rows, HistoryChart chart, HistorySpan span,
+                        int width, int height, std::vector<uint32_t>& pixels);

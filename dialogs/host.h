@@ -12,6 +12,9 @@ public:
     virtual void releaseProgram() {}
     // The History window's Export button: the history exported, with `owner` over what it opens.
     virtual void exportHistory(HWND owner) { (void)owner; }
+    // Its Save Picture button: the chart shown (a HistoryChart and a HistorySpan) written as a
+    // picture.
+    virtual void saveHistoryPicture(HWND owner, int chart, int span) { (void)owner, (void)chart, (void)span; }
 };
 
 // Installs the host (nullptr: none) and returns the one it replaces; it must outlive its

@@ -31,17 +31,11 @@ const char* const QUARTERS[4] = {"1st", "2nd", "3rd", "4th"};
 std::vector<AutosaveListing> shown;  // what the open dialog lists
 int chosen = -1;
 
-// The ring's files, newest first.
+// The autosaves' files, newest first by the sequence numbers the files carry (never by their
+// times, which a clock set back makes lie).
 std::vector<std::string> ringPathsNewestFirst() {
-    std::vector<std::pair<int64_t, std::string>> found;
-    for (int slot = 0; slot < AUTOSAVE_RING; ++slot) {
-        std::string path = autosavePath(slot);
-        int64_t written = fileModifiedTime(path);
-        if (written >= 0) found.emplace_back(written, path);
-    }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<std::string> paths;
-    for (const auto& f : found) paths.push_back(f.second);
+    for (const AutosaveEntry& entry : listAutosaves()) paths.push_back(entry.path);
     return paths;
 }
 

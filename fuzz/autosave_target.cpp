@@ -1,9 +1,9 @@
-// Fuzz target of the autosave folder as the program finds it: the resume mark and the twelve ring
-// slots are laid out from the input (each missing, a directory, a FIFO, a link to /dev/zero, a
+// Fuzz target of a run's autosave folder as the program finds it: the resume mark and the twelve
+// ring slots are laid out from the input (each missing, a directory, a FIFO, a link to /dev/zero, a
 // whole save or bytes of the input, written at a time of the input), then the start-up's offer is
 // asked for and one autosave is made. What is offered is a whole save of the ring, and only under a
-// mark the program wrote; the autosave goes into a slot it may replace whenever there is one, and
-// leaves every directory, FIFO and device as it was. Nothing blocks, whatever lies there.
+// mark the program wrote; an autosave of a run with that folder goes into a slot it may replace
+// whenever there is one, and leaves every directory, FIFO and device as it was. Nothing blocks, whatever lies there.
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -32,7 +32,10 @@ enum Kind : uint8_t { MISSING, DIRECTORY, FIFO, DEVICE_LINK, WHOLE_SAVE, INPUT_B
 int messagesShown = 0;
 Bytes markText;  // what the program writes as its mark
 
-std::string markPath() { return autosaveDirectory() + "/running"; }
+// The run whose folder the input lays out.
+const char* const FUZZED_RUN = "0123456789abcdef";
+
+std::string markPath(const std::string& run = FUZZED_RUN) { return autosaveRunDirectory(run) + "/running"; }
 
 HWND harnessWindow() {
     static const HWND window = [] {
@@ -55,7 +58,8 @@ HWND harnessWindow() {
         initGameState();
         startAutosaveRun();
         require(autosaveNow(made), "an autosave into an empty folder is written");
-        markText = readFileBytes(markPath());
+        markText = readFileBytes(markPath(autosaveRunIdentity()));
+        startAutosaveRun();
         require(!markText.empty(), "an autosave leaves its mark");
         return made;
     }();
@@ -114,9 +118,9 @@ bool isKind(const std::string& path, Kind kind) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HWND window = harnessWindow();
     Input in{data, size};
-    const std::string folder = autosaveDirectory();
     std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    fs::remove_all(autosaveDirectory(), ignored);
+    const std::string folder = autosaveRunDirectory(FUZZED_RUN);
     require(makeDirectories(folder), "the autosave folder can be made");
 
     // The mark: none, the program's own, the program's own with more after it, input bytes, or
@@ -137,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool writable = false;
     for (int slot = 0; slot < AUTOSAVE_RING; ++slot) {
         kinds[slot] = Kind(in.next() % KIND_COUNT);
-        std::string path = autosavePath(slot);
+        std::string path = autosavePath(FUZZED_RUN, slot);
         Bytes bytes = layOut(path, kinds[slot], in, slot);
         if (kinds[slot] == WHOLE_SAVE || kinds[slot] == INPUT_BYTES) {
             struct timespec times[2] = {{1000000 + in.next(), 0}, {1000000 + in.next(), 0}};
@@ -150,7 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The offer at start-up.
     GameState offered;
-    bool offers = resumeOffer(offered);
+    std::vector<HistoryRow> history;
+    bool offers = resumeOffer(offered, history);
     if (offers) {
         require(markKind >= 1 && markKind <= 3, "only a mark that is a file offers anything");
         Bytes offeredBytes(SAVE_FILE_SIZE);
@@ -167,14 +172,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::strcpy(game.companyName, "Autosaved Company");
     Bytes expected(SAVE_FILE_SIZE);
     encodeGameState(game, expected.data());
-    startAutosaveRun();
+    startAutosaveRun();  // lets the offered run go
+    setNextAutosaveRunIdentity(FUZZED_RUN);
     messagesShown = 0;
     bool saved = autosaveNow(window);
+    startAutosaveRun();
     require(saved == writable, "an autosave is written whenever a slot may be replaced");
     require(messagesShown == (saved ? 0 : 1), "a failed autosave is told once");
     int holding = 0;
     for (int slot = 0; slot < AUTOSAVE_RING; ++slot) {
-        std::string path = autosavePath(slot);
+        std::string path = autosavePath(FUZZED_RUN, slot);
         if (kinds[slot] == DIRECTORY || kinds[slot] == FIFO || kinds[slot] == DEVICE_LINK) {
             require(isKind(path, kinds[slot]), "a slot that is no regular file stays as it was");
             continue;

@@ -3,8 +3,9 @@
 // the file's own before reading (so the rows themselves get fuzzed, not only the checksums), bit 1
 // draws the bytes after the header as rows whatever they hold, bits 2 to 7 choose the chart and
 // its span. A
-// sidecar is taken whole with rows a game can hold, refused as damaged in one message, or left
-// silently for another game; the charts draw whatever rows they are given.
+// sidecar is taken whole with rows a game can hold, taken as far as its whole rows go when cut
+// short and told, refused as damaged or as another game's in one message; the charts draw
+// whatever rows they are given.
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -101,11 +102,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rows[0].fill(-7.0f);
     const std::vector<HistoryRow> untouched = rows;
     HistoryReading reading = decodeHistory(bytes.data(), bytes.size(), saveBytes(), rows);
-    if (reading == HistoryReading::TAKEN) {
+    const bool taken = reading == HistoryReading::TAKEN || reading == HistoryReading::CUT_SHORT;
+    if (taken) {
         require(rows.size() <= MOST_ROWS, "a taken sidecar holds at most its bound of rows");
-        require(bytes.size() == HEADER_SIZE + rows.size() * ROW_SIZE + TRAILER_SIZE, "a taken sidecar is read whole");
+        require(bytes.size() >= HEADER_SIZE + rows.size() * ROW_SIZE / HISTORY_COLUMN_COUNT * 2,
+                "a taken sidecar holds the bytes of its rows");
         for (const HistoryRow& row : rows) require(rowHolds(row), "every row taken is one a game can hold");
-        require(encodeHistory(rows, saveBytes()) == bytes, "the rows taken are written back as they were read");
+        Bytes written = encodeHistory(rows, saveBytes());
+        std::vector<HistoryRow> again;
+        require(decodeHistory(written.data(), written.size(), saveBytes(), again) == HistoryReading::TAKEN &&
+                    again == rows,
+                "the rows taken are written back and read again as they were");
     } else {
         require(rows == untouched, "rows refused leave the history as it was");
     }
@@ -115,14 +122,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     companyHistory.assign(3, untouched[0]);
     messagesShown = 0;
     loadHistoryBeside(window, "fuzz.QUB", saveBytes());
-    require(messagesShown == (reading == HistoryReading::DAMAGED ? 1 : 0), "a damaged sidecar is told once, no other");
-    if (reading == HistoryReading::TAKEN)
+    require(messagesShown == (reading == HistoryReading::TAKEN ? 0 : 1),
+            "a sidecar damaged, cut short or of another game is told once, a whole one not at all");
+    if (taken)
         require(companyHistory == rows, "the loaded game takes the sidecar's rows");
     else
         require(companyHistory.empty(), "without a sidecar of its own the history starts empty");
 
     // Drawing and exporting what was taken, or (bit 1) whatever the bytes hold as rows.
-    std::vector<HistoryRow> drawn = reading == HistoryReading::TAKEN ? rows : std::vector<HistoryRow>{};
+    std::vector<HistoryRow> drawn = taken ? rows : std::vector<HistoryRow>{};
     if (steer & 2) {
         drawn.clear();
         for (size_t at = HEADER_SIZE; at + ROW_SIZE <= bytes.size() && drawn.size() < MOST_DRAWN_RAW_ROWS;
@@ -173,7 +181,7 @@ void writeSeeds(const std::string& corpus, const std::string& regressions) {
     extreme[5][HISTORY_SHARE_PRICE] = 3.0e38f;
     extreme[5][HISTORY_PUBLIC] = 1;
     extreme[6][HISTORY_INFLATION] = -1.0e30f;
-    extreme.back()[HISTORY_YEAR] = 99999999;
+    extreme.back()[HISTORY_YEAR] = float(99999999);  // 1e8 as a real
     writeSeed(corpus, "extremes.QUH", withSteer(0, encodeHistory(extreme, save)));
     writeSeed(corpus, "empty", {});
 

@@ -63,22 +63,27 @@ void ask(uint8_t call) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = scratchDirectory() + "/fuzz.qrec";
-    writeFileBytes(path, data, size);
+    // A chunked recording with an odd first byte of its sequence number gets its checksums made
+    // right, so the stream behind them is fuzzed too.
+    Bytes file(data, data + size);
+    if (size > MAGIC_SIZE && (data[MAGIC_SIZE] & 1)) file = sealed(file);
+    writeFileBytes(path, file.data(), file.size());
     headlessReset();
     limitReplayEvents(MOST_EVENTS);
     std::string error;
     bool started = startReplay(path, false, 0, &error);
-    bool looksLikeOne = size >= MAGIC_SIZE && (std::memcmp(data, "QUBREC2\n", MAGIC_SIZE) == 0 ||
-                                               std::memcmp(data, "QUBREC1\n", MAGIC_SIZE) == 0);
-    require(started == looksLikeOne, "a file is played exactly when it starts as a recording");
+    bool earlier = size >= MAGIC_SIZE && (std::memcmp(data, "QUBREC2\n", MAGIC_SIZE) == 0 ||
+                                          std::memcmp(data, "QUBREC1\n", MAGIC_SIZE) == 0);
+    // A chunked one may be refused as damaged before it plays.
+    require(started == earlier || chunked(file), "a file of the earlier versions is played exactly when it starts as one");
     if (!started) {
-        require(error.find("not a recording") != std::string::npos, "a refusal says why: " + error);
+        require(!error.empty(), "a refusal says why");
         return 0;
     }
-    Bytes bytes(data, data + size);
+    Bytes bytes = streamOf(file);
     uint8_t record[SAVE_FILE_SIZE] = {};
     try {
-        for (const Record& r : recordsOf(bytes)) {
+        for (const Record& r : recordsOf(bytes, 0)) {
             switch (r.tag) {
             case NOW: GetTickCount(); break;
             case NOW_REPEAT: {

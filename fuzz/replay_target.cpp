@@ -72,7 +72,11 @@ Bytes recordedLoad() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = scratchDirectory() + "/fuzz.qrec";
-    writeFileBytes(path, data, size);
+    // A chunked recording with an odd first byte of its sequence number gets its checksums made
+    // right, so the program behind them is fuzzed too.
+    Bytes file(data, data + size);
+    if (size > MAGIC_SIZE && (data[MAGIC_SIZE] & 1)) file = sealed(file);
+    writeFileBytes(path, file.data(), file.size());
     freshProgram();
     limitReplayEvents(MOST_EVENTS);
     std::string report;
@@ -80,13 +84,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(!replayActive(), "a replay has ended when it returns");
     // Whatever the replay left open goes now, as it would for the next input.
     headlessReset();
-    require(status == 0 || status == 1 || status == 2, "a replay ends matched, diverged or refused");
+    require(status >= 0 && status <= 3, "a replay ends matched, diverged, refused or early");
     if (status == 2) {
-        require(contains(report, "not a recording") || contains(report, "cannot read"), "a refusal says why: " + report);
+        require(contains(report, "not a recording") || contains(report, "cannot read") ||
+                    (contains(report, "is damaged at byte") && size >= 8 && std::memcmp(data, "QUBREC3\n", 8) == 0),
+                "a refusal says why: " + report);
         require(size < 8 || (std::memcmp(data, "QUBREC2\n", 8) != 0 && std::memcmp(data, "QUBREC1\n", 8) != 0),
-                "a file that starts as a recording is played");
+                "a file that starts as a recording of the earlier versions is played");
     } else {
-        require(contains(report, status == 0 ? "matched" : "checked"), "a replay says how it ended: " + report);
+        require(contains(report, "matched"), "a replay says how many quarters matched: " + report);
     }
     return 0;
 }

@@ -9,13 +9,20 @@ test_too=0
 [ "${1:-}" = "--test" ] && test_too=1
 
 # Debian packages, and what each brings that the check without apt-get looks for.
-play_packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev fonts-liberation2 fonts-wine xfonts-75dpi xfonts-100dpi flite)
+# On native Wayland, libdecor's cairo plugin draws the window's title bar (a Recommends of SDL's
+# package, missing on minimal installs) and SDL opens its windows only with an EGL (Mesa's); the
+# Wayland client and Xlib headers build the backend's shared-memory present and its questions to
+# the X window manager.
+play_packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libwayland-dev libx11-dev
+               libdecor-0-plugin-1-cairo libegl1 libegl-mesa0 fonts-liberation2 fonts-wine xfonts-75dpi
+               xfonts-100dpi flite)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev xvfb xdotool imagemagick x11-utils sox openbox python3
-               desktop-file-utils appstream man-db clang libclang-rt-14-dev dpkg-dev debhelper)
-play_modules=(sdl2 SDL2_ttf)
+               desktop-file-utils appstream man-db clang libclang-rt-14-dev dpkg-dev debhelper weston i3-wm)
+play_modules=(sdl2 SDL2_ttf wayland-client x11)
 test_modules=(gtest gmock benchmark zlib)
 play_commands=(c++ make cmake pkg-config flite)
-test_commands=(Xvfb xdotool convert identify xprop sox openbox python3 desktop-file-validate appstreamcli man clang)
+test_commands=(Xvfb xdotool convert identify xprop sox openbox python3 desktop-file-validate appstreamcli man clang
+               weston i3)
 fonts=(/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf /usr/share/wine/fonts/sserife.fon /usr/share/fonts/X11/75dpi/timR12-ISO8859-1.pcf.gz)
 
 packages=("${play_packages[@]}")

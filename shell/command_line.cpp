@@ -99,6 +99,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
             default: return usageError(unknownOptionMessage(argv[optind - 1]));
         }
     }
+    if (line.action == CommandLine::Action::RUN && line.headless && line.replay.empty())
+        return usageError("--headless plays a recording back: it needs --replay FILE");
     return line;
 }
 

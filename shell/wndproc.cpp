@@ -246,6 +246,7 @@ void afterClosedQuarter(HWND window) {
     quartersAutosaved = simRun().quartersClosed;
     checkClosedQuarter();
     autosaveNow(window);
+    tellFailedRecording(window);
 }
 
 void simulationSteps(HWND window) {

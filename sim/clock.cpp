@@ -66,10 +66,13 @@ void randomEvents() {
     corporateEvent();
 }
 
+// The fourth quarter's history row is taken once the year's statements have been shown, before
+// the year's totals are cleared.
 void yearEnd() {
     game.quarter = 1;
     game.year += 1;
     simListener().yearClosing();
+    recordQuarterHistory(game.year - 1, 4);
     if (game.profitYtd > 0) game.profitableYears = int16_t(game.profitableYears + 1);
     closeYear();
 }
@@ -104,11 +107,14 @@ void quarterTick() {
     runQuarterOperations();
     updateServiceScore();
     if (game.isPublic) checkStockSplit();
-    recordQuarterHistory(game.year, game.quarter - 1);
     checkChallengeQuarter(game.year, int16_t(game.quarter - 1));
     ++simRun().quartersClosed;
     randomEvents();
-    if (game.quarter > 4) yearEnd();
+    // A quarter's history row comes after everything the quarter's close does to the accounts.
+    if (game.quarter > 4)
+        yearEnd();
+    else
+        recordQuarterHistory(game.year, game.quarter - 1);
     if (!game.isPublic && game.profitableYears == 3 && game.quarter == 1) simListener().offeringAvailable(true);
     simRun().lastQuarterTick = clockJiffies();
 }

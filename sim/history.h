@@ -36,6 +36,8 @@ enum HistoryColumn : int {
     HISTORY_DJIA,
     HISTORY_WAR_INDEX,
     HISTORY_PRICE_INDEX,   // 100 in 1901
+    HISTORY_QUARTER_SALES,   // the quarter's own sales
+    HISTORY_QUARTER_PROFIT,  // the quarter's own net profit
     HISTORY_COLUMN_COUNT
 };
 
@@ -47,10 +49,15 @@ const char* historyColumnName(int column);
 // The rows of the running company, oldest first.
 extern std::vector<HistoryRow> companyHistory;
 
-// The row of the quarter that has just closed, taken from the record: `closedYear` and
-// `closedQuarter` name it (the record's calendar has already moved on to the next quarter).
+// The row of the quarter that has just closed, taken from the record once its accounts are closed:
+// `closedYear` and `closedQuarter` name it. The cash is what the statements would show, derived
+// without changing the record.
 HistoryRow historyRowNow(int closedYear, int closedQuarter);
 // Appends the closed quarter's row. A company lives a few hundred quarters, so nothing is dropped.
 void recordQuarterHistory(int closedYear, int closedQuarter);
 // A new or loaded company starts without history.
 void clearHistory();
+// Works out the quarter's own sales and profit of `rows` from their year-to-date figures: the
+// first quarter's are the year's so far, a later one's the growth since the quarter before it
+// (or the year's so far, when that quarter is not among the rows).
+void fillQuarterFigures(std::vector<HistoryRow>& rows, size_t from = 0);

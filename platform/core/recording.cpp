@@ -9,7 +9,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/checksum.h"
 
 #include "platform/file_io.h"
 #include "platform/file_io_internal.h"
@@ -20,13 +25,28 @@
 
 namespace {
 
-// The second version writes the clock's common steps in one byte; the first is still read.
-constexpr char MAGIC[] = "QUBREC2\n";
+// The third version carries a sequence number in its header (the ring of recordings is ordered by
+// it) and its stream in chunks, each with a checksum, so damage is told apart from a run that took
+// another path. The second version writes the clock's common steps in one byte; it and the first
+// are still read (as one stream without chunks).
+constexpr char MAGIC[] = "QUBREC3\n";
+constexpr char MAGIC_SECOND[] = "QUBREC2\n";
 constexpr char MAGIC_FIRST[] = "QUBREC1\n";
 constexpr size_t MAGIC_SIZE = sizeof MAGIC - 1;
+constexpr size_t HEADER_SIZE = MAGIC_SIZE + 8 + 4;  // magic, sequence number, checksum of both
+constexpr size_t CHUNK_HEAD = 8;                    // the payload's length and checksum
+constexpr size_t LARGEST_CHUNK = 16 * 1024 * 1024;
 constexpr size_t FLUSH_SIZE = 64 * 1024;
 // A run of many hundred hours; a recording stops growing here, and a larger file is none.
 constexpr size_t MOST_RECORDING = size_t(256) << 20;
+
+void put32(uint8_t* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
+}
+uint32_t get32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+uint64_t get64(const uint8_t* p) { return uint64_t(get32(p)) | uint64_t(get32(p + 4)) << 32; }
 
 enum Tag : uint8_t {
     NOW = 1,         // zigzag difference from the last reading
@@ -56,6 +76,8 @@ struct Writer {
     FILE* file = nullptr;
     std::vector<uint8_t> buffer;
     size_t flushed = 0;
+    size_t fileSize = 0;   // the bytes of whole chunks on disk
+    bool failed = false;   // a write failed: the recording ended there
     DWORD lastNow = 0;
     uint64_t repeats = 0;
     std::vector<uint8_t> lastCheckpoint;
@@ -98,14 +120,37 @@ struct Writer {
         tag(NOW);
         signedNumber(step);
     }
+    // Writes `size` bytes whole or ends the recording: a part written is cut off again, so the
+    // file ends with its last whole chunk, and nothing more is written after a gap.
+    bool put(const uint8_t* data, size_t size) {
+        if (failed || !file) return false;
+        ignoreFileSizeSignal();  // past the file-size limit the write fails instead
+        bool whole = std::fwrite(data, 1, size, file) == size && std::fflush(file) == 0;
+        if (whole) {
+            fileSize += size;
+            return true;
+        }
+        failed = true;
+        std::clearerr(file);
+        if (ftruncate(fileno(file), off_t(fileSize)) != 0) {
+            // Nothing more to do: the reader stops at the part of a chunk as at a cut.
+        }
+        return false;
+    }
     void flush() {
         endRepeats();
-        ignoreFileSizeSignal();  // a recording past the file-size limit just stops growing
-        if (file && !buffer.empty() && flushed + buffer.size() <= MOST_RECORDING) {
-            std::fwrite(buffer.data(), 1, buffer.size(), file);
-            std::fflush(file);
+        if (!buffer.empty() && !failed) {
+            if (fileSize + CHUNK_HEAD + buffer.size() > MOST_RECORDING) {
+                failed = true;  // the largest recording a replay reads: it ends here
+                buffer.clear();
+                return;
+            }
+            std::vector<uint8_t> chunk(CHUNK_HEAD + buffer.size());
+            put32(chunk.data(), uint32_t(buffer.size()));
+            put32(chunk.data() + 4, crc32Of(buffer.data(), buffer.size()));
+            std::copy(buffer.begin(), buffer.end(), chunk.begin() + CHUNK_HEAD);
+            if (put(chunk.data(), chunk.size())) flushed += buffer.size();
         }
-        flushed += buffer.size();
         buffer.clear();
     }
     void maybeFlush() {
@@ -137,7 +182,8 @@ void writeDifference(Writer& w, const uint8_t* record, size_t size) {
 // ---- Reading.
 
 struct Reader {
-    std::vector<uint8_t> bytes;
+    std::vector<uint8_t> bytes;  // the stream, its chunks put together
+    bool legacy = false;         // a recording of the first or second version
     size_t at = 0;
     DWORD lastNow = 0;
     uint64_t repeats = 0;
@@ -147,8 +193,9 @@ struct Reader {
 
     bool atEnd() const { return repeats == 0 && at >= bytes.size(); }
     [[noreturn]] void ended() {
-        ReplayEnded e(at >= bytes.size() ? "replay: the recording ends here"
+        ReplayEnded e(at >= bytes.size() ? "replay: the recording ends early"
                                          : "replay: the recording ended in order");
+        e.endedEarly = at >= bytes.size();
         throw e;
     }
     [[noreturn]] void diverged(const char* asked) {
@@ -253,6 +300,7 @@ struct Reader {
 
 struct Run : OutsideWorld {
     bool recording = false, replaying = false;
+    std::string path;
     Writer writer;
     Reader reader;
     int checkpoints = 0;
@@ -261,9 +309,18 @@ struct Run : OutsideWorld {
     int insideBackendCall = 0;
     bool deliveringRecorded = false;  // the player is handing over recorded input
     DWORD deliveredAt = 0;            // the recorded reading of the input being handed over
+    // A replay in a window: the player's own keys control it.
+    bool paused = false;
+    bool pauseAtQuarter = false;  // run on to the next quarter's end, then pause
+    bool stopAsked = false;       // the window was closed
+    std::string shownQuarter;     // "1927 2nd Quarter", as the program last told it
 
     bool answer(OutsideCall call, OutsideAnswer& a) override {
         if (!replaying || insideBackendCall > 0) return false;
+        if (reader.legacy && call >= OutsideCall::AUTOSAVE_STEP) {
+            legacyStep(call, a);
+            return true;
+        }
         reader.expect(OUTSIDE, "an answer of the outside world");
         if (reader.byte() != uint8_t(call)) reader.diverged("another outside call");
         a.value = reader.signedNumber();
@@ -273,6 +330,47 @@ struct Run : OutsideWorld {
                        reader.bytes.begin() + long(reader.at + size));
         reader.at += size;
         return true;
+    }
+    // Recordings of the earlier versions hold the file calls that the autosave, the resume mark
+    // and the offer made one by one, where the program now asks for one step's answer: those
+    // calls are passed over, and the step's answer is what they came to.
+    void legacyStep(OutsideCall call, OutsideAnswer& a) {
+        auto passedOver = [call](OutsideCall held) {
+            switch (call) {
+            case OutsideCall::AUTOSAVE_STEP:
+                return held == OutsideCall::DATA_DIRECTORY || held == OutsideCall::MODIFIED_TIME ||
+                       held == OutsideCall::MAKE_DIRECTORIES || held == OutsideCall::REPLACE;
+            case OutsideCall::RESUME_OFFER_STEP:
+                return held == OutsideCall::DATA_DIRECTORY || held == OutsideCall::MODIFIED_TIME ||
+                       held == OutsideCall::OPEN || held == OutsideCall::READ ||
+                       held == OutsideCall::CLOSE;
+            case OutsideCall::RESUME_ANSWER_STEP:
+            case OutsideCall::RUN_ENDED_STEP:
+                return held == OutsideCall::DATA_DIRECTORY || held == OutsideCall::REMOVE;
+            default: return false;
+            }
+        };
+        std::string dataDirectory;
+        bool replaced = false;
+        Reader& r = reader;
+        while (r.repeats == 0 && r.at + 1 < r.bytes.size() && r.bytes[r.at] == OUTSIDE &&
+               passedOver(OutsideCall(r.bytes[r.at + 1]))) {
+            r.at += 2;
+            OutsideCall held = OutsideCall(r.bytes[r.at - 1]);
+            int64_t value = r.signedNumber();
+            uint64_t size = r.number();
+            if (size > r.bytes.size() - r.at) r.ended();
+            if (held == OutsideCall::DATA_DIRECTORY)
+                dataDirectory.assign(r.bytes.begin() + long(r.at), r.bytes.begin() + long(r.at + size));
+            if (held == OutsideCall::REPLACE && value) replaced = true;
+            r.at += size;
+        }
+        a = OutsideAnswer{};
+        if (call == OutsideCall::AUTOSAVE_STEP) {
+            a.value = replaced ? 1 : 0;
+            std::string folder = dataDirectory + "/autosave";
+            a.bytes.assign(folder.begin(), folder.end());
+        }
     }
     void contradicted(const char* what) override {
         if (!replaying) return;
@@ -427,13 +525,68 @@ struct ReplayBackend : Backend {
             paced = value;
             pacedSet = true;
         }
+        waitWhilePaused();
         return value;
     }
-    void windowCreated(Window& w) override { show([&] { inner->windowCreated(w); }); }
-    void windowDestroyed(Window& w) override { show([&] { inner->windowDestroyed(w); }); }
+    // Paused, the window stays alive and listens for the player's keys.
+    void waitWhilePaused() {
+        if (!inner) return;
+        if (run.paused) showLine();
+        while (run.paused && !run.stopAsked) show([&] {
+            inner->pollInput();
+            inner->hold(30);
+        });
+        if (run.stopAsked) {
+            ReplayEnded e("replay: stopped by the player");
+            throw e;
+        }
+    }
+    // The player's key: Space pauses and goes on, Right runs to the next quarter's end, Plus and
+    // Minus double and halve the pace.
+    void key(UINT vk) {
+        if (vk == VK_SPACE) {
+            run.paused = !run.paused;
+            run.pauseAtQuarter = false;
+        } else if (vk == VK_RIGHT) {
+            run.paused = false;
+            run.pauseAtQuarter = true;
+        } else if (vk == VK_ADD || vk == '+' || vk == '=' || vk == 0xBB) {
+            speed = std::min(speed > 0 ? speed * 2 : 1.0, 64.0);
+        } else if (vk == VK_SUBTRACT || vk == '-' || vk == 0xBD) {
+            speed = std::max(speed > 0 ? speed / 2 : 1.0, 0.125);
+        } else {
+            return;
+        }
+        showLine();
+    }
+    // "Replay 1927 2nd Quarter, ×4" (or ", paused") as the title of the window.
+    std::string line() const {
+        std::string text = "Replay";
+        if (!run.shownQuarter.empty()) text += " " + run.shownQuarter;
+        if (run.paused) return text + ", paused";
+        char pace[32];
+        std::snprintf(pace, sizeof pace, ", \u00D7%g", speed > 0 ? speed : 1.0);
+        return text + pace;
+    }
+    void showLine() {
+        Window* desk = inner ? desktopWindow() : nullptr;
+        if (!desk) return;
+        std::string kept = desk->title;
+        desk->title = line();
+        show([&] { inner->windowTitled(*desk); });
+        desk->title = kept;
+    }
+    void windowCreated(Window& w) override {
+        show([&] { inner->windowCreated(w); });
+        showLine();
+    }
+    void windowDestroyed(Window& w) override {
+        show([&] { inner->windowDestroyed(w); });
+        showLine();
+    }
     void windowShown(Window& w) override { show([&] { inner->windowShown(w); }); }
     void windowMoved(Window& w) override { show([&] { inner->windowMoved(w); }); }
-    void windowTitled(Window& w) override { show([&] { inner->windowTitled(w); }); }
+    void windowTitled(Window&) override { showLine(); }
     void presentScreen(const Surface& screen, const std::vector<RECT>& changed) override {
         show([&] { inner->presentScreen(screen, changed); });
     }
@@ -457,11 +610,45 @@ struct ReplayBackend : Backend {
     void cursorClipped() override { show([&] { inner->cursorClipped(); }); }
 };
 
+// The stream of a recording of the third version, its chunks put together. A last chunk cut
+// short (a crash, a kill, a full disk) ends the stream there; a header or a chunk whose checksum
+// does not match is damage, and `where` names its byte offset.
+bool joinChunks(const std::vector<uint8_t>& file, std::vector<uint8_t>& stream, std::string& where) {
+    auto at = [&where](size_t offset) {
+        where = "at byte " + std::to_string(offset);
+        return false;
+    };
+    if (file.size() < HEADER_SIZE) return at(MAGIC_SIZE);
+    if (get32(file.data() + MAGIC_SIZE + 8) != crc32Of(file.data(), MAGIC_SIZE + 8)) return at(0);
+    size_t offset = HEADER_SIZE;
+    while (file.size() - offset >= CHUNK_HEAD) {
+        size_t length = get32(file.data() + offset);
+        if (length == 0 || length > LARGEST_CHUNK) return at(offset);
+        if (length > file.size() - offset - CHUNK_HEAD) break;  // cut short
+        const uint8_t* payload = file.data() + offset + CHUNK_HEAD;
+        if (crc32Of(payload, length) != get32(file.data() + offset + 4)) return at(offset);
+        stream.insert(stream.end(), payload, payload + length);
+        offset += CHUNK_HEAD + length;
+    }
+    return true;
+}
+
+
+// The player's own input during a replay in a window: its keys, and the window closed.
+void replayControl(InputKind kind, int a, int b) {
+    auto* player = dynamic_cast<ReplayBackend*>(backend());
+    if (!player || !player->inner) return;
+    if (kind == InputKind::CLOSE) run.stopAsked = true;
+    if (kind == InputKind::KEY && b) player->key(UINT(a));
+}
 
 }  // namespace
 
 bool acceptInput(InputKind kind, Window* top, int a, int b, int c, int d) {
-    if (run.replaying) return run.deliveringRecorded;
+    if (run.replaying) {
+        if (!run.deliveringRecorded) replayControl(kind, a, b);
+        return run.deliveringRecorded;
+    }
     if (run.recording) {
         Writer& w = run.writer;
         w.tag(INPUT);
@@ -473,7 +660,7 @@ bool acceptInput(InputKind kind, Window* top, int a, int b, int c, int d) {
     return true;
 }
 
-bool startRecording(const std::string& path) {
+bool startRecording(const std::string& path, uint64_t sequence) {
     if (run.recording || run.replaying) return false;
     int fd = openRegularForWriting(path.c_str());
     if (fd < 0) return false;
@@ -485,8 +672,17 @@ bool startRecording(const std::string& path) {
     run = Run{};
     run.recording = true;
     run.writer.file = f;
-    run.writer.buffer.assign(MAGIC, MAGIC + MAGIC_SIZE);
-    run.writer.flush();
+    run.path = path;
+    uint8_t header[HEADER_SIZE];
+    std::copy(MAGIC, MAGIC + MAGIC_SIZE, header);
+    put32(header + MAGIC_SIZE, uint32_t(sequence));
+    put32(header + MAGIC_SIZE + 4, uint32_t(sequence >> 32));
+    put32(header + MAGIC_SIZE + 8, crc32Of(header, MAGIC_SIZE + 8));
+    if (!run.writer.put(header, sizeof header)) {
+        std::fclose(f);
+        run = Run{};
+        return false;
+    }
     setBackend(std::make_unique<RecordingBackend>(takeBackend()));
     setOutsideWorld(&run);
     return true;
@@ -508,7 +704,25 @@ void stopRecording() {
 }
 
 bool recordingActive() { return run.recording; }
-size_t recordingSize() { return run.writer.flushed + run.writer.buffer.size(); }
+bool recordingFailed() { return run.recording && run.writer.failed; }
+std::string recordingPath() { return run.recording ? run.path : ""; }
+
+int64_t recordingSequenceOf(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return errno == ENOENT ? -1 : -2;
+    struct stat info;
+    uint8_t header[HEADER_SIZE] = {};
+    ssize_t got = -1;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) got = ::read(fd, header, sizeof header);
+    else got = -2;
+    ::close(fd);
+    if (got == -2) return -2;
+    if (got != ssize_t(sizeof header) || !std::equal(MAGIC, MAGIC + MAGIC_SIZE, header) ||
+        get32(header + MAGIC_SIZE + 8) != crc32Of(header, MAGIC_SIZE + 8))
+        return 0;
+    return int64_t(get64(header + MAGIC_SIZE) & 0x7FFFFFFFFFFFFFFFull);
+}
+size_t recordingSize() { return run.writer.fileSize + run.writer.buffer.size(); }
 
 bool startReplay(const std::string& path, bool showWindows, double speed, std::string* error) {
     std::vector<uint8_t> bytes;
@@ -527,14 +741,22 @@ bool startReplay(const std::string& path, bool showWindows, double speed, std::s
     auto startsWith = [&](const char* magic) {
         return bytes.size() >= MAGIC_SIZE && std::equal(magic, magic + MAGIC_SIZE, bytes.begin());
     };
-    if (!startsWith(MAGIC) && !startsWith(MAGIC_FIRST)) {
+    std::vector<uint8_t> stream;
+    bool legacy = startsWith(MAGIC_SECOND) || startsWith(MAGIC_FIRST);
+    if (legacy) {
+        stream.assign(bytes.begin() + long(MAGIC_SIZE), bytes.end());
+    } else if (!startsWith(MAGIC)) {
         if (error) *error = path + " is not a recording";
+        return false;
+    } else if (std::string where; !joinChunks(bytes, stream, where)) {
+        if (error) *error = path + " is damaged " + where;
         return false;
     }
     run = Run{};
     run.replaying = true;
-    run.reader.bytes = std::move(bytes);
-    run.reader.at = MAGIC_SIZE;
+    run.reader.bytes = std::move(stream);
+    run.reader.legacy = legacy;
+    run.reader.at = 0;
     run.reader.mostEvents = replayEventLimit;
     std::unique_ptr<Backend> shown = showWindows ? takeBackend() : nullptr;
     setBackend(std::make_unique<ReplayBackend>(std::move(shown), speed));
@@ -543,6 +765,15 @@ bool startReplay(const std::string& path, bool showWindows, double speed, std::s
 }
 
 bool replayActive() { return run.replaying; }
+
+ReplayRemainder replayRemainder() {
+    Reader& r = run.reader;
+    r.skipScreenSizes();
+    // A run ends with the clock read a few more times than the recording may hold at its end.
+    if (r.repeats == 0 && r.at >= r.bytes.size()) return ReplayRemainder::NOTHING;
+    if (r.repeats == 0 && r.bytes[r.at] == END) return ReplayRemainder::END;
+    return ReplayRemainder::MORE;
+}
 
 void limitReplayEvents(size_t most) { replayEventLimit = most; }
 
@@ -582,7 +813,17 @@ bool quarterCheckpoint(const uint8_t* record, size_t size, std::vector<uint8_t>&
         for (uint64_t k = 0; k < changed; ++k) last[i++] = r.byte();
     }
     expected = last;
+    if (run.pauseAtQuarter) {
+        run.pauseAtQuarter = false;
+        run.paused = true;
+    }
     return recordedSize == size && std::equal(last.begin(), last.end(), record);
+}
+
+void replayShowsQuarter(const std::string& quarter) {
+    if (!run.replaying) return;
+    run.shownQuarter = quarter;
+    if (auto* player = dynamic_cast<ReplayBackend*>(backend())) player->showLine();
 }
 
 DWORD clockForPlayingOut() {

@@ -26,6 +26,12 @@ enum class OutsideCall : uint8_t {
     MODIFIED_TIME,
     REMOVE,
     SOUND_DONE,  // whether a synchronous sound has played out, asked while it is held
+    // A step of work kept as one answer (RunStep of platform/run_files.h, in its order).
+    AUTOSAVE_STEP,
+    RESUME_OFFER_STEP,
+    RESUME_ANSWER_STEP,
+    RUN_ENDED_STEP,
+    AUTOSAVE_LIST_STEP,
 };
 
 // One answer: a number and, for some calls, bytes or a text.

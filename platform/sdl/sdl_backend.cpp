@@ -22,12 +22,18 @@
 #include "platform/settings.h"
 #include "platform/start_options.h"
 #include "platform/sdl/sdl_present.h"
+#include "platform/sdl/x11_desktop.h"
 
 namespace {
 
 const char* const PROGRAM_TITLE = "Quberon";  // the native window's title before the main window
 const char* const WINDOW_CLASS = "quberon";   // what a desktop file matches
 constexpr int TITLE_BAR_ALLOWANCE = 32;       // room kept for the desktop's title bar
+// The default scale leaves room for the window's frame and the desktop's panels, which the usable
+// area does not always leave out (Wayland reports the whole screen): the window takes at most
+// nine tenths of the usable height and leaves some pixels of its width.
+constexpr int DEFAULT_HEIGHT_TENTHS = 9;
+constexpr int FRAME_SIDES_ALLOWANCE = 16;
 
 // Set when the process ends (exit runs it before the backend is destroyed). Ending may come from
 // inside Xlib, when the display is lost; touching SDL's windows then would wait for ever.
@@ -89,6 +95,8 @@ struct SdlBackend : Backend {
     SDL_Point windowedAt{0, 0};  // where the windowed window was before fullscreen
     bool windowedAtKnown = false;
     bool fullscreenByHand = false;  // laid over the display without the desktop's help
+    bool fullscreenToRemember = false;  // the player's toggle, until the window shows it
+    DWORD fullscreenAskedAt = 0;
     int restoreTries = 0;           // moves left to put the window back after fullscreen
     DisplaySettings settings;    // in force for this run: the file's, then the command line's
     std::string settingsFile;
@@ -145,7 +153,9 @@ struct SdlBackend : Backend {
         if (options.scale) settings.scale = *options.scale;
         if (options.fullscreen) settings.fullscreen = *options.fullscreen;
         if (options.mute) settings.mute = true;
-        scale = std::clamp(settings.scale > 0 ? settings.scale : mostScale, 1, std::max(1, mostScale));
+        const int roomyScale = std::min((usable.w - FRAME_SIDES_ALLOWANCE) / SCREEN_WIDTH,
+                                        usable.h * DEFAULT_HEIGHT_TENTHS / 10 / SCREEN_HEIGHT);
+        scale = std::clamp(settings.scale > 0 ? settings.scale : roomyScale, 1, std::max(1, mostScale));
         // QUBERON_SCALE fixes the scale whatever the display (tests, measurements).
         if (const char* env = getenv("QUBERON_SCALE")) {
             scale = std::clamp(atoi(env), 1, 8);
@@ -159,8 +169,11 @@ struct SdlBackend : Backend {
 
     bool openWindow() {
         SDL_Point size = windowedSize();
-        window = SDL_CreateWindow(PROGRAM_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  size.x, size.y, SDL_WINDOW_HIDDEN);
+        // Centred in the usable area, its title bar inside it (where the desktop lets a program
+        // place its window at all).
+        const int x = usable.x + std::max(0, (usable.w - size.x) / 2);
+        const int y = usable.y + std::max(TITLE_BAR_ALLOWANCE, (usable.h - size.y) / 2);
+        window = SDL_CreateWindow(PROGRAM_TITLE, x, y, size.x, size.y, SDL_WINDOW_HIDDEN);
         if (window == nullptr) {
             fprintf(stderr, "quberon: cannot open a window: %s\n", SDL_GetError());
             return false;
@@ -308,6 +321,8 @@ struct SdlBackend : Backend {
         bool whole = needFull;
         needFull = false;
         presenter.present(s, changed, viewport(), whole);
+        // A window manager may mark the window fullscreen a moment after its new size came.
+        if (fullscreenToRemember) rememberFullscreenInEffect();
         if (trace) {
             fprintf(stderr, "present:");
             if (whole) fprintf(stderr, " whole window");
@@ -343,7 +358,9 @@ struct SdlBackend : Backend {
         if (k.type != SDL_KEYDOWN || k.repeat) return true;
         if (fullscreenKey) {
             setFullscreen(!fullscreen);
-            remember([](DisplaySettings& s, const SdlBackend& b) { s.fullscreen = b.fullscreen; });
+            fullscreenAskedAt = now();
+            fullscreenToRemember = true;
+            rememberFullscreenInEffect();
         }
         if (plus) changeScale(+1);
         if (minus) changeScale(-1);
@@ -362,12 +379,43 @@ struct SdlBackend : Backend {
         return top != 0 || left != 0 || bottom != 0 || right != 0;
     }
 
+    // Whether the desktop carries out fullscreen requests: always on Wayland; on X11 when a window
+    // manager runs that lists _NET_WM_STATE_FULLSCREEN among what it supports (framed or not: a
+    // tiling one draws no frame). On a bare X server nobody does.
+    bool desktopDoesFullscreen() const { return x11WindowManagerDoesFullscreen(window) != Answer::NO; }
+
+    // Whether the window shows fullscreen now: on X11 as its _NET_WM_STATE says, elsewhere when it
+    // covers its display.
+    bool shownFullscreen() const {
+        if (fullscreenByHand) return true;
+        Answer x11 = x11WindowIsFullscreen(window);
+        if (x11 != Answer::UNKNOWN) return x11 == Answer::YES;
+        SDL_Rect display{0, 0, 0, 0};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) != 0) return fullscreen;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        return w >= display.w && h >= display.h;
+    }
+
+    // A toggle of the player's is remembered once the window shows it, not when it is asked for
+    // (a window manager may refuse), looked at whenever the window changes, for a few seconds.
+    void rememberFullscreenInEffect() {
+        if (!fullscreenToRemember) return;
+        if (now() - fullscreenAskedAt > 5000) {
+            fullscreenToRemember = false;
+            return;
+        }
+        if (shownFullscreen() != fullscreen) return;
+        fullscreenToRemember = false;
+        remember([](DisplaySettings& s, const SdlBackend& b) { s.fullscreen = b.fullscreen; });
+    }
+
     void setFullscreen(bool on) {
         if (on == fullscreen) return;
         if (on) {
             SDL_GetWindowPosition(window, &windowedAt.x, &windowedAt.y);
             windowedAtKnown = windowShownOnce;
-            fullscreenByHand = windowShownOnce && !framedByDesktop();
+            fullscreenByHand = windowShownOnce && !desktopDoesFullscreen();
         }
         fullscreen = on;
         if (fullscreenByHand) {
@@ -510,9 +558,11 @@ struct SdlBackend : Backend {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             redrawAll();
             if (restoreTries > 0 && !fullscreen) restorePosition();
+            rememberFullscreenInEffect();
             break;
         case SDL_WINDOWEVENT_MOVED:
             if (restoreTries > 0 && !fullscreen) restorePosition();
+            rememberFullscreenInEffect();
             break;
         default: break;
         }

@@ -1,5 +1,5 @@
 // The History window "DIALOG_HISTORY": the chart fills the left, which chart and which span of
-// years are chosen on the right, with Export and Close under them. The procedure draws the chart.
+// years are chosen on the right, with Save Picture, Export and Close under them. The procedure draws the chart.
 #include <iterator>
 
 #include "platform/win16.h"
@@ -25,8 +25,9 @@ const DialogItemTemplate historyItems[] = {
     {"BUTTON", "&Whole Life", HISTORY_SPAN_WHOLE, 226, 84, 62, 11, RADIO},
     {"BUTTON", "Last &10", HISTORY_SPAN_TEN_YEARS, 226, 95, 62, 11, RADIO},
     {"BUTTON", "Last &3", HISTORY_SPAN_THREE_YEARS, 226, 106, 62, 11, RADIO},
-    {"BUTTON", "E&xport...", HISTORY_EXPORT, 226, 124, 60, 14, BUTTON},
-    {"BUTTON", "&Close", HISTORY_CLOSE, 226, 142, 60, 14, DEFAULT_BUTTON},
+    {"BUTTON", "Save P&icture...", HISTORY_SAVE_PICTURE, 226, 119, 62, 12, BUTTON},
+    {"BUTTON", "E&xport...", HISTORY_EXPORT, 226, 133, 62, 12, BUTTON},
+    {"BUTTON", "&Close", HISTORY_CLOSE, 226, 147, 62, 12, DEFAULT_BUTTON},
 };
 
 const DialogTemplate templates[] = {

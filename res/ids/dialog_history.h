@@ -13,4 +13,5 @@ enum HistoryControl : int {
     HISTORY_SPAN_TEN_YEARS = 21,
     HISTORY_SPAN_THREE_YEARS = 22,
     HISTORY_EXPORT = 30,
+    HISTORY_SAVE_PICTURE = 31,
 };

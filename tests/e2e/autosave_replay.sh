@@ -35,6 +35,9 @@ start_kept_game() {
 field() { od -An -t "d$3" -j "$2" -N "$3" "$1" | tr -d ' '; }
 company_of() { head -c 255 "$1" | tr -d '\0'; }
 
+# The path of autosave slot $1 ("01".."12") of the one run folder there is, or "".
+slot_file() { find "$autosaves" -name "autosave-$1.QUB" 2>/dev/null | head -1; }
+
 # Waits up to $2 seconds for a whole save in file $1. The save dialog makes a new name as an
 # empty file first, as the old system did, so the file's being there is not enough.
 wait_file() {
@@ -55,23 +58,31 @@ xdotool key Return
 wait_layer_gone DIALOG_SETUP 10 || fail "Enter did not close the setup dialog"
 wait_title 'Quberon - \(Untitled\)' 10 >/dev/null || fail "the untitled main window did not appear"
 # A slow quarter is fifteen seconds; the year-end statements do not come before the fourth.
-wait_file "$autosaves/autosave-01.QUB" 60 || fail "no autosave after the first quarter"
-[ -e "$autosaves/running" ] || fail "no resume mark beside the autosave"
+for _ in $(seq 1 600); do [ -n "$(slot_file 01)" ] && break; sleep 0.1; done
+saved=$(slot_file 01)
+[ -n "$saved" ] || fail "no autosave after the first quarter"
+wait_file "$saved" 60 || fail "no whole autosave after the first quarter"
+[ -e "$(dirname "$saved")/running" ] || fail "no resume mark beside the autosave"
+[ -e "$(dirname "$saved")/autosave-01.QUH" ] || fail "no history beside the autosave"
 sleep 5
 kill -9 "$game_pid"
 wait "$game_pid" 2>/dev/null || true
-saved="$autosaves/autosave-01.QUB"
 [ "$(stat -c %s "$saved")" = 3640 ] || fail "the autosave is not a 3640-byte save"
 [ "$(company_of "$saved")" = "$company" ] || fail "the autosave holds \"$(company_of "$saved")\""
 year=$(field "$saved" 766 4)
 quarter=$(field "$saved" 780 2)
 echo "autosaved: $company, $year quarter $quarter"
 
-# ---- The recording of the killed run replays headless, every closed quarter matching.
+# ---- The recording of the killed run replays headless, every closed quarter matching; it ends
+# early, as the run did (status 3).
 recording=$(ls "$keep"/quberon/recordings/run-*.qrec | head -1)
-replay=$("$binary" --replay "$recording" --headless 2>&1) || fail "the replay failed: $replay"
+set +e
+replay=$("$binary" --replay "$recording" --headless 2>&1)
+replay_status=$?
+set -e
 echo "$replay"
-grep -q "quarters matched" <<<"$replay" || fail "the replay did not match: $replay"
+[ "$replay_status" = 3 ] || fail "the replay of a killed run ended with $replay_status: $replay"
+grep -q "ends early" <<<"$replay" || fail "the replay did not say the recording ends early: $replay"
 grep -Eq "; [1-9][0-9]* quarters matched" <<<"$replay" || fail "the replay checked no quarter: $replay"
 
 # ---- The next start asks to resume; Yes goes straight to the main window with the company.
@@ -105,11 +116,12 @@ wait_file "$work/resumed.QUB" 10 || fail "the resumed company was not saved"
     fail "the resumed company is \"$(company_of "$work/resumed.QUB")\", not \"$company\""
 [ "$(field "$work/resumed.QUB" 766 4)" = "$year" ] || fail "the resumed year is not $year"
 [ "$(field "$work/resumed.QUB" 780 2)" = "$quarter" ] || fail "the resumed quarter is not $quarter"
-[ ! -e "$autosaves/running" ] || fail "the player's own save left the resume mark"
+[ -z "$(find "$autosaves" -name running)" ] || fail "the player's own save left the resume mark"
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 
-# ---- Every write fails (a file-size limit below a save): the autosave tells it once.
+# ---- Every write fails (a file-size limit below a save): the autosave tells it once, and so
+# does the recording, which ends there.
 rm -rf "$keep"
 start_kept_game_limited() {
     cd "$work"
@@ -122,15 +134,17 @@ start_kept_game_limited
 close_startup_picture
 focus_setup_dialog
 xdotool key Return
-wait_layer Quberon 60 || fail "the failed autosave was not told"
-sleep 0.5
-shot failed
-xdotool key Return
-wait_layer_gone Quberon 5 || fail "the message did not close"
+for message in autosave recording; do
+    wait_layer Quberon 60 || fail "the failed $message was not told"
+    sleep 0.5
+    shot "failed-$message"
+    xdotool key Return
+    wait_layer_gone Quberon 5 || fail "the message of the $message did not close"
+done
 sleep 20
-[ "$(layer_open_count Quberon)" = 0 ] || fail "the failed autosave was told twice"
+[ "$(layer_open_count Quberon)" = 0 ] || fail "a failure was told twice"
 game_running || fail "the game did not go on after the failed autosave"
-[ ! -e "$autosaves/autosave-01.QUB" ] || fail "an autosave was written past the limit"
+[ -z "$(find "$autosaves" -name '*.QUB' -size 3640c 2>/dev/null)" ] || fail "an autosave was written past the limit"
 kill "$game_pid" 2>/dev/null || true
 wait "$game_pid" 2>/dev/null || true
 echo "PASS: autosave, resume and replay"

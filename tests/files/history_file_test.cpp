@@ -1,11 +1,13 @@
 // The history beside a saved game and its export: a save and open round trip keeps the history, a
 // sidecar of another game or a damaged one is refused while the save still loads, a failed sidecar
 // never undoes the save, and the CSV reads back as the rows it was written from.
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <sstream>
 
 #include "files/history_file.h"
+#include "platform/checksum.h"
 #include "sim/history.h"
 #include "tests/files/file_player.h"
 
@@ -23,7 +25,8 @@ HistoryRow row(float year, float quarter, float value, float cash, int isPublic 
     r[HISTORY_NET_PROFIT] = -1234.5f;
     r[HISTORY_PUBLIC] = float(isPublic);
     r[HISTORY_SHARE_PRICE] = price;
-    r[HISTORY_MANAGERS] = 3;
+    r[HISTORY_MANAGERS] = 15.000001f;
+    r[HISTORY_REPUTATION] = 1.5000001f;
     r[HISTORY_PRICE_INDEX] = 191;
     return r;
 }
@@ -64,12 +67,15 @@ TEST_F(HistoryFiles, ASidecarOfAnotherGameOrNoneStartsTheHistoryAtTheLoadedQuart
     for (const char* name : {"second", "first"}) {
         companyHistory = threeQuarters();
         answer(IDNO);
+        if (std::string(name) == "second") answer(IDOK);
         chooseName("FILEOPEN", name);
         fileCommand(FILE_OPEN, 0, window);
         EXPECT_TRUE(companyHistory.empty()) << name;
         EXPECT_EQ(title(), std::string("Quberon - ") + name + ".QUB");
     }
-    EXPECT_EQ(seen.size(), 6u) << "no message beyond the save questions and dialogs";
+    // One message for the sidecar of another game, none for a save without one.
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "History File second.QUH Belongs To Another Game"), 1);
+    EXPECT_EQ(seen.size(), 7u) << "no message beyond that, the save questions and the dialogs";
 }
 
 TEST_F(HistoryFiles, ADamagedSidecarIsIgnoredWithOneMessageAndTheSaveStillLoads) {
@@ -81,7 +87,6 @@ TEST_F(HistoryFiles, ADamagedSidecarIsIgnoredWithOneMessageAndTheSaveStillLoads)
 
     std::vector<std::vector<uint8_t>> damages;
     damages.push_back({});                                           // empty
-    damages.push_back(std::vector<uint8_t>(good.begin(), good.end() - 5));  // cut short
     damages.push_back(good);
     damages.back()[20] ^= 0x40;                                      // one bit of a row
     damages.push_back(good);
@@ -99,6 +104,51 @@ TEST_F(HistoryFiles, ADamagedSidecarIsIgnoredWithOneMessageAndTheSaveStillLoads)
         EXPECT_STREQ(game.companyName, "Damaged Co") << "damage " << i;
         EXPECT_EQ(seen.back(), "Damaged History File damaged.QUH") << "damage " << i;
     }
+}
+
+TEST_F(HistoryFiles, ASidecarCutShortKeepsItsWholeRowsAndSaysItIsDamaged) {
+    companyHistory = threeQuarters();
+    setCompany("Cut Co");
+    chooseName("FILESAVE", "cut");
+    fileCommand(FILE_SAVE_AS, 0, window);
+    std::vector<uint8_t> good = readBytes("cut.QUH");
+    const size_t rowSize = HISTORY_COLUMN_COUNT * 4;
+    // Cut in the trailer, in the last row, and just after the first row: bytes cut, rows kept.
+    const std::pair<size_t, size_t> cuts[] = {{2, 3}, {4 + 7, 2}, {4 + 2 * rowSize, 1}};
+    for (auto [cut, whole] : cuts) {
+        writeBytes("cut.QUH", std::vector<uint8_t>(good.begin(), good.end() - long(cut)));
+        companyHistory.clear();
+        seen.clear();
+        answer(IDNO);
+        chooseName("FILEOPEN", "cut");
+        answer(IDOK);
+        fileCommand(FILE_OPEN, 0, window);
+        std::vector<HistoryRow> expected = threeQuarters();
+        expected.resize(whole);
+        EXPECT_EQ(companyHistory, expected) << "cut " << cut;
+        EXPECT_EQ(seen.back(), "Damaged History File cut.QUH") << "cut " << cut;
+    }
+}
+
+TEST(HistorySidecar, ASidecarOfTheFirstVersionIsReadColumnByColumn) {
+    uint8_t save[SAVE_FILE_SIZE] = {1, 2, 3};
+    std::vector<HistoryRow> rows = threeQuarters();
+    std::vector<uint8_t> bytes = encodeHistory(rows, save);
+    // The first version: no tag, and the rows without the quarter's own figures.
+    const int oldColumns = HISTORY_QUARTER_SALES;
+    std::vector<uint8_t> first(bytes.begin(), bytes.begin() + 16);
+    first[4] = 1;
+    first[6] = uint8_t(oldColumns);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        auto at = bytes.begin() + long(40 + r * HISTORY_COLUMN_COUNT * 4);
+        first.insert(first.end(), at, at + oldColumns * 4);
+    }
+    uint32_t crc = crc32Of(first.data(), first.size());
+    for (int i = 0; i < 4; ++i) first.push_back(uint8_t(crc >> (8 * i)));
+    std::vector<HistoryRow> read;
+    ASSERT_EQ(decodeHistory(first.data(), first.size(), save, read), HistoryReading::TAKEN);
+    fillQuarterFigures(rows);
+    EXPECT_EQ(read, rows);
 }
 
 TEST_F(HistoryFiles, AFailedSidecarIsToldButNeverUndoesTheSave) {
@@ -120,15 +170,32 @@ TEST(HistorySidecar, SitsBesideTheSave) {
     EXPECT_EQ(historySidecarPath("acme.SAV"), "acme.SAV.QUH");
 }
 
-// Splits CSV text into rows of fields.
+// A CSV reader (RFC 4180): fields split at commas, records at line ends, quoted fields with
+// doubled quotes inside; a record's last empty field is kept.
 std::vector<std::vector<std::string>> fields(const std::string& csv) {
     std::vector<std::vector<std::string>> out;
-    std::istringstream lines(csv);
-    for (std::string line; std::getline(lines, line);) {
-        out.emplace_back();
-        std::istringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, ',');) out.back().push_back(cell);
+    std::vector<std::string> record(1);
+    bool quoted = false;
+    for (size_t i = 0; i < csv.size(); ++i) {
+        char c = csv[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < csv.size() && csv[i + 1] == '"') record.back() += csv[++i];
+            else if (c == '"') quoted = false;
+            else record.back() += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record.emplace_back();
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r' && i + 1 < csv.size() && csv[i + 1] == '\n') ++i;
+            out.push_back(record);
+            record.assign(1, "");
+        } else {
+            record.back() += c;
+        }
     }
+    EXPECT_FALSE(quoted) << "a quoted field runs to the end";
+    if (record.size() > 1 || !record[0].empty()) out.push_back(record);
     return out;
 }
 
@@ -137,30 +204,56 @@ TEST(HistoryExport, TheCsvReadsBackAsItsRows) {
     std::string csv = historyCsv(rows);
     auto table = fields(csv);
     ASSERT_EQ(table.size(), rows.size() + 1);
-    EXPECT_EQ(table[0][0], "year");
-    EXPECT_EQ(table[0][2], "company_value");
-    EXPECT_EQ(table[0].back(), "price_index");
+    const std::vector<std::string> header = table[0];
+    ASSERT_EQ(header.size(), size_t(HISTORY_COLUMN_COUNT));
+    EXPECT_EQ(header[0], "year");
+    EXPECT_EQ(header[1], "quarter");
+    EXPECT_EQ(header[2], "company_value_usd");
+    EXPECT_EQ(header[3], "cash_usd");
+    EXPECT_EQ(header[7], "inventory_units");
+    EXPECT_EQ(header.back(), "net_profit_quarter_usd");
     for (size_t r = 0; r < rows.size(); ++r) {
         ASSERT_EQ(table[r + 1].size(), size_t(HISTORY_COLUMN_COUNT));
         for (int c = 0; c < HISTORY_COLUMN_COUNT; ++c) {
             const std::string& cell = table[r + 1][c];
             EXPECT_EQ(cell.find_first_of("eE$(), "), std::string::npos) << cell;
-            float value = 0;
+            double value = 0;
             auto parsed = std::from_chars(cell.data(), cell.data() + cell.size(), value);
             EXPECT_EQ(parsed.ptr, cell.data() + cell.size()) << cell;
-            EXPECT_EQ(value, rows[r][c]) << historyColumnName(c) << " of row " << r;
+            EXPECT_NEAR(value, rows[r][c], 0.00501) << historyColumnName(c) << " of row " << r;
         }
     }
-    EXPECT_EQ(table[2][3], "-15258");
-    EXPECT_EQ(table[3][3], "0.125");
+    // Money to the cent, whole numbers as such, other figures without noise.
+    const struct {
+        size_t row;
+        int column;
+        const char* text;
+    } cells[] = {
+        {1, HISTORY_YEAR, "1929"},          {1, HISTORY_COMPANY_VALUE, "611522.00"},
+        {2, HISTORY_CASH, "-15258.00"},     {3, HISTORY_CASH, "0.13"},
+        {2, HISTORY_COMPANY_VALUE, "500000.25"}, {1, HISTORY_NET_PROFIT, "-1234.50"},
+        {2, HISTORY_SHARE_PRICE, "101.50"}, {1, HISTORY_MANAGERS, "15"},
+        {1, HISTORY_REPUTATION, "1.5"},     {1, HISTORY_PRICE_INDEX, "191"},
+        {1, HISTORY_INVENTORY, "0"},
+    };
+    for (const auto& c : cells) EXPECT_EQ(table[c.row][c.column], c.text) << historyColumnName(c.column);
 }
 
 TEST_F(HistoryFiles, ExportWritesTheCsvThroughTheSaveDialog) {
     companyHistory = threeQuarters();
-    chooseName("FILESAVE", "figures");
+    setCompany("Acme & Sons, Ltd.");
+    std::string offered;
+    inDialog("FILESAVE", [&](HWND dialog) {
+        char text[128] = {};
+        GetDlgItemText(dialog, 16, text, sizeof text);
+        offered = text;
+        SetDlgItemText(dialog, 16, "figures");
+        PostMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
     exportHistory(0, window);
     std::vector<uint8_t> bytes = readBytes("figures.CSV");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), historyCsv(companyHistory));
+    EXPECT_EQ(offered, "Acme_Sons_Ltd.CSV") << "the company's name is offered";
 }
 
 }  // namespace

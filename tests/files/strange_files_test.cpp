@@ -243,14 +243,17 @@ TEST_F(StrangeFiles, ARecordingIsRefusedOrPlayedWithinItsBounds) {
                  } else if (file.name.rfind("checkpoint-claims", 0) == 0) {
                      EXPECT_NE(report.find("1 replay: quarter 1 holds a record of another size"), std::string::npos) << report;
                  } else if (file.name.rfind("cut at", 0) == 0 || file.name == "the magic alone") {
-                     EXPECT_EQ(report.substr(0, 10), "0 replay: ") << report;  // played as far as it goes
+                     // Played as far as it goes: a recording that ends early, every quarter it holds matched.
+                     EXPECT_EQ(report.substr(0, 10), "3 replay: ") << report;
                  } else if (file.name == "read-answers-more-than-asked.qrec") {
                      EXPECT_NE(report.find("1 replay: the program took another path"), std::string::npos) << report;
                      EXPECT_NE(report.find("the recording holds a read answered with more bytes than it asked for"),
                                std::string::npos) << report;
                  } else {
                      // Played as far as it goes, or another path named: never a crash.
-                     EXPECT_TRUE(report.rfind("0 replay: ", 0) == 0 || report.rfind("1 replay: ", 0) == 0) << report;
+                     EXPECT_TRUE(report.rfind("0 replay: ", 0) == 0 || report.rfind("1 replay: ", 0) == 0 ||
+                                 report.rfind("3 replay: ", 0) == 0)
+                         << report;
                  }
              });
 }
@@ -298,12 +301,22 @@ TEST_F(StrangeFiles, ASidecarIsTakenWholeOrRefusedInOneMessage) {
                  return std::to_string(companyHistory.size()) + " rows " + messages.said();
              },
              [&](const StrangeFile& file, const std::string& report) {
+                 // A file cut short keeps the whole rows before the cut (its header is 40 bytes).
+                 const size_t rowSize = HISTORY_COLUMN_COUNT * 4;
+                 size_t kept = 0;
+                 if (file.name == "claiming one row more") kept = rows.size();
+                 if (file.name.rfind("cut at byte ", 0) == 0) {
+                     size_t at = std::stoul(file.name.substr(12));
+                     kept = at < 40 ? 0 : std::min(rows.size(), (at - 40) / rowSize);
+                 }
                  if (file.name == "whole")
                      EXPECT_EQ(report, std::to_string(rows.size()) + " rows ");
-                 else if (refusedShape(file) || file.name == "of another save")
+                 else if (refusedShape(file))
                      EXPECT_EQ(report, "0 rows ");  // the program looked on its own: not a word
+                 else if (file.name == "of another save")
+                     EXPECT_EQ(report, "0 rows [History File game.QUH Belongs To Another Game]");
                  else
-                     EXPECT_EQ(report, "0 rows [Damaged History File game.QUH]");
+                     EXPECT_EQ(report, std::to_string(kept) + " rows [Damaged History File game.QUH]");
              });
 }
 
@@ -328,30 +341,33 @@ TEST_F(StrangeFiles, SettingsThatCannotBeReadGiveTheDefaultsAtOnce) {
 TEST_F(StrangeFiles, AStrangeMarkOffersNothing) {
     std::vector<StrangeFile> cases = {{"a megabyte", Shape::BYTES, Bytes(1 << 20, 'q')},
                                       {"one byte", Shape::BYTES, Bytes{'q'}}};
-    runTable("data/quberon/autosave/running", withCommonShapes(cases),
+    runTable("data/quberon/autosave/run-0123456789abcdef/running", withCommonShapes(cases),
              [&](const std::string& path) {
                  Messages messages;
-                 headlessSetDataDirectory(fs::path(path).parent_path().parent_path().string());
-                 fs::path slot = autosavePath(0);
+                 headlessSetDataDirectory(fs::path(path).parent_path().parent_path().parent_path().string());
+                 fs::path slot = autosavePath("0123456789abcdef", 0);
                  std::ofstream(slot, std::ios::binary).write((const char*)saveOf("Marked Co").data(), SAVE_FILE_SIZE);
                  GameState offered;
-                 bool offers = resumeOffer(offered);
+                 std::vector<HistoryRow> history;
+                 bool offers = resumeOffer(offered, history);
                  return std::string(offers ? "offered " : "nothing ") + messages.said();
              },
              [](const StrangeFile&, const std::string& report) { EXPECT_EQ(report, "nothing "); });
 }
 
 TEST_F(StrangeFiles, AnAutosaveSlotThatCannotBeWrittenIsPassedOver) {
-    runTable("data/quberon/autosave/autosave-01.QUB", withCommonShapes({}),
+    runTable("data/quberon/autosave/run-0123456789abcdef/autosave-01.QUB", withCommonShapes({}),
              [&](const std::string& path) {
                  Messages messages;
-                 headlessSetDataDirectory(fs::path(path).parent_path().parent_path().string());
-                 std::string first = std::to_string(fileModifiedTime(path) >= 0);
+                 headlessSetDataDirectory(fs::path(path).parent_path().parent_path().parent_path().string());
                  int written = 0;
                  startAutosaveRun();
+                 setNextAutosaveRunIdentity("0123456789abcdef");
                  for (int quarter = 0; quarter < 14; ++quarter) written += autosaveNow(messages.window);
                  int regular = 0;
-                 for (int slot = 0; slot < AUTOSAVE_RING; ++slot) regular += fileModifiedTime(autosavePath(slot)) >= 0;
+                 for (int slot = 0; slot < AUTOSAVE_RING; ++slot)
+                     regular += fileModifiedTime(autosavePath("0123456789abcdef", slot)) >= 0;
+                 startAutosaveRun();
                  return std::to_string(written) + " of 14 written, " + std::to_string(regular) + " slots " + messages.said();
              },
              [](const StrangeFile& file, const std::string& report) {

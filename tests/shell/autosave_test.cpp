@@ -4,6 +4,7 @@
 // (Quit, the player's own save) offers nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,8 @@
 #include <sys/stat.h>
 
 #include "files/autosave.h"
+#include "files/history_file.h"
+#include "platform/run_files.h"
 #include "files/saved_games.h"
 #include "platform/file_io.h"
 #include "platform/msgbox.h"
@@ -87,13 +90,66 @@ protected:
     }
 
     std::string autosaves() { return dataDir + "/quberon/autosave"; }
-    bool markLeft() { return fs::exists(autosaves() + "/running"); }
+    // The run folders, oldest name first (the names are random: the order means nothing).
+    std::vector<std::string> runFolders() {
+        std::vector<std::string> runs;
+        if (fs::exists(autosaves()))
+            for (auto& entry : fs::directory_iterator(autosaves()))
+                if (entry.is_directory()) runs.push_back(entry.path().filename().string().substr(4));
+        std::sort(runs.begin(), runs.end());
+        return runs;
+    }
+    std::string onlyRun() {
+        std::vector<std::string> runs = runFolders();
+        EXPECT_EQ(runs.size(), 1u);
+        return runs.empty() ? "" : runs.front();
+    }
+    bool markLeft(const std::string& run) { return fs::exists(autosaveRunDirectory(run) + "/running"); }
+    bool markLeft() {
+        for (const std::string& run : runFolders())
+            if (markLeft(run)) return true;
+        return false;
+    }
     size_t autosaveCount() {
         size_t n = 0;
         if (fs::exists(autosaves()))
-            for (auto& entry : fs::directory_iterator(autosaves()))
+            for (auto& entry : fs::recursive_directory_iterator(autosaves()))
                 n += entry.path().extension() == ".QUB";
         return n;
+    }
+    static std::vector<uint8_t> bytesOf(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
+    }
+    // The sequence number and the rows of a slot's history sidecar.
+    static uint64_t sequenceOf(const std::string& slotPath, std::vector<HistoryRow>* rows = nullptr) {
+        std::vector<uint8_t> save = bytesOf(slotPath), sidecar = bytesOf(historySidecarPath(slotPath));
+        if (save.size() != SAVE_FILE_SIZE) return 0;
+        std::vector<HistoryRow> read;
+        HistoryTag tag;
+        if (decodeHistory(sidecar.data(), sidecar.size(), save.data(), read, &tag) != HistoryReading::TAKEN)
+            return 0;
+        if (rows) *rows = read;
+        return tag.sequence;
+    }
+    // Every file of the autosave directory written "in the future", as a clock set back sees it.
+    void stampInTheFuture() {
+        struct timespec times[2] = {{4000000000, 0}, {4000000000, 0}};
+        for (auto& entry : fs::recursive_directory_iterator(autosaves()))
+            ASSERT_EQ(utimensat(AT_FDCWD, entry.path().c_str(), times, 0), 0);
+    }
+    // A new start of the program in this process, its boxes answered from `answers`.
+    void restart() {
+        freshProgram();
+        headlessSetDataDirectory(dataDir + "/quberon");
+        boxes.clear();
+        headlessOnWindow("Quberon", [this](HWND box) { answerBox(box); });
+        closeStatementsAtOnce();
+    }
+    static std::string resumeQuestion(const char* company, int year, int quarter) {
+        static const char* const ORDINALS[] = {"1st", "2nd", "3rd", "4th"};
+        return std::string("Resume ") + company + ", " + std::to_string(year) + " " + ORDINALS[quarter - 1] +
+               " Quarter";
     }
 
     std::string dataDir;
@@ -102,27 +158,34 @@ protected:
     std::vector<std::string> boxes;
 };
 
-TEST_F(Autosave, EveryClosedQuarterGoesIntoTheRingAndTheOldestIsReplaced) {
-    std::vector<uint8_t> firstQuarter(SAVE_FILE_SIZE);
-    playQuarters("Ring Co", 14, [] {});
+TEST_F(Autosave, EveryClosedQuarterGoesIntoItsRunsRingNumberedInTheFiles) {
+    playQuarters("Ring Co", 6, [this] { stampInTheFuture(); });
+    for (int q = 0; q < 8; ++q) headlessCall([] {}, 15100);
     headlessCall([&] {
+        const std::string run = onlyRun();
+        EXPECT_EQ(run, autosaveRunIdentity());
         EXPECT_EQ(autosaveCount(), size_t(AUTOSAVE_RING));
-        // Fourteen quarters: slots 1 and 2 were written again, slot 2 last.
-        int64_t newest = -1;
+        // Fourteen quarters: slots 1 and 2 were written again, slot 2 last, whatever the files'
+        // times say; every slot carries the history up to its quarter.
+        uint64_t newest = 0;
         int newestSlot = -1;
         for (int slot = 0; slot < AUTOSAVE_RING; ++slot) {
-            int64_t t = fileModifiedTime(autosavePath(slot));
-            if (t > newest) newest = t, newestSlot = slot;
+            uint64_t sequence = sequenceOf(autosavePath(run, slot));
+            EXPECT_GT(sequence, 0u) << slot;
+            if (sequence > newest) newest = sequence, newestSlot = slot;
         }
         EXPECT_EQ(newestSlot, 1);
-        std::ifstream in(autosavePath(1), std::ios::binary);
-        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+        std::vector<HistoryRow> rows;
+        sequenceOf(autosavePath(run, 1), &rows);
+        EXPECT_EQ(rows.size(), 14u);
+        EXPECT_EQ(rows, companyHistory);
+        std::vector<uint8_t> bytes = bytesOf(autosavePath(run, 1));
         ASSERT_EQ(bytes.size(), size_t(SAVE_FILE_SIZE));
         GameState saved;
-        std::memcpy(&saved, bytes.data(), SAVE_FILE_SIZE);
+        decodeGameState(bytes.data(), saved);
         EXPECT_STREQ(saved.companyName, "Ring Co");
         EXPECT_EQ(saved.year * 4 + saved.quarter, game.year * 4 + game.quarter);
-        EXPECT_TRUE(markLeft());
+        EXPECT_TRUE(markLeft(run));
     });
     headlessCloseWindow(MAIN_TITLE);
     EXPECT_EQ(runProgram(), 0);
@@ -130,21 +193,45 @@ TEST_F(Autosave, EveryClosedQuarterGoesIntoTheRingAndTheOldestIsReplaced) {
     EXPECT_EQ(boxes, std::vector<std::string>{SAVE_QUESTION});  // closing asks, answered No
 }
 
-TEST_F(Autosave, ARestartedProgramReplacesTheOldestFirst) {
-    ASSERT_TRUE(makeDirectories(autosaves()));
-    for (int slot = 0; slot < AUTOSAVE_RING; ++slot) {
-        std::ofstream(autosavePath(slot)) << "old";
-        struct timespec times[2] = {{1000000 + (slot == 7 ? 0 : 100 + slot), 0},
-                                    {1000000 + (slot == 7 ? 0 : 100 + slot), 0}};
-        ASSERT_EQ(utimensat(AT_FDCWD, autosavePath(slot).c_str(), times, 0), 0);
-    }
-    playQuarters("Restart Co", 1);
-    headlessCloseWindow(MAIN_TITLE);
-    EXPECT_EQ(runProgram(), 0);
-    EXPECT_EQ(fs::file_size(autosavePath(7)), uintmax_t(SAVE_FILE_SIZE));
-    for (int slot = 0; slot < AUTOSAVE_RING; ++slot) {
-        if (slot == 7) continue;
-        EXPECT_EQ(fs::file_size(autosavePath(slot)), 3u) << slot;
+TEST_F(Autosave, TheNewestCrashOfARunThatNoLongerRunsIsOfferedWhateverTheFilesTimes) {
+    playQuarters("Older Co", 2);
+    endOutOfOrder();
+    const std::string older = onlyRun();
+    stampInTheFuture();  // the older run's files look newer than anything to come
+    restart();
+    answers = {IDNO};    // the older run's crash is not resumed: its mark goes
+    ASSERT_NO_FATAL_FAILURE(playQuarters("Newer Co", 1));
+    endOutOfOrder();
+    ASSERT_EQ(runFolders().size(), 2u);
+    EXPECT_FALSE(markLeft(older));
+    std::string newer = runFolders()[0] == older ? runFolders()[1] : runFolders()[0];
+    stampInTheFuture();
+
+    // While another copy of the program holds the newer run's lock, the older run is offered.
+    startAutosaveRun();  // the crashed run's process is gone, and its lock with it
+    LockTaken taken;
+    int held = takeFileLock(autosaveRunDirectory(newer) + "/lock", &taken);
+    ASSERT_EQ(taken, LockTaken::TAKEN);
+    for (bool newerRuns : {true, false}) {
+        SCOPED_TRACE(newerRuns ? "the newer run still runs" : "the newer run has ended");
+        if (!newerRuns) releaseFileLock(held);
+        // The older crash is offered again once its mark is back: the newer one comes first.
+        std::ofstream(autosaveRunDirectory(older) + "/running") << "quberon-resume 2\n";
+        restart();
+        answers = {IDNO};
+        std::vector<std::string> asked;
+        headlessOnWindow("Quberon", [&](HWND box) {
+            answerBox(box);
+            asked.push_back(boxes.back());
+        });
+        closeStartupPicture();
+        headlessKey("DIALOG_SETUP", VK_RETURN);
+        headlessCloseWindow(MAIN_TITLE, 300);
+        EXPECT_EQ(runProgram(), 0);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.front().rfind(newerRuns ? "Resume Older Co" : "Resume Newer Co", 0), 0u)
+            << asked.front();
+        EXPECT_EQ(markLeft(older), !newerRuns) << "a No clears the mark of the run offered only";
     }
 }
 
@@ -166,19 +253,19 @@ TEST_F(Autosave, AFailureIsToldOnceAndTheGameGoesOn) {
     EXPECT_EQ(autosaveCount(), 0u);
 }
 
-TEST_F(Autosave, ARunLeftOutOfOrderOffersItsNewestAutosave) {
+TEST_F(Autosave, ARunLeftOutOfOrderOffersItsNewestAutosaveWithItsWholeHistory) {
     int16_t year = 0, quarter = 0;
-    playQuarters("Crashed Co", 2, [&] {
+    std::vector<HistoryRow> lived;
+    playQuarters("Crashed Co", 6, [&] {
         year = int16_t(game.year);
         quarter = game.quarter;
+        lived = companyHistory;
     });
     endOutOfOrder();
     ASSERT_TRUE(markLeft());
+    ASSERT_EQ(lived.size(), 6u);
 
-    freshProgram();
-    headlessSetDataDirectory(dataDir + "/quberon");
-    headlessOnWindow("Quberon", [this](HWND box) { answerBox(box); });
-    closeStatementsAtOnce();
+    restart();
     answers = {IDYES};
     bool setupSeen = false;
     headlessOnWindow("DIALOG_SETUP", [&](HWND) { setupSeen = true; });
@@ -189,15 +276,14 @@ TEST_F(Autosave, ARunLeftOutOfOrderOffersItsNewestAutosave) {
         EXPECT_STREQ(game.companyName, "Crashed Co");
         EXPECT_EQ(+game.year, year);  // read by value: the record's fields are packed
         EXPECT_EQ(+game.quarter, quarter);
+        EXPECT_EQ(companyHistory, lived);
     }, 300);
+    headlessCall([&] { EXPECT_EQ(companyHistory.size(), 7u) << "the resumed company goes on"; }, 15100);
     headlessCloseWindow(MAIN_TITLE, 100);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_FALSE(setupSeen);
     EXPECT_STREQ(title, MAIN_TITLE);
-    char expected[128];
-    std::snprintf(expected, sizeof expected, "Resume Crashed Co, %d %s Quarter", int(year),
-                  quarter == 1 ? "1st" : quarter == 2 ? "2nd" : quarter == 3 ? "3rd" : "4th");
-    EXPECT_EQ(boxes, (std::vector<std::string>{expected, SAVE_QUESTION}));
+    EXPECT_EQ(boxes, (std::vector<std::string>{resumeQuestion("Crashed Co", year, quarter), SAVE_QUESTION}));
 }
 
 TEST_F(Autosave, NoGoesOnToSetupAndAnOrderlyEndOrADamagedMarkAsksNothing) {
@@ -211,23 +297,22 @@ TEST_F(Autosave, NoGoesOnToSetupAndAnOrderlyEndOrADamagedMarkAsksNothing) {
     const Case cases[] = {
         {"a mark left by the crash, answered No", [] {}, true},
         {"no mark after the No", [] {}, false},
-        {"a damaged mark", [this] { std::ofstream(autosaves() + "/running") << "quberon-resume 1 ../x\n"; }, false},
+        {"a damaged mark",
+         [this] { std::ofstream(autosaveRunDirectory(runFolders()[0]) + "/running") << "quberon-resume 2 ../x\n"; },
+         false},
         {"a whole mark whose autosaves are none of them saves",
          [this] {
-             for (int slot = 0; slot < AUTOSAVE_RING; ++slot) fs::remove(autosavePath(slot));
-             std::ofstream(autosavePath(4)) << "junk";
-             std::ofstream(autosaves() + "/running") << "quberon-resume 1\n";
+             const std::string run = runFolders()[0];
+             for (int slot = 0; slot < AUTOSAVE_RING; ++slot) fs::remove(autosavePath(run, slot));
+             std::ofstream(autosavePath(run, 4)) << "junk";
+             std::ofstream(autosaveRunDirectory(run) + "/running") << "quberon-resume 2\n";
          },
          false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        freshProgram();
-        headlessSetDataDirectory(dataDir + "/quberon");
-        boxes.clear();
+        restart();
         answers = {IDNO};
-        headlessOnWindow("Quberon", [this](HWND box) { answerBox(box); });
-        closeStatementsAtOnce();
         c.prepare();
         bool setupSeen = false;
         headlessOnWindow("DIALOG_SETUP", [&](HWND) { setupSeen = true; });

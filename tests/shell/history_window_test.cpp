@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialogs/history.h"
+#include "platform/checksum.h"
 #include "files/history_file.h"
 #include "res/ids/dialog_history.h"
 #include "shell/globals.h"
@@ -245,7 +246,7 @@ TEST(HistoryWindow, ExportFromTheWindow) {
     headlessMenuCommand(MAIN_TITLE, 601);
     headlessKey("DIALOG_HISTORY", 'X', HEADLESS_ALT, 200);
     headlessKey("FILESAVE", VK_END, 0, 200);
-    for (int i = 0; i < 8; ++i) headlessKey("FILESAVE", VK_BACK);
+    for (int i = 0; i < 64; ++i) headlessKey("FILESAVE", VK_BACK);  // the company's name offered
     headlessType("FILESAVE", "figures");
     headlessKey("FILESAVE", VK_RETURN);
     headlessKey("DIALOG_HISTORY", VK_ESCAPE, 0, 300);
@@ -256,6 +257,78 @@ TEST(HistoryWindow, ExportFromTheWindow) {
     EXPECT_EQ(text, historyCsv(history));
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(pattern);
+}
+
+}  // namespace
+
+namespace {
+
+// Save Picture writes the chart shown as a PNG: its signature, a 640 x 400 RGB header, chunks
+// whose checksums hold, the dialog's grey at its corner and the plot's white over most of it.
+TEST(HistoryWindow, SavePictureWritesTheChartAsAPng) {
+    char pattern[] = "/tmp/quberon-picture-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(pattern);
+    std::vector<HistoryRow> history = playedHistory(1950, 2);
+    freshProgram();
+    closeStartupPicture();
+    headlessKey("DIALOG_SETUP", VK_RETURN);
+    headlessCall([&] { companyHistory = history; }, 500);
+    headlessMenuCommand(MAIN_TITLE, 601);
+    headlessKey("DIALOG_HISTORY", 'I', HEADLESS_ALT, 200);
+    headlessKey("FILESAVE", VK_END, 0, 200);
+    for (int i = 0; i < 64; ++i) headlessKey("FILESAVE", VK_BACK);
+    headlessType("FILESAVE", "chart.png");
+    headlessKey("FILESAVE", VK_RETURN);
+    headlessKey("DIALOG_HISTORY", VK_ESCAPE, 0, 300);
+    closeWithoutSaving(300);
+    EXPECT_EQ(runProgram(), 0);
+    std::ifstream in("chart.png", std::ios::binary);
+    std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), {});
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(pattern);
+    if (const char* shots = std::getenv("QUBERON_SHOTS"))
+        std::ofstream(std::string(shots) + "/history-picture.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), long(png.size()));
+    ASSERT_GT(png.size(), 33u);
+    EXPECT_EQ(std::vector<uint8_t>(png.begin(), png.begin() + 8),
+              (std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
+    auto be32 = [&](size_t at) {
+        return uint32_t(png[at]) << 24 | uint32_t(png[at + 1]) << 16 | uint32_t(png[at + 2]) << 8 | png[at + 3];
+    };
+    EXPECT_EQ(be32(16), 640u);
+    EXPECT_EQ(be32(20), 400u);
+    EXPECT_EQ(png[24], 8);  // bits
+    EXPECT_EQ(png[25], 2);  // RGB
+    std::vector<uint8_t> image;
+    std::vector<std::string> types;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        uint32_t length = be32(at);
+        ASSERT_LE(at + 12 + length, png.size());
+        types.emplace_back(png.begin() + long(at + 4), png.begin() + long(at + 8));
+        EXPECT_EQ(be32(at + 8 + length), crc32Of(png.data() + at + 4, length + 4)) << types.back();
+        if (types.back() == "IDAT")
+            image.insert(image.end(), png.begin() + long(at + 8), png.begin() + long(at + 8 + length));
+        at += 12 + length;
+    }
+    EXPECT_EQ(types, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
+    // The stored blocks put together: a filter byte and 640 RGB pixels a row.
+    std::vector<uint8_t> raw;
+    for (size_t at = 2; at + 5 <= image.size();) {
+        bool last = image[at] & 1;
+        size_t n = size_t(image[at + 1] | image[at + 2] << 8);
+        raw.insert(raw.end(), image.begin() + long(at + 5), image.begin() + long(at + 5 + n));
+        at += 5 + n;
+        if (last) break;
+    }
+    ASSERT_EQ(raw.size(), size_t(400 * (1 + 640 * 3)));
+    EXPECT_EQ(std::vector<int>(raw.begin() + 1, raw.begin() + 4), (std::vector<int>{192, 192, 192}))
+        << "the dialog's grey at the corner";
+    size_t white = 0;
+    for (size_t i = 0; i + 3 <= raw.size(); i += 3)
+        white += raw[i] == 255 && raw[i + 1] == 255 && raw[i + 2] == 255;
+    EXPECT_GT(white, size_t(640 * 400 / 2)) << "the plot fills most of the picture";
 }
 
 }  // namespace

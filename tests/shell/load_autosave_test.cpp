@@ -10,6 +10,7 @@
 #include <time.h>
 
 #include "files/autosave.h"
+#include "files/history_file.h"
 #include "files/load_autosave.h"
 #include "res/ids/dialogs_files.h"
 #include "res/ids/menu_main.h"
@@ -27,14 +28,18 @@ protected:
         ScratchDir::SetUp();
         freshProgram();
         headlessSetDataDirectory(dir + "/data");
-        std::filesystem::create_directories(autosaveDirectory());
-        // Three autosaves written a minute apart (slot 2 the newest), and a damaged one between.
+        std::filesystem::create_directories(autosaveRunDirectory(RUN));
+        // Three autosaves written a minute apart (slot 2 the newest), and a damaged one between;
+        // their sequence numbers follow the minutes.
         writeAutosave(0, "Acme Widgets", 1903, 3, 136204.0f, 10);
         writeAutosave(2, "Acme Widgets", 1904, 1, 152730.0f, 40);
         writeAutosave(5, "Bolt Brothers", 1922, 2, 48125.0f, 20);
-        writeBytes(autosavePath(7), std::vector<uint8_t>(100, 0x5A));
-        stamp(autosavePath(7), 30);
+        writeBytes(autosavePath(RUN, 7), std::vector<uint8_t>(100, 0x5A));
+        stamp(autosavePath(RUN, 7), 30);
+        std::vector<uint8_t> junk(SAVE_FILE_SIZE, 0x5A);
+        writeBytes(historySidecarPath(autosavePath(RUN, 7)), encodeHistory({}, junk.data(), HistoryTag{30, RUN}));
     }
+    static constexpr const char* RUN = "0123456789abcdef";
 
     // Written on 2 January 2027 at 9:00 and `minutes` after, read in UTC, so that the list's
     // picture holds still on every machine.
@@ -56,8 +61,9 @@ protected:
         uint8_t bytes[SAVE_FILE_SIZE];
         encodeGameState(game, bytes);
         game = saved;
-        writeBytes(autosavePath(slot), std::vector<uint8_t>(bytes, bytes + SAVE_FILE_SIZE));
-        stamp(autosavePath(slot), minutes);
+        writeBytes(autosavePath(RUN, slot), std::vector<uint8_t>(bytes, bytes + SAVE_FILE_SIZE));
+        stamp(autosavePath(RUN, slot), minutes);
+        writeBytes(historySidecarPath(autosavePath(RUN, slot)), encodeHistory({}, bytes, HistoryTag{uint64_t(minutes), RUN}));
     }
 };
 

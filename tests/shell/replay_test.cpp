@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/msgbox.h"
 #include "platform/recording.h"
@@ -145,17 +146,83 @@ TEST_F(Replay, AChangedRuleFailsNamingTheQuarterAndTheField) {
     record();
     std::string output;
     EXPECT_EQ(runChild(REPLAY_CHANGED, "ReplayWithAChangedRule", output), 0) << output;
-    EXPECT_NE(output.find("replay: quarter 4 (1902 1st) differs in cash"), std::string::npos)
+    EXPECT_NE(output.find("replay: quarter 4 (1901 4th) differs in cash"), std::string::npos)
         << output;
 }
 
-TEST_F(Replay, AFileThatIsNotARecordingIsRefused) {
-    std::ofstream(dir + "/junk.qrec") << "not a recording";
+std::vector<uint8_t> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
+}
+void writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+}
+uint32_t le32(const std::vector<uint8_t>& b, size_t at) {
+    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+}
+
+// What --replay --headless tells of a whole recording, of one cut short (a crash, a kill, a full
+// disk), of a damaged one, of one the rules no longer play the same way and of a file that is not
+// a recording: each its own status and words.
+TEST_F(Replay, TheExitStatusTellsWholeCutDamagedDivergedAndNotARecordingApart) {
+    record();
+    const std::vector<uint8_t> whole = fileBytes(recording);
+    ASSERT_EQ(std::string(whole.begin(), whole.begin() + 8), "QUBREC3\n");
+    // The chunks: after the 20-byte header, each a length, a checksum and the bytes.
+    std::vector<size_t> chunks;
+    for (size_t at = 20; at + 8 <= whole.size(); at += 8 + le32(whole, at)) chunks.push_back(at);
+    ASSERT_GE(chunks.size(), 6u);
+    const size_t damagedChunk = chunks[chunks.size() / 2];
+
+    struct Case {
+        const char* what;
+        std::function<std::vector<uint8_t>()> file;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"whole", [&] { return whole; }, 0, "the run ended in order"},
+        {"cut in the middle of a chunk",
+         [&] { return std::vector<uint8_t>(whole.begin(), whole.begin() + long(chunks[chunks.size() / 2] + 20)); },
+         3, "ends early"},
+        {"a byte damaged",
+         [&] {
+             std::vector<uint8_t> bytes = whole;
+             bytes[damagedChunk + 8 + 3] ^= 0x10;
+             return bytes;
+         },
+         2, "is damaged at byte " + std::to_string(damagedChunk)},
+        {"a damaged length",
+         [&] {
+             std::vector<uint8_t> bytes = whole;
+             bytes[chunks[1] + 3] = 0xFF;
+             return bytes;
+         },
+         2, "is damaged at byte " + std::to_string(chunks[1])},
+        {"not a recording", [] { return std::vector<uint8_t>{'n', 'o', 't', ' ', 'o', 'n', 'e'}; }, 2,
+         "is not a recording"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFileBytes(dir + "/case.qrec", c.file());
+        std::string output;
+        int status = run("'" + std::string(QUBERON_BIN_DIR) + "/quberon' --replay case.qrec --headless", output);
+        EXPECT_EQ(status, c.status) << output;
+        EXPECT_NE(output.find(c.says), std::string::npos) << output;
+        if (c.status == 3) {
+            EXPECT_NE(output.find("quarters matched, every one the recording holds"), std::string::npos) << output;
+            EXPECT_EQ(output.find("; 0 quarters"), std::string::npos) << output;
+        }
+    }
+    // And a rule changed since: a divergence, with the quarter that closed.
     std::string output;
-    EXPECT_EQ(run("'" + std::string(QUBERON_BIN_DIR) + "/quberon' --replay junk.qrec --headless",
-                  output),
-              2);
-    EXPECT_NE(output.find("is not a recording"), std::string::npos) << output;
+    EXPECT_EQ(runChild(REPLAY_CHANGED, "ReplayWithAChangedRule", output), 0) << output;
+}
+
+TEST_F(Replay, HeadlessWithoutARecordingIsRefused) {
+    std::string output;
+    EXPECT_EQ(run("'" + std::string(QUBERON_BIN_DIR) + "/quberon' --headless", output), 2);
+    EXPECT_NE(output.find("--headless plays a recording back: it needs --replay FILE"), std::string::npos)
+        << output;
 }
 
 }  // namespace

@@ -60,8 +60,17 @@ TEST_F(HistoryTest, EachClosedQuarterLeavesTheRecordsFigures) {
             EXPECT_EQ(row, yearEndRecords.back());
             EXPECT_NE(row[HISTORY_SALES], 0.0f);
         } else {
-            EXPECT_EQ(row, historyRowNow(year, quarter)) << "quarter " << q;
+            // Taken again now, the row would count itself as the quarter before it: the quarter's
+            // own figures are compared apart.
+            HistoryRow now = historyRowNow(year, quarter);
+            for (int c = 0; c < HISTORY_QUARTER_SALES; ++c)
+                EXPECT_EQ(row[c], now[c]) << historyColumnName(c) << " of quarter " << q;
         }
+        const HistoryRow* before = q > 0 ? &companyHistory[size_t(q) - 1] : nullptr;
+        float salesBefore = quarter > 1 && before ? (*before)[HISTORY_SALES] : 0.0f;
+        float profitBefore = quarter > 1 && before ? (*before)[HISTORY_NET_PROFIT] : 0.0f;
+        EXPECT_FLOAT_EQ(row[HISTORY_QUARTER_SALES], row[HISTORY_SALES] - salesBefore) << q;
+        EXPECT_FLOAT_EQ(row[HISTORY_QUARTER_PROFIT], row[HISTORY_NET_PROFIT] - profitBefore) << q;
     }
     EXPECT_EQ(companyHistory[4][HISTORY_YEAR], 1902.0f);
     EXPECT_EQ(companyHistory[4][HISTORY_QUARTER], 1.0f);
