@@ -70,4 +70,4 @@ measure() {
         "replayed with status $status: $replayed"
 }
 
-for kind in idle busy motion; do measure "$kind"; done
+for kind in ${KINDS:-idle busy motion}; do measure "$kind"; done

@@ -68,11 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     limitReplayEvents(MOST_EVENTS);
     std::string error;
     bool started = startReplay(path, false, 0, &error);
-    bool looksLikeOne = size >= MAGIC_SIZE && (std::memcmp(data, "QUBREC2\n", MAGIC_SIZE) == 0 ||
-                                               std::memcmp(data, "QUBREC1\n", MAGIC_SIZE) == 0);
-    require(started == looksLikeOne, "a file is played exactly when it starts as a recording");
+    bool earlier = size >= MAGIC_SIZE && (std::memcmp(data, "QUBREC2\n", MAGIC_SIZE) == 0 ||
+                                          std::memcmp(data, "QUBREC1\n", MAGIC_SIZE) == 0);
+    bool third = size >= MAGIC_SIZE && std::memcmp(data, "QUBREC3\n", MAGIC_SIZE) == 0;
+    require(!earlier || started, "a recording of the earlier versions is played");
+    require(!started || earlier || third, "only what starts as a recording is played");
     if (!started) {
-        require(error.find("not a recording") != std::string::npos, "a refusal says why: " + error);
+        require(error.find("not a recording") != std::string::npos ||
+                    (third && error.find("is damaged at byte") != std::string::npos),
+                "a refusal says why: " + error);
         return 0;
     }
     Bytes bytes(data, data + size);

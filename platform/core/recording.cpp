@@ -318,6 +318,7 @@ struct Run : OutsideWorld {
     } pendingMove;
     bool polling = false;       // inside the backend's poll or wait
     bool applyingMove = false;  // the held move is being handed to the input code
+    int otherInputs = 0;        // input other than moves taken in this poll or wait
     // A replay in a window: the player's own keys control it.
     bool paused = false;
     bool pauseAtQuarter = false;  // run on to the next quarter's end, then pause
@@ -495,9 +496,31 @@ struct RecordingBackend : Backend {
         underneath([&] { polled([&] { inner->pollInput(); }); });
         run.writer.maybeFlush();
     }
+    // A wait that brought nothing but pointer moves waits on, up to MOVE_GATHERING_MS, for more
+    // of them or other input, so a pointer that moves all the time gives the program (and the
+    // recording) one move in that time. Not while a button is held or a window follows the
+    // pointer, which want every move; never past the program's own deadline.
+    static constexpr DWORD MOVE_GATHERING_MS = 50;
     void wait(bool hasDeadline, DWORD deadline) override {
         run.writer.tag(WAIT);
-        underneath([&] { polled([&] { inner->wait(hasDeadline, deadline); }); });
+        underneath([&] {
+            polled([&] {
+                inner->wait(hasDeadline, deadline);
+                if (!run.pendingMove.held || run.otherInputs) return;
+                const DWORD first = inner->now();
+                for (;;) {
+                    CoreState& c = core();
+                    if (!run.pendingMove.held || run.otherInputs || c.moving != 0 || c.keyDown[VK_LBUTTON] ||
+                        c.keyDown[VK_RBUTTON])
+                        return;
+                    DWORD now = inner->now();
+                    DWORD until = first + MOVE_GATHERING_MS;
+                    if (hasDeadline && int32_t(deadline - until) < 0) until = deadline;
+                    if (int32_t(until - now) <= 0) return;
+                    inner->wait(true, until);
+                }
+            });
+        });
         run.writer.maybeFlush();
     }
     // Runs the backend's poll or wait; the last pointer move it held goes to the input code as
@@ -505,6 +528,7 @@ struct RecordingBackend : Backend {
     template <typename Call>
     static void polled(Call call) {
         run.polling = true;
+        run.otherInputs = 0;
         try {
             call();
         } catch (...) {
@@ -688,7 +712,10 @@ bool acceptInput(InputKind kind, Window* top, int a, int b, int c, int d) {
             run.pendingMove = {top, a, b, true};
             return false;
         }
-        if (kind != InputKind::MOVE) applyHeldMove();
+        if (kind != InputKind::MOVE) {
+            applyHeldMove();
+            ++run.otherInputs;
+        }
         Writer& w = run.writer;
         w.tag(INPUT);
         w.byte(uint8_t(kind));
