@@ -181,7 +181,7 @@ void writeSeeds(const std::string& corpus, const std::string& regressions) {
     extreme[5][HISTORY_SHARE_PRICE] = 3.0e38f;
     extreme[5][HISTORY_PUBLIC] = 1;
     extreme[6][HISTORY_INFLATION] = -1.0e30f;
-    extreme.back()[HISTORY_YEAR] = 99999999;
+    extreme.back()[HISTORY_YEAR] = float(99999999);  // 1e8 as a real
     writeSeed(corpus, "extremes.QUH", withSteer(0, encodeHistory(extreme, save)));
     writeSeed(corpus, "empty", {});
 

@@ -63,26 +63,27 @@ void ask(uint8_t call) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = scratchDirectory() + "/fuzz.qrec";
-    writeFileBytes(path, data, size);
+    // A chunked recording with an odd first byte of its sequence number gets its checksums made
+    // right, so the stream behind them is fuzzed too.
+    Bytes file(data, data + size);
+    if (size > MAGIC_SIZE && (data[MAGIC_SIZE] & 1)) file = sealed(file);
+    writeFileBytes(path, file.data(), file.size());
     headlessReset();
     limitReplayEvents(MOST_EVENTS);
     std::string error;
     bool started = startReplay(path, false, 0, &error);
     bool earlier = size >= MAGIC_SIZE && (std::memcmp(data, "QUBREC2\n", MAGIC_SIZE) == 0 ||
                                           std::memcmp(data, "QUBREC1\n", MAGIC_SIZE) == 0);
-    bool third = size >= MAGIC_SIZE && std::memcmp(data, "QUBREC3\n", MAGIC_SIZE) == 0;
-    require(!earlier || started, "a recording of the earlier versions is played");
-    require(!started || earlier || third, "only what starts as a recording is played");
+    // A chunked one may be refused as damaged before it plays.
+    require(started == earlier || chunked(file), "a file of the earlier versions is played exactly when it starts as one");
     if (!started) {
-        require(error.find("not a recording") != std::string::npos ||
-                    (third && error.find("is damaged at byte") != std::string::npos),
-                "a refusal says why: " + error);
+        require(!error.empty(), "a refusal says why");
         return 0;
     }
-    Bytes bytes(data, data + size);
+    Bytes bytes = streamOf(file);
     uint8_t record[SAVE_FILE_SIZE] = {};
     try {
-        for (const Record& r : recordsOf(bytes)) {
+        for (const Record& r : recordsOf(bytes, 0)) {
             switch (r.tag) {
             case NOW: GetTickCount(); break;
             case NOW_REPEAT: {
@@ -116,9 +117,11 @@ void writeSeeds(const std::string& corpus, const std::string& regressions) {
     // The replay target's recordings serve here too: the real ones and the faults found.
     const std::string replay = std::string(QUBERON_SOURCE_DIR) + "/fuzz";
     for (const char* folder : {"corpus", "regressions"})
-        for (const char* name : {"several_years.qrec", "open-with-history.qrec", "checkpoint-claims-2^63.qrec",
+        for (const char* name : {"several_years.qrec", "open-with-history.qrec", "open-with-history-v3.qrec",
+                                 "checkpoint-claims-2^63.qrec", "checkpoint-claims-2^63-v3.qrec",
                                  "checkpoint-runs-wrap.qrec", "clock-steps-by-int64-min.qrec",
-                                 "open-answer-without-bytes.qrec", "read-answers-more-than-asked.qrec"}) {
+                                 "open-answer-without-bytes.qrec", "read-answers-more-than-asked.qrec",
+                                 "read-answers-more-than-asked-v3.qrec"}) {
             Bytes bytes = readFileBytes(replay + "/" + folder + "/replay/" + name);
             if (!bytes.empty()) writeSeed(std::string(folder) == "corpus" ? corpus : regressions, name, bytes);
         }

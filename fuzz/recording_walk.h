@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "platform/checksum.h"
 
 namespace recordingwalk {
 
@@ -48,9 +49,46 @@ inline Bytes number(uint64_t v) {
     return out;
 }
 
-inline std::vector<Record> recordsOf(const Bytes& b) {
+// Recordings from the third version on carry a header (the magic, a sequence number and the
+// checksum of both) and their stream in chunks, each its length and checksum before it.
+constexpr size_t CHUNKED_HEADER = MAGIC_SIZE + 8 + 4, CHUNK_HEAD = 8;
+inline bool chunked(const Bytes& b) { return b.size() >= MAGIC_SIZE && std::equal(b.begin(), b.begin() + 8, "QUBREC3\n"); }
+inline uint32_t get32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+inline void put32(uint8_t* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
+}
+
+// The recording with its header's and every whole chunk's checksum made right, so that a fuzzer
+// gets past them to the stream; an earlier version stays as it is.
+inline Bytes sealed(Bytes b) {
+    if (!chunked(b) || b.size() < CHUNKED_HEADER) return b;
+    put32(b.data() + MAGIC_SIZE + 8, crc32Of(b.data(), MAGIC_SIZE + 8));
+    for (size_t at = CHUNKED_HEADER; b.size() - at >= CHUNK_HEAD;) {
+        uint32_t length = get32(b.data() + at);
+        if (length == 0 || length > b.size() - at - CHUNK_HEAD) break;
+        put32(b.data() + at + 4, crc32Of(b.data() + at + CHUNK_HEAD, length));
+        at += CHUNK_HEAD + length;
+    }
+    return b;
+}
+
+// The stream of records: after the magic in the earlier versions, the chunks' payloads together
+// in the later ones (their checksums unread).
+inline Bytes streamOf(const Bytes& b) {
+    if (!chunked(b)) return b.size() > MAGIC_SIZE ? Bytes(b.begin() + MAGIC_SIZE, b.end()) : Bytes();
+    Bytes stream;
+    for (size_t at = CHUNKED_HEADER; b.size() >= at && b.size() - at >= CHUNK_HEAD;) {
+        uint32_t length = get32(b.data() + at);
+        if (length == 0 || length > b.size() - at - CHUNK_HEAD) break;
+        stream.insert(stream.end(), b.begin() + long(at + CHUNK_HEAD), b.begin() + long(at + CHUNK_HEAD + length));
+        at += CHUNK_HEAD + length;
+    }
+    return stream;
+}
+
+// The records of a stream, from `at` (past the magic of a recording of the earlier versions).
+inline std::vector<Record> recordsOf(const Bytes& b, size_t at = MAGIC_SIZE) {
     std::vector<Record> records;
-    size_t at = MAGIC_SIZE;
     while (at < b.size()) {
         Record r{at, 0, b[at], 0, 0, 0};
         size_t p = at + 1;

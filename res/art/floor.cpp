@@ -72,7 +72,7 @@ void managerIcon(Canvas& c, int t) {
     c.fill(6, t + 5, 10, 12, MAROON);         // a framed picture on the wall
     c.frame(6, t + 5, 10, 12, OLIVE);
     c.fill(8, t + 8, 6, 4, GREEN);
-    frontFigure(c, 24, t + 5, 5, NAVY, BLACK, true);
+    frontFigure(c, 24, t + 5, 5, NAVY, GREY, true);  // grey-haired, as at his desk and close up
     c.fill(5, t + 25, 31, 4, MAROON);         // the desk
     c.hline(5, 35, t + 25, RED);
     c.fill(7, t + 29, 3, 6, MAROON);
@@ -88,7 +88,7 @@ void sellerIcon(Canvas& c, int t) {
     c.fill(12, t + 10, 3, 8, GREEN);
     c.fill(16, t + 7, 3, 11, RED);
     c.vline(13, t + 19, t + 34, GREY);        // its stand
-    frontFigure(c, 30, t + 8, 4, RED, OLIVE, false);
+    frontFigure(c, 30, t + 8, 4, RED, MAROON, false);
     c.line(25, t + 18, 20, t + 12, SKIN);     // the pointing arm
     c.fill(25, t + 27, 11, 8, RED);           // skirt
 }
@@ -111,6 +111,9 @@ void assemblerIcon(Canvas& c, int t) {
 void shipperIcon(Canvas& c, int t) {
     raisedButton(c, 2, t, 41, t + 39);
     frontFigure(c, 12, t + 6, 4, GREEN, BLACK, false);
+    c.fill(8, t + 5, 9, 3, RED);  // his red cap, its peak to the front
+    c.hline(8, 16, t + 7, MAROON);
+    c.hline(13, 18, t + 8, MAROON);
     auto crate = [&](int x, int y, int w, int h) {
         c.fill(x, y, w, h, OLIVE);
         c.frame(x, y, w, h, BLACK);
@@ -388,6 +391,15 @@ Canvas buildingPicture() {
     // inverting three columns each side: there the navy turns bright yellow
     c.fill(2, 23, 3, 18 * 14, NAVY);
     c.fill(117, 23, 3, 18 * 14, NAVY);
+    // the stair bay at the right of the same face: a narrow window on every floor, so the strip
+    // reads as facade seen flat-on, not as a side of the tower
+    for (int row = 0; row < 18; ++row) {
+        int y = 23 + 14 * row;
+        c.fill(121, y + 3, 5, 8, CYAN);
+        c.frame(120, y + 2, 7, 10, GREY);
+        c.vline(125, y + 4, y + 10, TEAL);
+        c.hline(121, 125, y + 10, TEAL);
+    }
     c.fill(0, 275, 130, 2, GREY);
     return c;
 }

@@ -54,7 +54,8 @@ Canvas previewMainWindow(const Catalogue& cat) {
         if (s == 6) continue;  // one empty room
         w.blit(pic(std::string(kinds[kind]) + "_OFFICE_" + std::to_string(n + 1)), SLOTS[s].x, SLOTS[s].y);
         for (const Seat& seat : SEATS[kind])
-            w.blit(pic(std::string("MAN_") + dirs[seat.dir] + "_" + std::to_string(1 + rng.below(6))),
+            w.blit(pic(std::string(kind == 0 ? "" : std::string(kinds[kind]) + "_") + "MAN_" + dirs[seat.dir] + "_" +
+                       std::to_string(1 + rng.below(6))),
                    SLOTS[s].x + seat.x, SLOTS[s].y + seat.y);
         if (kind == 3) {
             Canvas box = pic("BOX_PICT").crop(0, 0, 11, 10);
@@ -62,6 +63,7 @@ Canvas previewMainWindow(const Catalogue& cat) {
             w.blit(box, SLOTS[s].x + 38, SLOTS[s].y + 12 + s);
         }
     }
+    // slot 10 held the assembler's first furnishing: its own wreck
     w.blit(pic("BOMB_ASSEMBLER"), SLOTS[10].x, SLOTS[10].y);
     w.blit(pic("FIRE_FLOOR2"), SLOTS[15].x, SLOTS[15].y);
     w.blit(pic("FIRE_FLOOR5"), SLOTS[15].x + 26, SLOTS[15].y);
