@@ -12,6 +12,8 @@
 #include "sim/runtime.h"
 #include "sound/effects.h"
 
+bool outOfBusiness = false;
+
 namespace {
 
 constexpr UINT HEADLINE_CLOSE_MS = 10000;
@@ -28,6 +30,7 @@ void showHeadlineNotice(HWND owner) { runDialog("DLG_HEADLINES", owner, TIMESPRO
 void showStrikeNotice(HWND owner) { runDialog("DIALOG_STRIKE", owner, STARTUPPROC); }
 
 void showBankruptcyNotice(HWND owner) {
+    outOfBusiness = true;
     playBankruptcy();
     runDialog("DIALOG_BANKRUPT", owner, STARTUPPROC);
     dialogHost().releaseProgram();

@@ -5,6 +5,10 @@
 
 #include "platform/types.h"
 
+// Set as the bankruptcy notice opens: from then on the company no longer exists and the program
+// ends without asking to save it. Cleared when a main window is made.
+extern bool outOfBusiness;
+
 // Step 4 of the heartbeat: the waiting notices in the order headline, strike, bankruptcy, tax
 // audit, terrorist, each flag cleared as its notice is taken. Called with the heartbeat stopped.
 void showPendingNotices(HWND window);

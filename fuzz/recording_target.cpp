@@ -117,9 +117,11 @@ void writeSeeds(const std::string& corpus, const std::string& regressions) {
     // The replay target's recordings serve here too: the real ones and the faults found.
     const std::string replay = std::string(QUBERON_SOURCE_DIR) + "/fuzz";
     for (const char* folder : {"corpus", "regressions"})
-        for (const char* name : {"several_years.qrec", "open-with-history.qrec", "checkpoint-claims-2^63.qrec",
+        for (const char* name : {"several_years.qrec", "open-with-history.qrec", "open-with-history-v3.qrec",
+                                 "checkpoint-claims-2^63.qrec", "checkpoint-claims-2^63-v3.qrec",
                                  "checkpoint-runs-wrap.qrec", "clock-steps-by-int64-min.qrec",
-                                 "open-answer-without-bytes.qrec", "read-answers-more-than-asked.qrec"}) {
+                                 "open-answer-without-bytes.qrec", "read-answers-more-than-asked.qrec",
+                                 "read-answers-more-than-asked-v3.qrec"}) {
             Bytes bytes = readFileBytes(replay + "/" + folder + "/replay/" + name);
             if (!bytes.empty()) writeSeed(std::string(folder) == "corpus" ? corpus : regressions, name, bytes);
         }

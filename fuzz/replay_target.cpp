@@ -143,20 +143,37 @@ void writeSeeds(const std::string& corpus, const std::string& regressions) {
 
     // A game and its long sidecar opened: the reads of both, played back as recorded.
     Bytes loading = recordedLoad();
-    writeSeed(corpus, "open-with-history.qrec", loading);
+    writeSeed(corpus, chunked(loading) ? "open-with-history-v3.qrec" : "open-with-history.qrec", loading);
     std::string report;
     freshProgram();
     int replayed = replayRecording(scratchDirectory() + "/load.qrec", false, 0, report);
     require(replayed == 0, "the run recorded replays: " + std::to_string(replayed) + " " + report);
     // The sidecar's first read of 4096 bytes answered with 6000: once copied past the reader's
-    // buffer.
-    for (const Record& read : recordsOf(loading)) {
-        if (read.tag != OUTSIDE || read.call != OUTSIDE_READ || numberAt(loading, read.valueAt) != zigzagOf(4096)) continue;
+    // buffer. In a chunked recording the stream changes and goes back into one sealed chunk.
+    const bool inChunks = chunked(loading);
+    const Bytes stream = inChunks ? streamOf(loading) : loading;
+    auto packed = [&](const Bytes& changed) {
+        if (!inChunks) return changed;
+        Bytes out(loading.begin(), loading.begin() + long(CHUNKED_HEADER));
+        out.resize(CHUNKED_HEADER + CHUNK_HEAD);
+        put32(out.data() + CHUNKED_HEADER, uint32_t(changed.size()));
+        out.insert(out.end(), changed.begin(), changed.end());
+        return sealed(out);
+    };
+    const std::string version = inChunks ? "-v3" : "";
+    std::vector<Record> loadRecords = recordsOf(stream, inChunks ? 0 : MAGIC_SIZE);
+    for (const Record& read : loadRecords) {
+        if (read.tag != OUTSIDE || read.call != OUTSIDE_READ || numberAt(stream, read.valueAt) != zigzagOf(4096)) continue;
         Bytes claim = number(zigzagOf(6000));
         Bytes answer = number(6000);
         answer.insert(answer.end(), 6000, 0x41);
         claim.insert(claim.end(), answer.begin(), answer.end());
-        writeSeed(regressions, "read-answers-more-than-asked.qrec", replaced(loading, read.valueAt, read.end, claim));
+        writeSeed(regressions, "read-answers-more-than-asked" + version + ".qrec",
+                  packed(replaced(stream, read.valueAt, read.end, claim)));
         break;
     }
+    if (const Record* checkpoint = first(loadRecords, CHECKPOINT))
+        writeSeed(regressions, "checkpoint-claims-2^63" + version + ".qrec",
+                  packed(replaced(stream, checkpoint->sizeAt, skipNumber(stream, checkpoint->sizeAt),
+                                  number(uint64_t(1) << 63))));
 }

@@ -48,6 +48,9 @@ int GetMenuString(HMENU menu, UINT item, LPSTR buffer, int size, UINT flags);
 // bar lies at negative y, as the harness addresses it.
 // The window whose menu is open, 0 when no menu is open.
 HWND menuOpenWindow();
+// The window whose menu shows a drop-down list of items now (0 when none does: no menu, or only
+// the bar's title is lit).
+HWND menuPopupWindow();
 // The bar title at `position`, or FALSE.
 BOOL getMenuBarItemRect(HWND hwnd, int position, RECT* rect);
 // Item `id` of the open popup, or FALSE when it is not shown.

@@ -5,7 +5,10 @@
 #include "dialogs/finance.h"
 #include "dialogs/memos.h"
 #include "files/hall_of_fame.h"
+#include <cstdio>
+
 #include "platform/hints.h"
+#include "platform/trace.h"
 #include "platform/win16.h"
 #include "shell/globals.h"
 #include "shell/main_hints.h"
@@ -34,6 +37,9 @@ void selectToolAt(HWND window, int x, int y) {
             selectedTool = int16_t(tool + 1);
         }
     InvalidateRect(window, &selectedToolRect, FALSE);
+    char line[24];
+    std::snprintf(line, sizeof line, "tool: %d", int(selectedTool));
+    traceLine(line);
 }
 
 // The extinguisher: its cursor and sound, and the company's spray on the slot.
@@ -41,6 +47,13 @@ void spray(int slot) {
     SetCursor(programCursor(CURSOR_SPRAYING));
     playSpray();
     sprayFireSlot(slot);
+}
+
+// A line for a watching script: every office is opened by a click of a placing tool.
+void traceOpened(int floor, int slot) {
+    char line[64];
+    std::snprintf(line, sizeof line, "office: opened on floor %d, slot %d, tool %d", floor, slot, int(selectedTool));
+    traceLine(line);
 }
 
 bool placingOnTaken(int slot) {
@@ -62,10 +75,13 @@ bool clickOffice(int x, int y) {
     int slot = slotAt(x, y);
     if (slot < 0) return false;
     if (game.currentFloor != game.fireFloor) {
+        const int floor = game.currentFloor;
+        const bool wasEmpty = game.offices[floor][slot].furnishing < 1;
         bool taken = placingOnTaken(slot);
         stopHeartbeat();
         applyToolToSlot(slot);
         startHeartbeat();
+        if (wasEmpty && game.offices[floor][slot].furnishing >= 1) traceOpened(floor, slot);
         if (taken) refuseTakenOffice(slot, x, y);
     } else {
         spray(slot);

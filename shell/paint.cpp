@@ -103,16 +103,17 @@ int32_t wholeDollars(float value) {
     return int32_t(value);
 }
 
-// "»" in the gap between the quarter and the picture's "QTR" while the fast-forward key is held:
-// two small chevrons drawn with the pen, so it reads the same in any face.
-constexpr RECT FAST_FORWARD_AREA = {103, 27, 112, 36};
-
+// "»" in the white band above the year while the quarters run faster (Tab held, a speed other
+// than Pause): two chevrons drawn with the pen, so it reads the same in any face. The band is
+// cleared first, since the mark's area is repainted without erasing.
 void drawFastForwardMark(HDC dc) {
-    for (int x : {105, 108}) {
-        MoveTo(dc, x, 28);
-        LineTo(dc, x + 2, 30);
-        LineTo(dc, x + 2, 31);
-        LineTo(dc, x - 1, 34);
+    FillRect(dc, &FAST_FORWARD_MARK_AREA, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    if (!simRun().fastForwardHeld || game.speedLevel == 0) return;
+    for (int x : {47, 52}) {
+        MoveTo(dc, x, 6);
+        LineTo(dc, x + 4, 10);
+        LineTo(dc, x + 4, 11);
+        LineTo(dc, x - 1, 16);
     }
 }
 
@@ -126,7 +127,7 @@ void drawDateStrip(HDC dc, const TextReach& reach) {
     static const char* const SUFFIXES[4] = {"st", "nd", "rd", "th"};
     if (game.quarter >= 1 && game.quarter <= 4)
         textIfVisible(dc, reach, 91, 23, SUFFIXES[game.quarter - 1], 2);
-    if (simRun().fastForwardHeld && RectVisible(dc, &FAST_FORWARD_AREA)) drawFastForwardMark(dc);
+    if (RectVisible(dc, &FAST_FORWARD_MARK_AREA)) drawFastForwardMark(dc);
 }
 
 // Right-aligned at x = 310; the text is measured only when its widest form could show.

@@ -5,6 +5,10 @@
 
 #include "platform/types.h"
 
+// Where the fast-forward mark "»" shows, in the white band above the date, while Tab runs the
+// quarters faster.
+constexpr RECT FAST_FORWARD_MARK_AREA = {44, 5, 60, 16};
+
 // WM_PAINT of the main window.
 void paintMainWindow(HWND window);
 

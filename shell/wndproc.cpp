@@ -3,6 +3,7 @@
 #include "shell/wndproc.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "dialogs/advisors.h"
@@ -18,6 +19,7 @@
 #include "files/saved_games.h"
 #include "platform/help.h"
 #include "platform/hints.h"
+#include "platform/trace.h"
 #include "platform/win16.h"
 #include "res/ids/help_topics.h"
 #include "res/ids/menu_main.h"
@@ -63,6 +65,7 @@ void markRunningSpeed(HWND window) {
 void onCreate(HWND window) {
     app().instance = static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE));
     app().mainWindow = window;
+    outOfBusiness = false;
     resourcesReleased = false;
     heartbeatTicksRun = 0;
     quartersAutosaved = simRun().quartersClosed;
@@ -93,7 +96,8 @@ void endByDestruction(HWND window) {
 
 void quitCommand(HWND window) {
     stopHeartbeat();
-    if (fileCommand(FILE_QUIT, app().instance, window) == 0) {
+    // A bankrupt company is not offered for saving: the program just ends.
+    if (!outOfBusiness && fileCommand(FILE_QUIT, app().instance, window) == 0) {
         startHeartbeat();
         return;
     }
@@ -112,7 +116,8 @@ void closeRequest(HWND window) {
     asking = true;
     const bool dialogOpen = !IsWindowEnabled(window);  // its heartbeat is already stopped
     if (!dialogOpen) stopHeartbeat();
-    const int16_t answer = fileCommand(FILE_QUIT, app().instance, window);
+    // "OUT OF BUSINESS": the company no longer exists, so there is nothing to save.
+    const int16_t answer = outOfBusiness ? 1 : fileCommand(FILE_QUIT, app().instance, window);
     asking = false;
     if (answer == 0) {
         if (!dialogOpen) startHeartbeat();
@@ -219,17 +224,27 @@ bool menuCommand(HWND window, int id) {
     }
 }
 
-// A menu is open or a mouse button is down: a dialog opened now would take the choice or the
-// click from the player, so the quarter's end and the notices wait for a later tick.
+// A menu's list is down or a mouse button is held: a dialog opened now would take the choice or
+// the click from the player, so the quarter's end and the notices wait for a later tick. A bar
+// whose title alone is lit (F10, Alt, or Escape in a list) holds nothing: the clock runs, and a
+// notice that opens closes the menu.
 bool playerBusy() {
-    return menuOpenWindow() != 0 || GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0;
+    return menuPopupWindow() != 0 || GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0;
 }
 
-// Tab held in the main window runs the quarter clock fast; losing the focus lets go of it.
+// Tab held while the main window has the focus runs the quarter clock fast. The key's state is
+// read, not only its presses: a dialog or a menu that took the release, or a Tab still held when
+// a dialog closes, leaves the clock as the key is.
 void fastForwardKey(HWND window, int16_t held) {
     if (held == simRun().fastForwardHeld) return;
     holdFastForward(held);
-    InvalidateRect(window, &DATE_AREA, FALSE);
+    InvalidateRect(window, &FAST_FORWARD_MARK_AREA, FALSE);
+}
+
+void syncFastForward(HWND window) {
+    const HWND focus = GetFocus();
+    const bool focused = focus == window || IsChild(window, focus);
+    fastForwardKey(window, focused && IsWindowEnabled(window) && GetKeyState(VK_TAB) < 0 ? 1 : 0);
 }
 
 // The note of the first company ever, over the sky where a click only chooses a floor.
@@ -249,6 +264,13 @@ void afterClosedQuarter(HWND window) {
     tellFailedRecording(window);
 }
 
+// A line for a watching script at each quarter's end: the quarter that now runs.
+void traceQuarter() {
+    char line[48];
+    std::snprintf(line, sizeof line, "clock: quarter %d of %ld", int(game.quarter), long(game.year));
+    traceLine(line);
+}
+
 void simulationSteps(HWND window) {
     animateWindows();
     animateOfficePeople();
@@ -257,7 +279,10 @@ void simulationSteps(HWND window) {
     recomputeModel();
     checkStrike();
     runFastForward();
-    if (!playerBusy()) quarterTick();
+    if (playerBusy()) return;
+    const uint32_t closedBefore = simRun().quartersClosed;
+    quarterTick();
+    if (simRun().quartersClosed != closedBefore) traceQuarter();
 }
 
 }  // namespace
@@ -297,12 +322,15 @@ void setSpeed(int commandId, int16_t speed, HMENU menu) {
     for (int id = CMD_SPEED_PAUSE; id <= CMD_SPEED_FAST; ++id)
         CheckMenuItem(menu, id, MF_BYCOMMAND | MF_UNCHECKED);
     CheckMenuItem(menu, commandId, MF_BYCOMMAND | MF_CHECKED);
+    const bool markChanges = (game.speedLevel == 0) != (speed == 0) && simRun().fastForwardHeld;
     changeSpeed(speed);
+    if (markChanges && app().mainWindow != 0) InvalidateRect(app().mainWindow, &FAST_FORWARD_MARK_AREA, FALSE);
 }
 
 void heartbeatTick(HWND window) {
     KillTimer(window, HEARTBEAT_TIMER);
     ++heartbeatTicksRun;
+    syncFastForward(window);
     blinkMail();
     if (game.speedLevel != 0) simulationSteps(window);
     // The notices in their fixed order: headline, strike, bankruptcy (which releases everything and
@@ -355,6 +383,9 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_KILLFOCUS:
             fastForwardKey(window, 0);
+            break;
+        case WM_SETFOCUS:
+            syncFastForward(window);
             break;
         case WM_LBUTTONDOWN:
             mainWindowClick(window, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam));

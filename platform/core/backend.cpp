@@ -8,6 +8,7 @@
 
 #include "platform/internal/core_state.h"
 #include "platform/menu_internal.h"
+#include "platform/trace.h"
 
 namespace {
 std::unique_ptr<Backend>& slot() {
@@ -38,3 +39,7 @@ std::unique_ptr<Backend> takeBackend() {
 }
 
 BackendKind currentBackendKind() { return slot() ? slot()->kind() : BackendKind::NONE; }
+
+void traceLine(const char* text) {
+    if (text != nullptr && currentBackendKind() != BackendKind::NONE) backend()->traceLine(text);
+}

@@ -162,6 +162,110 @@ void followPointer() {
     if (x != w->x || y != w->y) SetWindowPos(w->hwnd, 0, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
+
+// ---- The press in progress.
+
+void beginPress(int button) {
+    CoreState& c = core();
+    c.pressButton = button;
+    c.pressWindow = 0;
+    c.pressSpent = true;  // until a window takes it
+}
+
+void endPress() {
+    CoreState& c = core();
+    c.pressButton = -1;
+    c.pressWindow = 0;
+    c.pressSpent = false;
+}
+
+// The window that took the press, while it can still take input; nullptr when there is no press,
+// an explicit capture rules, or the window closed, was hidden or disabled since.
+Window* pressTaker() {
+    CoreState& c = core();
+    if (c.capture != 0 || c.pressButton < 0 || c.pressSpent) return nullptr;
+    Window* w = windowFromHandle(c.pressWindow);
+    if (w == nullptr || w->destroying) return nullptr;
+    Window* top = topLevelOf(w);
+    if (top == nullptr || !top->visible || !top->enabled || !w->enabled) return nullptr;
+    return w;
+}
+
+// The pointer at window pixels (x, y) of `top`, given to the press's window: in its client
+// pixels, or in the strip above its client area when the pointer is there.
+MouseTarget routeToPress(Window* top, int x, int y) {
+    MouseTarget t;
+    Window* w = pressTaker();
+    if (w == nullptr) return t;
+    Window* wTop = topLevelOf(w);
+    int sx = x + top->x - wTop->x, sy = y + top->y - wTop->y;
+    t.hwnd = w->hwnd;
+    int cx = sx - wTop->ncLeft, cy = sy - wTop->ncTop;
+    bool inClient = cx >= 0 && cy >= 0 && cx < wTop->clientWidth() && cy < wTop->clientHeight();
+    bool inWindow = sx >= 0 && sy >= 0 && sx < wTop->width && sy < wTop->height;
+    if (w == wTop && !inClient && inWindow) {
+        t.nonClient = true;
+        t.x = sx;
+        t.y = sy;
+        return t;
+    }
+    POINT o = clientOriginInSurface(w);
+    t.x = sx - o.x;
+    t.y = sy - o.y;
+    return t;
+}
+
+void postButton(const MouseTarget& t, int button, bool down, UINT message = 0) {
+    if (t.hwnd == 0) return;
+    UINT base = button == 0 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
+    if (message == 0) message = down ? base : base + 1;
+    if (t.nonClient) {
+        if (button != 0) return;
+        UINT nc = message == WM_LBUTTONDOWN ? WM_NCLBUTTONDOWN
+                  : message == WM_LBUTTONUP ? WM_NCLBUTTONUP
+                                            : WM_NCLBUTTONDBLCLK;
+        postInput(t.hwnd, nc, HTMENU, MAKELPARAM(t.x, t.y));
+        return;
+    }
+    postInput(t.hwnd, message, mouseFlags(), MAKELPARAM(t.x, t.y));
+}
+
+// A second press within the double-click time and four pixels of a click that closed its window.
+bool restOfSpentClick() {
+    CoreState& c = core();
+    if (!c.spentClickKnown) return false;
+    c.spentClickKnown = false;
+    DWORD now = backend()->now();
+    return now - c.spentClickTime <= GetDoubleClickTime() && std::abs(c.cursorPos.x - c.spentClickPos.x) <= 4 &&
+           std::abs(c.cursorPos.y - c.spentClickPos.y) <= 4;
+}
+
+// The matching release goes to the window that took the press, and to nobody when that window
+// closed (the click closed it: it is spent), went away or was disabled meanwhile; a window that
+// came up under the pointer during the press never gets it. An explicit capture still takes it.
+void releasePress(Window* top, int x, int y, int button) {
+    CoreState& c = core();
+    if (c.capture != 0 || c.pressButton < 0) {
+        if (button == c.pressButton) endPress();
+        MouseTarget t = routeMouse(top, x, y);
+        postButton(t, button, false);
+        return;
+    }
+    if (button != c.pressButton) {
+        if (!c.pressSpent && pressTaker() != nullptr) postButton(routeToPress(top, x, y), button, false);
+        return;
+    }
+    const bool closed = !c.pressSpent && !IsWindow(c.pressWindow);
+    MouseTarget t = routeToPress(top, x, y);
+    endPress();
+    if (closed) {
+        c.spentClickKnown = true;
+        c.spentClickTime = backend()->now();
+        c.spentClickPos = c.cursorPos;
+    }
+    postButton(t, button, false);
+}
+
 }  // namespace
 
 void inputMouseMove(Window* top, int x, int y) {
@@ -172,7 +276,7 @@ void inputMouseMove(Window* top, int x, int y) {
         return;
     }
     hintPointerMoved(top, x, y);
-    MouseTarget t = routeMouse(top, x, y);
+    MouseTarget t = pressTaker() != nullptr ? routeToPress(top, x, y) : routeMouse(top, x, y);
     if (t.hwnd == 0) return;
     postInput(t.hwnd, t.nonClient ? WM_NCMOUSEMOVE : WM_MOUSEMOVE,
               t.nonClient ? (WPARAM)HTMENU : mouseFlags(), MAKELPARAM(t.x, t.y));
@@ -189,33 +293,41 @@ void inputMouseButton(Window* top, int x, int y, int button, bool down) {
         if (!down && button == 0) c.moving = 0;
         return;
     }
+    if (!down) {
+        releasePress(top, x, y, button);
+        return;
+    }
+    // A second button during a press goes where the first went.
+    if (c.pressButton >= 0) {
+        if (c.pressSpent || pressTaker() == nullptr) return;
+        MouseTarget t = routeToPress(top, x, y);
+        postButton(t, button, true);
+        return;
+    }
+    beginPress(button);
+    // The rest of a double click whose first click closed its window is spent.
+    if (restOfSpentClick()) return;
     // The owner of a modal dialog takes no input; a press on it beeps.
-    if (down && c.capture == 0 && top->visible && !top->enabled) {
+    if (c.capture == 0 && top->visible && !top->enabled) {
         MessageBeep(0);
         return;
     }
-    if (down && button == 0 && c.capture == 0 && top->enabled && onCaption(top, x, y)) {
+    if (button == 0 && c.capture == 0 && top->enabled && onCaption(top, x, y)) {
         if (c.active != top->hwnd) SetActiveWindow(top->hwnd);
         c.moving = top->hwnd;
         c.moveGrab = POINT{(int16_t)x, (int16_t)y};
+        endPress();
         return;
     }
     MouseTarget t = routeMouse(top, x, y);
     if (t.hwnd == 0) return;
     UINT base = button == 0 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
-    UINT message = down ? base : base + 1;
-    if (down && isDoubleClick(t.hwnd, button, t.x, t.y)) message = base + 2;  // WM_xBUTTONDBLCLK
-    if (down && c.capture == 0 && !activateByClick(top, t, message)) return;
+    UINT message = isDoubleClick(t.hwnd, button, t.x, t.y) ? base + 2 : base;  // WM_xBUTTONDBLCLK
+    if (c.capture == 0 && !activateByClick(top, t, message)) return;
     if (!IsWindow(t.hwnd)) return;
-    if (t.nonClient) {
-        if (button != 0) return;
-        UINT nc = message == WM_LBUTTONDOWN ? WM_NCLBUTTONDOWN
-                  : message == WM_LBUTTONUP ? WM_NCLBUTTONUP
-                                            : WM_NCLBUTTONDBLCLK;
-        postInput(t.hwnd, nc, HTMENU, MAKELPARAM(t.x, t.y));
-        return;
-    }
-    postInput(t.hwnd, message, mouseFlags(), MAKELPARAM(t.x, t.y));
+    c.pressSpent = false;
+    c.pressWindow = t.hwnd;
+    postButton(t, button, true, message);
 }
 
 void inputKey(Window* top, UINT vk, bool down) {

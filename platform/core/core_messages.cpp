@@ -220,8 +220,20 @@ BOOL TranslateMessage(const MSG* msg) {
     return TRUE;
 }
 
+// A press or release queued for a window that a modal dialog has disabled since (the dialog came up
+// while the input waited) is not given to it: a disabled window takes no input.
+static bool buttonToDisabledWindow(const MSG& m) {
+    bool button = (m.message >= WM_LBUTTONDOWN && m.message <= WM_MOUSELAST) ||
+                  (m.message >= WM_NCLBUTTONDOWN && m.message <= WM_NCLBUTTONDBLCLK);
+    if (!button || core().capture == m.hwnd) return false;
+    Window* w = windowFromHandle(m.hwnd);
+    Window* top = w != nullptr ? topLevelOf(w) : nullptr;
+    return top != nullptr && !top->enabled;
+}
+
 LRESULT DispatchMessage(const MSG* msg) {
     if (msg == nullptr) return 0;
+    if (buttonToDisabledWindow(*msg)) return 0;
     if (msg->message == WM_TIMER && msg->lParam != 0) {
         for (const Timer& t : core().timers) {
             if (t.hwnd == msg->hwnd && t.id == msg->wParam && t.proc != nullptr) {

@@ -403,6 +403,10 @@ void destroyAllWindowsForReset() {
                              [](auto& k) { return (k->wc.style & CS_GLOBALCLASS) == 0; }),
               cls.end());
     c.focus = c.active = c.capture = 0;
+    c.pressWindow = 0;
+    c.pressButton = -1;
+    c.pressSpent = false;
+    c.spentClickKnown = false;
     c.nextWindowHandle = 0x0100;
     c.screen = Surface();
     c.screenDamage.clear();

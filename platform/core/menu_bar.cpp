@@ -11,6 +11,7 @@
 #include "platform/core/controls/control_common.h"
 #include "platform/dialog_internal.h"
 #include "platform/menu_internal.h"
+#include "platform/trace.h"
 
 namespace {
 
@@ -458,8 +459,15 @@ bool isMouse(UINT message) {
 
 bool isKey(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
 
+// A held Alt or F10 repeats its press: only the first press opens or closes the menu.
+bool repeatedMenuKey(UINT message, WPARAM wParam, LPARAM lParam) {
+    return (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && (wParam == VK_MENU || wParam == VK_F10) &&
+           (lParam & KF_REPEAT_BIT) != 0;
+}
+
 bool menuFilter(MSG& m) {
     if (isKey(m.message)) {
+        if (repeatedMenuKey(m.message, m.wParam, m.lParam)) return true;
         if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
             UINT vk = (UINT)m.wParam;
             bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
@@ -521,6 +529,7 @@ void runMenu(HWND owner, int title, bool withPopup, bool byMouse) {
     t.openedByThisPress = byMouse;
     SendMessage(owner, WM_INITMENU, t.bar, 0);
     if (!t.active) return;
+    traceLine("menu: open");
     openTitle(title, withPopup);
     if (t.active && withPopup && t.popupOpen && !byMouse) {
         t.item = stepItem(-1, 1);
@@ -532,8 +541,11 @@ void runMenu(HWND owner, int title, bool withPopup, bool byMouse) {
             return !t.active;
         },
         menuFilter);
+    traceLine("menu: closed");
+    // Nothing of the menu stays behind: no lit title, no armed Alt, no press held for it.
     UINT chosen = t.chosen;
-    t.chosen = 0;
+    t = Tracking{};
+    if (IsWindow(owner)) redrawNonClient(owner);
     if (chosen && IsWindow(owner)) PostMessage(owner, WM_COMMAND, chosen, 0);
 }
 
@@ -570,10 +582,11 @@ void hookMouse(HWND hwnd, UINT message, int x, int y) {
         }
 }
 
-bool hookKey(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
+bool hookKey(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Tracking& t = track();
     Window* w = windowFromHandle(hwnd);
     if (!w || !menuFromHandle(w->menu) || t.active) return false;
+    if (repeatedMenuKey(message, wParam, lParam)) return true;
     if (message == WM_SYSKEYDOWN) {
         if (wParam == VK_MENU) {
             t.altArmed = true;
@@ -680,6 +693,7 @@ void menuChanged(HMENU menu) {
 }
 
 HWND menuOpenWindow() { return track().active ? track().owner : 0; }
+HWND menuPopupWindow() { return track().active && track().popupOpen ? track().owner : 0; }
 
 BOOL getMenuBarItemRect(HWND hwnd, int position, RECT* rect) {
     Window* w = windowFromHandle(hwnd);

@@ -464,6 +464,7 @@ struct RecordingBackend : Backend {
     std::string dataDirectory() override { return underneath([&] { return inner->dataDirectory(); }); }
     void windowOpened(HWND hwnd) override { underneath([&] { inner->windowOpened(hwnd); }); }
     void soundCalled(const SoundLogEntry& e) override { underneath([&] { inner->soundCalled(e); }); }
+    void traceLine(const char* text) override { underneath([&] { inner->traceLine(text); }); }
     void windowCreated(Window& w) override { underneath([&] { inner->windowCreated(w); }); }
     void windowDestroyed(Window& w) override { underneath([&] { inner->windowDestroyed(w); }); }
     void windowShown(Window& w) override { underneath([&] { inner->windowShown(w); }); }
@@ -516,6 +517,7 @@ struct ReplayBackend : Backend {
     std::string dataDirectory() override { return ""; }  // answered from the recording
     void windowOpened(HWND hwnd) override { show([&] { inner->windowOpened(hwnd); }); }
     void soundCalled(const SoundLogEntry& e) override { show([&] { inner->soundCalled(e); }); }
+    void traceLine(const char* text) override { show([&] { inner->traceLine(text); }); }
     DWORD now() override {
         if (run.deliveringRecorded) return run.deliveredAt;
         if (run.insideBackendCall) return run.reader.lastNow;

@@ -31,6 +31,7 @@ struct Backend : KernelClock {
     virtual void windowTitled(Window&) {}
     virtual void windowOpened(HWND) {}   // a window is ready: a dialog filled, another shown
     virtual void soundCalled(const SoundLogEntry&) {}  // a wave or voice call, for the sound log
+    virtual void traceLine(const char*) {}  // a line for a watching script (platform/trace.h)
     // Shows the composed screen; `changed` lists the screen rectangles that changed since the
     // last call (all of it the first time).
     virtual void presentScreen(const Surface& screen, const std::vector<RECT>& changed) {
@@ -97,6 +98,17 @@ struct CoreState {
     std::vector<Timer> timers;
     UINT nextAutoTimerId = 0x7F00;
     HWND focus = 0, active = 0, capture = 0;
+    // The press in progress: the window that took the button-down gets the motion and the
+    // matching button-up until the button comes up (0 while no button is down). A press whose
+    // window closed, or that was refused, is spent: its release reaches nobody.
+    HWND pressWindow = 0;
+    int pressButton = -1;
+    bool pressSpent = false;
+    // The last click that closed its window: a second press close to it in place and time (the
+    // rest of a double click) is spent too.
+    DWORD spentClickTime = 0;
+    POINT spentClickPos{0, 0};
+    bool spentClickKnown = false;
     // The screen (screen.cpp) and the screen pixels to compose and show again.
     Surface screen;
     DamageList screenDamage;

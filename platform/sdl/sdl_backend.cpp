@@ -4,8 +4,9 @@
 // function; waiting in SDL_WaitEventTimeout; the remembered settings (scale, fullscreen, mute);
 // and the backend's own keys that never reach the program: Alt+Enter and F11 fullscreen,
 // Ctrl+Plus and Ctrl+Minus the scale, Ctrl+M mute. QUBERON_SCALE=n fixes the scale; QUBERON_TRACE
-// prints input events, the layer's windows and every present to stderr (QUBERON_TRACE=windows only
-// the windows: "window: shown "NAME"" and "window: gone "NAME"", a dialog named by its template).
+// prints input events, the layer's windows, the program's trace lines and every present to stderr
+// (QUBERON_TRACE=windows only the windows, "window: shown "NAME"" and "window: gone "NAME"", a dialog
+// named by its template, and the trace lines: "clock: ...", "menu: ...", "office: ...").
 #include <SDL.h>
 
 #include <algorithm>
@@ -101,6 +102,7 @@ struct SdlBackend : Backend {
     DisplaySettings settings;    // in force for this run: the file's, then the command line's
     std::string settingsFile;
     bool altUsedByBackend = false;
+    bool textOfBackendKey = false;  // the text SDL makes of a key the backend kept ("+" of Ctrl+Plus)
     bool trace = false;          // QUBERON_TRACE: input events, windows and presents
     bool traceWindows = false;   // QUBERON_TRACE=windows: only the windows
     std::deque<SDL_Event> held;  // events that arrived while the program held
@@ -274,6 +276,11 @@ struct SdlBackend : Backend {
 
     static const char* nameOf(const Window& w) {
         return !w.templateName.empty() ? w.templateName.c_str() : w.title.c_str();
+    }
+
+    void traceLine(const char* text) override {
+        if (trace) fprintf(stderr, "%s at %u ms\n", text, SDL_GetTicks());
+        else if (traceWindows) fprintf(stderr, "%s\n", text);
     }
 
     void windowCreated(Window&) override { updateTitle(); }
@@ -453,14 +460,56 @@ struct SdlBackend : Backend {
         SDL_SetWindowPosition(window, windowedAt.x, windowedAt.y);
     }
 
+    // The desktop's usable area around the window's display, and the frame the desktop puts around
+    // the window (none known: none).
+    SDL_Rect usableAround() const {
+        SDL_Rect area = usable;
+        int display = SDL_GetWindowDisplayIndex(window);
+        if (display >= 0 && SDL_GetDisplayUsableBounds(display, &area) != 0) area = usable;
+        return area;
+    }
+    struct Frame {
+        int top = 0, left = 0, bottom = 0, right = 0;
+    };
+    Frame frame() const {
+        Frame f;
+        if (SDL_GetWindowBordersSize(window, &f.top, &f.left, &f.bottom, &f.right) != 0) f = Frame{};
+        return f;
+    }
+
+    // The largest whole scale whose window, frame included, fits the usable area (at least 1).
+    int largestFittingScale() const {
+        SDL_Rect area = usableAround();
+        Frame f = frame();
+        int s = std::min((area.w - f.left - f.right) / SCREEN_WIDTH, (area.h - f.top - f.bottom) / SCREEN_HEIGHT);
+        return std::max(1, s);
+    }
+
+    // Gives the window a new size around the centre it had, moved back into the usable area where
+    // it would run off it (its top left first when it is larger than the area).
+    void resizeAroundCentre(SDL_Point size) {
+        int x = 0, y = 0, w = 0, h = 0;
+        SDL_GetWindowPosition(window, &x, &y);
+        SDL_GetWindowSize(window, &w, &h);
+        SDL_Rect area = usableAround();
+        Frame f = frame();
+        int nx = x + w / 2 - size.x / 2, ny = y + h / 2 - size.y / 2;
+        nx = std::max(std::min(nx, area.x + area.w - f.right - size.x), area.x + f.left);
+        ny = std::max(std::min(ny, area.y + area.h - f.bottom - size.y), area.y + f.top);
+        SDL_SetWindowSize(window, size.x, size.y);
+        SDL_SetWindowPosition(window, nx, ny);
+    }
+
+    // Ctrl+Plus grows the window up to the largest scale that fits the usable area, never beyond;
+    // Ctrl+Minus shrinks it down to 1. The window keeps its centre.
     void changeScale(int delta) {
         int next = std::clamp(scale + delta, 1, std::max(1, mostScale));
+        if (delta > 0) next = std::min(next, std::max(scale, largestFittingScale()));
         if (next == scale) return;
         scale = next;
         remember([](DisplaySettings& s, const SdlBackend& b) { s.scale = b.scale; });
         if (fullscreen) return;  // fullscreen keeps the largest scale; the window gets it back
-        SDL_Point size = windowedSize();
-        SDL_SetWindowSize(window, size.x, size.y);
+        resizeAroundCentre(windowedSize());
         redrawAll();
         cursorChanged();
     }
@@ -469,12 +518,13 @@ struct SdlBackend : Backend {
 
     void traceEvent(const SDL_Event& e) {
         if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP)
-            fprintf(stderr, "input: key %s %d\n", e.type == SDL_KEYDOWN ? "down" : "up", (int)e.key.keysym.sym);
+            fprintf(stderr, "input: key %s %d at %u ms\n", e.type == SDL_KEYDOWN ? "down" : "up", (int)e.key.keysym.sym,
+                    SDL_GetTicks());
         else if (e.type == SDL_TEXTINPUT)
             fprintf(stderr, "input: text \"%s\"\n", e.text.text);
         else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
-            fprintf(stderr, "input: button %s at %d,%d\n", e.type == SDL_MOUSEBUTTONDOWN ? "down" : "up",
-                    e.button.x, e.button.y);
+            fprintf(stderr, "input: button %s at %d,%d at %u ms\n", e.type == SDL_MOUSEBUTTONDOWN ? "down" : "up",
+                    e.button.x, e.button.y, SDL_GetTicks());
         else if (e.type == SDL_WINDOWEVENT)
             fprintf(stderr, "input: window event %d\n", e.window.event);
     }
@@ -527,13 +577,18 @@ struct SdlBackend : Backend {
             return;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (backendKey(e.key)) return;
+            // A key the backend keeps is kept whole: its press, its release and the text it types.
+            if (backendKey(e.key)) {
+                if (e.type == SDL_KEYDOWN) textOfBackendKey = true;
+                return;
+            }
+            if (e.type == SDL_KEYDOWN) textOfBackendKey = false;
             UINT vk = vkFromKeycode(e.key.keysym.sym);
             if (vk != 0) inputKey(keyWindow(), vk, e.type == SDL_KEYDOWN);
             return;
         }
         case SDL_TEXTINPUT: {
-            if ((SDL_GetModState() & KMOD_CTRL) && e.text.text[0] == 'm') return;
+            if (textOfBackendKey) return;
             const unsigned char* p = (const unsigned char*)e.text.text;
             while (*p) {
                 unsigned cp = *p;

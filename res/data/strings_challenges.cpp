@@ -19,14 +19,14 @@
 namespace {
 
 const StringResource challengeStrings[] = {
-    {3000, "key=crash start=1925 goal=hold target=10000000 until=1933.4 financing=any managers=yes"},
+    {3000, "key=crash start=1925 goal=hold target=8000000 until=1933.4 financing=any managers=yes"},
     {3001, "Through the Crash"},
-    {3002, "Be worth at least $10,000,000 when 1933 closes."},
+    {3002, "Be worth at least $8,000,000 when 1933 closes."},
     {3003, "Business is booming and every shoeshine boy has a stock tip. Found your company in 1925 and "
            "build it to last: when the crash comes the banks will tighten their belts and the customers "
-           "will count their pennies. Still stand, worth ten million dollars, when the books close on "
-           "1933."},
-    {3004, "$10,000,000 at the end of 1933"},
+           "will count their pennies. Still stand, worth eight million dollars, when the books close "
+           "on 1933."},
+    {3004, "$8,000,000 as 1933 ends"},
 
     {3010, "key=fortune start=1901 goal=reach target=10000000 until=1919.4 financing=any managers=yes"},
     {3011, "A Fortune by 1920"},
@@ -50,7 +50,7 @@ const StringResource challengeStrings[] = {
     {3033, "The war is over and the country is building. So are you: an office tower of eighteen floors "
            "with sixteen offices each, and every one of them at work. Watch the payroll, keep the "
            "workers happy, and light every window before 1966."},
-    {3034, "288 offices by the end of 1965"},
+    {3034, "288 offices before 1966"},
 
     {3040, "key=inflation start=1970 goal=profits target=0 until=1979.4 financing=any managers=yes"},
     {3041, "Stagflation"},
@@ -60,13 +60,13 @@ const StringResource challengeStrings[] = {
            "they will find someone else to run the company."},
     {3044, "A profit every year to 1979"},
 
-    {3050, "key=war start=1941 goal=hold target=5000000 until=1945.4 financing=any managers=yes"},
+    {3050, "key=war start=1941 goal=hold target=3000000 until=1945.4 financing=any managers=yes"},
     {3051, "The War Years"},
-    {3052, "Be worth at least $5,000,000 when 1945 closes."},
+    {3052, "Be worth at least $3,000,000 when 1945 closes."},
     {3053, "You open your doors in 1941, and before the year is out the country is at war. Materials are "
            "rationed and the young men are leaving. Keep the company going through the war and come out "
-           "of it worth five times what the bank lent you."},
-    {3054, "$5,000,000 at the end of 1945"},
+           "of it worth three times what the bank lent you."},
+    {3054, "$3,000,000 as 1945 ends"},
 
     {3060, "key=nobosses start=1960 goal=reach target=5000000 until=1979.4 financing=any managers=no"},
     {3061, "No Bosses"},
@@ -74,7 +74,7 @@ const StringResource challengeStrings[] = {
     {3063, "The founders have read the new books: no offices with a name on the door, no one to sign "
            "the memos. Sellers sell, assemblers assemble, shippers ship. Hire a manager and the "
            "experiment is over. Be worth five million dollars before 1980."},
-    {3064, "$5,000,000 by 1980, no managers"},
+    {3064, "$5,000,000, no managers"},
 
     {3070, "key=eighties start=1980 goal=reach target=50000000 until=1989.4 financing=any managers=yes"},
     {3071, "Greed Is Good"},

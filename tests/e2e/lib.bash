@@ -212,6 +212,15 @@ click_screen() {
     xdotool mousemove --window "$1" $((ox + $2 * s + s / 2)) $((oy + $3 * s + s / 2)) click 1
 }
 
+# Presses at game screen pixel ($2, $3) in window $1 and releases $4 milliseconds later, as a
+# hand does.
+click_screen_held() {
+    local ox oy s
+    read -r ox oy s <<<"$(screen_placement "$1")"
+    xdotool mousemove --window "$1" $((ox + $2 * s + s / 2)) $((oy + $3 * s + s / 2)) \
+        mousedown 1 sleep "$(printf '%d.%03d' $(($4 / 1000)) $(($4 % 1000)))" mouseup 1
+}
+
 # Waits for the start-up picture, takes screenshot $1 of it when a name is given, and closes it
 # with a click; the game's window is left in `game_window`.
 close_startup_picture() {

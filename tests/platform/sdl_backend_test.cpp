@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -190,6 +191,90 @@ TEST_F(SdlBackend, BackendKeysNeverReachTheProgram) {
     EXPECT_EQ(sysUps, 0);
     EXPECT_EQ(returns, 0);
     EXPECT_GE(GetKeyState(VK_MENU), 0);
+}
+
+// The window's keys are kept whole, with the text SDL makes of them: Ctrl+Plus in an edit changes
+// the scale, not the text, and no window of the layer sees a key or a character of it.
+TEST_F(SdlBackend, WindowKeysTypeNothingIntoAnEdit) {
+    registerControlClasses();
+    HWND h = CreateWindow("SDLTEST", "keys", WS_POPUP, 0, 0, 200, 60, 0, 0, 0, nullptr);
+    HWND edit = CreateWindow("EDIT", "Big Co", WS_CHILD | WS_VISIBLE, 5, 5, 150, 20, h, (HMENU)7, 0, nullptr);
+    ShowWindow(h, SW_SHOW);
+    SetFocus(edit);
+    SendMessage(edit, EM_SETSEL, 0, MAKELONG(6, 6));
+    auto text = [](const char* t) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", t);
+        SDL_PushEvent(&e);
+    };
+    struct WindowKey {
+        SDL_Keycode key;
+        Uint16 mod;
+        const char* typed;  // what SDL types for it, if anything
+    };
+    const WindowKey keys[] = {{SDLK_EQUALS, KMOD_LCTRL | KMOD_LSHIFT, "+"}, {SDLK_PLUS, KMOD_LCTRL, "+"},
+                              {SDLK_KP_PLUS, KMOD_LCTRL, "+"},           {SDLK_MINUS, KMOD_LCTRL, "-"},
+                              {SDLK_KP_MINUS, KMOD_LCTRL, "-"},          {SDLK_m, KMOD_LCTRL, "m"},
+                              {SDLK_m, KMOD_LCTRL, "m"},                 {SDLK_F11, KMOD_NONE, nullptr},
+                              {SDLK_F11, KMOD_NONE, nullptr},            {SDLK_RETURN, KMOD_LALT, nullptr},
+                              {SDLK_RETURN, KMOD_LALT, nullptr}};
+    for (const WindowKey& k : keys) {
+        push(SDL_KEYDOWN, k.key, k.mod);
+        if (k.typed) text(k.typed);
+        push(SDL_KEYUP, k.key, k.mod);
+        drain();
+    }
+    // A plain key afterwards still types.
+    push(SDL_KEYDOWN, SDLK_x, KMOD_NONE);
+    text("x");
+    push(SDL_KEYUP, SDLK_x, KMOD_NONE);
+    drain();
+    char typed[32] = {};
+    GetWindowText(edit, typed, sizeof typed);
+    EXPECT_STREQ(typed, "Big Cox");
+    EXPECT_FALSE(soundMuted());  // muted and back
+}
+
+// Ctrl+Plus stops at the largest whole scale whose window fits the usable area; a change of scale
+// keeps the window's centre, moved back into the usable area where it would run off it.
+TEST_F(SdlBackend, TheScaleStaysOnTheScreen) {
+    HWND h = CreateWindow("SDLTEST", "scale", WS_POPUP, 0, 0, 50, 40, 0, 0, 0, nullptr);
+    ShowWindow(h, SW_SHOW);
+    ASSERT_NE(native(), nullptr);
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    ASSERT_LT(usable.w, 2 * 531) << "the test wants a display on which scale 2 does not fit";
+    auto frame = [] {
+        SDL_Rect r{};
+        SDL_GetWindowPosition(native(), &r.x, &r.y);
+        SDL_GetWindowSize(native(), &r.w, &r.h);
+        return r;
+    };
+    // At scale 3 (fixed by the test, larger than the display), near the top left: Ctrl+Minus to 2
+    // keeps the window on the display as far as it can, its left edge at the display's.
+    SDL_SetWindowPosition(native(), 10, 20);
+    tap(SDLK_MINUS, KMOD_LCTRL);
+    drain();
+    SDL_Rect two = frame();
+    EXPECT_EQ(two.w, 2 * 531);
+    EXPECT_EQ(two.x, usable.x);
+    EXPECT_GE(two.y, usable.y);
+    EXPECT_LE(two.y + two.h, usable.y + usable.h);
+    // To 1: the centre stays where it was, and all of the window is on the display.
+    tap(SDLK_MINUS, KMOD_LCTRL);
+    drain();
+    SDL_Rect one = frame();
+    EXPECT_EQ(one.w, 531);
+    EXPECT_EQ(one.x + one.w / 2, two.x + two.w / 2);
+    EXPECT_EQ(one.y + one.h / 2, two.y + two.h / 2);
+    EXPECT_TRUE(one.x >= usable.x && one.y >= usable.y && one.x + one.w <= usable.x + usable.w &&
+                one.y + one.h <= usable.y + usable.h);
+    // Ctrl+Plus: scale 2 does not fit the display, so the window stays as it is.
+    tap(SDLK_PLUS, KMOD_LCTRL);
+    drain();
+    EXPECT_EQ(frame().w, 531);
+    EXPECT_EQ(frame().x, one.x);
 }
 
 // The desktop's close request goes to the main window even while a dialog has disabled it.

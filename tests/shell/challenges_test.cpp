@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "files/challenge_file.h"
 #include "res/ids/challenges.h"
@@ -18,6 +20,7 @@
 #include "sim/challenge.h"
 #include "tests/support/expected_image.h"
 #include "tests/support/record_edit.h"
+#include "view/scene.h"
 
 // The setup's control ids; the harness gives their names to the boxes' rectangles.
 namespace setup_ids {
@@ -105,7 +108,7 @@ TEST(Challenges, StartedFromExtrasWithTheYearFixed) {
     EXPECT_TRUE(yearGrey);
     EXPECT_TRUE(financingGrey);
     EXPECT_TRUE(active);
-    EXPECT_EQ(game.year, 1950);
+    EXPECT_EQ(int(game.year), 1950);  // the record is packed: a copy, not a reference
     EXPECT_EQ(+game.stockFinancing, 1);
     EXPECT_STREQ(challengeRun.challenge.key, "public");
     expectImage(dialog, "challenges_dialog");
@@ -180,3 +183,40 @@ TEST(Challenges, LostAtTheDeadline) {
 }
 
 }  // namespace
+
+// The line beside the date holds every challenge's goal and the time left whole, in every quarter
+// from its start to its deadline, in the font the line is drawn in.
+TEST(Challenges, EveryGoalLineFitsItsBox) {
+    freshProgram();
+    closeStartupPicture();
+    headlessKey("DIALOG_SETUP", VK_RETURN);
+    std::vector<std::string> tooWide;
+    headlessCall([&] {
+        HDC dc = GetDC(app().mainWindow);
+        HGDIOBJ previous = SelectObject(dc, nameFont);
+        const int room = CHALLENGE_LINE_AREA.right - 3 - (CHALLENGE_LINE_AREA.left + 4);
+        for (int i = 0; i < challengeCount(); ++i) {
+            Challenge c;
+            ASSERT_TRUE(challengeAt(i, c));
+            startChallenge(c);
+            int widest = 0;
+            std::string widestText;
+            for (game.year = c.startYear, game.quarter = 1; quartersLeft(c, game.year, game.quarter) > 0;) {
+                char text[160];
+                challengeLineText(text, sizeof text);
+                SIZE size = {};
+                GetTextExtentPoint(dc, text, int(std::strlen(text)), &size);
+                if (size.cx > widest) widest = size.cx, widestText = text;
+                if (++game.quarter > 4) game.quarter = 1, ++game.year;
+            }
+            if (widest > room)
+                tooWide.push_back(widestText + " (" + std::to_string(widest) + " of " + std::to_string(room) + " pixels)");
+        }
+        endChallenge();
+        SelectObject(dc, previous);
+        ReleaseDC(app().mainWindow, dc);
+    }, 300);
+    closeWithoutSaving(300);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(tooWide.empty()) << ::testing::PrintToString(tooWide);
+}

@@ -185,8 +185,8 @@ TEST(HistoryChart, StaysInsideItsArea) {
 
 namespace {
 
-// Tab held in the main window: the quarter passes in an eighth of its time, the date shows the
-// mark, and letting go brings the chosen speed back.
+// Tab held in the main window: the quarter passes in an eighth of its time, the mark shows above
+// the date, and letting go brings the chosen speed back.
 TEST(FastForward, HoldingTabInTheMainWindow) {
     freshProgram();
     closeStartupPicture();
@@ -221,10 +221,14 @@ TEST(FastForward, HoldingTabInTheMainWindow) {
     // A slow quarter is 15 s; held from about 0.7 s in, it closes about 1.8 s later.
     EXPECT_GT(fastEnd - fastStart, 1000u);
     EXPECT_LT(fastEnd - fastStart, 2600u);
-    int differing = 0;
+    // The mark stands in the white band above the year; the date itself is drawn as without it.
+    int differing = 0, inDate = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 40; x < 70; ++x) differing += plain.at(x, y) != marked.at(x, y);
     for (int y = 20; y < 40; ++y)
-        for (int x = 100; x < 125; ++x) differing += plain.at(x, y) != marked.at(x, y);
-    EXPECT_GT(differing, 6) << "the mark beside the date";
+        for (int x = 40; x < 180; ++x) inDate += plain.at(x, y) != marked.at(x, y);
+    EXPECT_GT(differing, 6) << "the mark above the date";
+    EXPECT_EQ(inDate, 0) << "the mark squeezes the date";
     expectImage(marked, "history_fast_forward_mark");
 }
 

@@ -186,7 +186,7 @@ TEST_F(AccountsTest, EquipmentIsRoundedAfterTheWearAndAgainAfterTheTechnology) {
         game.priceIndex = c.priceIndex;
         game.depreciationYtd = 1000.0f;
         runQuarterOperations();
-        EXPECT_EQ(game.furnitureAndEquipment, c.twice) << c.equipment << " once would be " << c.once;
-        EXPECT_EQ(game.depreciationYtd, float(1000.0 + double(c.equipment) * 0.05)) << c.equipment;
+        EXPECT_EQ(+game.furnitureAndEquipment, c.twice) << c.equipment << " once would be " << c.once;
+        EXPECT_EQ(+game.depreciationYtd, float(1000.0 + double(c.equipment) * 0.05)) << c.equipment;
     }
 }
