@@ -2,11 +2,14 @@
 // with and the scene draws into. WinMain and the main window's creation fill it in.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/types.h"
 
 struct AppContext {
     HINSTANCE instance = 0;  // passed to every dialog and resource call
     HWND mainWindow = 0;     // the main window; 0 until it is created
+    uint32_t heartbeatTicksRun = 0;  // heartbeat ticks since the main window was created
 };
 
 // The program's one application context.

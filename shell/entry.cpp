@@ -85,7 +85,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showCode)
     prepareGame();
     app().instance = instance;  // the dialogs before the main window need it too
     if (previousInstance == 0) registerMainClass(instance);
-    selectedToolRect = {2, 61, 41, 100};
+    mainView().selectedToolRect = {2, 61, 41, 100};
     initGameState();
     seedRandomFromTime();
     OpenSound();

@@ -24,7 +24,7 @@ void drawQuarter(HDC dc, int slot, int quarter, int picture) {
 }  // namespace
 
 RECT fireQuarterRect(int slot, int quarter) {
-    const RECT& s = officeSlotRects[slot];
+    const RECT& s = mainView().officeSlotRects[slot];
     int left = s.left + (quarter % 2) * QUARTER_STEP;
     int top = s.top + (quarter / 2) * QUARTER_STEP;
     return RECT{int16_t(left), int16_t(top), int16_t(left + QUARTER_SIZE), int16_t(top + QUARTER_SIZE)};

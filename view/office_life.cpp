@@ -56,7 +56,7 @@ void drawPerson(HDC dc, int slot, int kind, int x, int y, Direction direction) {
     int d = direction >= 0 && direction < DIRECTION_COUNT ? direction : DIR_UP;
     int job = kind >= 0 && kind < OFFICE_KIND_COUNT ? kind : KIND_MANAGER;
     HBITMAP picture = personPictures[job][d][randomBelow(PERSON_POSE_COUNT)];
-    const RECT& room = officeSlotRects[slot];
+    const RECT& room = mainView().officeSlotRects[slot];
     drawPicture(dc, room.left + x, room.top + y, upright ? 13 : 10, upright ? 10 : 13, picture);
 }
 
@@ -64,7 +64,7 @@ void conveyorStep(HDC dc, int slot) {
     if (!validFloor(game.currentFloor) || slot < 0 || slot >= OFFICE_SLOT_COUNT) return;
     OfficeSlot& office = game.offices[game.currentFloor][slot];
     int t = office.animationTicks + 1;
-    const RECT& room = officeSlotRects[slot];
+    const RECT& room = mainView().officeSlotRects[slot];
     RECT first = {int16_t(room.left + PARCEL_LEFT), int16_t(room.top + t),
                   int16_t(room.left + PARCEL_LEFT + PARCEL_WIDTH), int16_t(room.top + t + PARCEL_HEIGHT)};
     RECT second = first;

@@ -86,7 +86,7 @@ void walkTerroristLeg(int leg) {
 void showAttackedOffice(int slot, int kind, int furnishing) {
     if (walker.dc == 0 || slot < 0 || slot >= OFFICE_SLOT_COUNT || kind < 0 || kind >= OFFICE_KIND_COUNT) return;
     if (furnishing < 0 || furnishing >= FURNISHING_COUNT) furnishing = 0;
-    const RECT& r = officeSlotRects[slot];
+    const RECT& r = mainView().officeSlotRects[slot];
     drawPicture(walker.dc, r.left, r.top, OFFICE_SIZE, OFFICE_SIZE, bombPictures[kind][furnishing]);
 }
 

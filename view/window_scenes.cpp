@@ -31,10 +31,10 @@ void seedWindowScenes() {
     windowScenesSeeded = 1;
 }
 
-int windowLeft(int floor, int window) { return floorRects[floor].left + window * TOWER_WINDOW_WIDTH; }
+int windowLeft(int floor, int window) { return mainView().floorRects[floor].left + window * TOWER_WINDOW_WIDTH; }
 
 void drawWindow(HDC dc, int floor, int window, HBITMAP picture) {
-    drawPicture(dc, windowLeft(floor, window), floorRects[floor].top, TOWER_WINDOW_WIDTH,
+    drawPicture(dc, windowLeft(floor, window), mainView().floorRects[floor].top, TOWER_WINDOW_WIDTH,
                 TOWER_WINDOW_HEIGHT, picture);
 }
 

@@ -59,9 +59,9 @@ inline void freshProgram() {
     headlessReset();
     game = GameState{};
     peopleSlot = windowScenesSeeded = windowFloor = mailShown = 0;
-    selectedTool = TOOL_MANAGER;
-    elevatorRidePending = lowMemory = 0;
-    stockGauge = ordersGauge = RECT{};
+    mainView().selectedTool = TOOL_MANAGER;
+    mainView().elevatorRidePending = lowMemory = 0;
+    mainView().stockGauge = mainView().ordersGauge = RECT{};
     std::memcpy(tickerText, TICKER_START_TEXT, sizeof TICKER_START_TEXT);
     for (auto& floor : windowScenes)
         for (WindowScene& scene : floor) scene = {};

@@ -63,7 +63,7 @@ TEST_F(OfficeLifeTest, PeopleSitAtTheirPlacesInRandomPoses) {
         animateOfficePeople();
         seedRandom(777 + c.kind);
         HeadlessImage image = capture();
-        const RECT& room = officeSlotRects[slot];
+        const RECT& room = mainView().officeSlotRects[slot];
         std::vector<bool> covered(53 * 53, false);
         for (const Person& p : c.people) {
             Block expected = personBlock(c.kind, p.facing, randomBelow(6));
@@ -87,7 +87,7 @@ TEST_F(OfficeLifeTest, PeopleSitAtTheirPlacesInRandomPoses) {
 
 TEST_F(OfficeLifeTest, PosesChangeFromOneRedrawToTheNext) {
     place(0, 0, KIND_MANAGER);
-    const RECT& room = officeSlotRects[0];
+    const RECT& room = mainView().officeSlotRects[0];
     std::vector<Block> shown;
     for (int round = 0; round < 30; ++round) {
         tickThrough(0);
@@ -102,7 +102,7 @@ TEST_F(OfficeLifeTest, PosesChangeFromOneRedrawToTheNext) {
 // An empty slot still takes its tick: a floor with one office redraws it once every 16 ticks.
 TEST_F(OfficeLifeTest, EachSlotHasItsTurnOnceInSixteenTicksEmptyOrNot) {
     place(0, 9, KIND_MANAGER);
-    const RECT& room = officeSlotRects[9];
+    const RECT& room = mainView().officeSlotRects[9];
     std::vector<int> drawnAt;
     for (int tick = 0; tick < 48; ++tick) {
         ASSERT_EQ(peopleSlot, tick % 16);
@@ -125,9 +125,9 @@ TEST_F(OfficeLifeTest, OnlyTheCurrentFloorLives) {
     EXPECT_EQ(game.offices[0][3].animationTicks, 0) << "a conveyor off the current floor stands still";
     EXPECT_EQ(game.offices[2][3].animationTicks, 0);
     HeadlessImage image = capture();
-    const RECT& seller = officeSlotRects[4];
+    const RECT& seller = mainView().officeSlotRects[4];
     EXPECT_FALSE(allOf(screenBlock(image, seller.left + 25, seller.top + 6, 13, 10), MARK_INDEX));
-    const RECT& shipper = officeSlotRects[3];
+    const RECT& shipper = mainView().officeSlotRects[3];
     EXPECT_TRUE(allOf(screenBlock(image, shipper.left, shipper.top, 53, 53), MARK_INDEX));
 }
 
@@ -141,7 +141,7 @@ TEST_F(OfficeLifeTest, StrikeEmptiesTheWorkshopsAndStopsTheConveyors) {
     for (int tick = 0; tick < 16; ++tick) animateOfficePeople();
     HeadlessImage image = capture();
     for (int kind = 0; kind < 4; ++kind) {
-        const RECT& room = officeSlotRects[kind];
+        const RECT& room = mainView().officeSlotRects[kind];
         bool empty = allOf(screenBlock(image, room.left, room.top, 53, 53), MARK_INDEX);
         EXPECT_EQ(empty, kind == KIND_ASSEMBLER || kind == KIND_SHIPPER) << "kind " << kind;
     }
@@ -152,7 +152,7 @@ TEST_F(OfficeLifeTest, StrikeEmptiesTheWorkshopsAndStopsTheConveyors) {
     for (int tick = 0; tick < 16; ++tick) animateOfficePeople();
     image = capture();
     for (int kind = 0; kind < 4; ++kind) {
-        const RECT& room = officeSlotRects[kind];
+        const RECT& room = mainView().officeSlotRects[kind];
         EXPECT_FALSE(allOf(screenBlock(image, room.left, room.top, 53, 53), MARK_INDEX)) << "kind " << kind;
     }
     EXPECT_EQ(game.offices[0][KIND_SHIPPER].animationTicks, 18);
@@ -164,7 +164,7 @@ TEST_F(OfficeLifeTest, ParcelsRunDownTheConveyorAndStartAgainAtTheTop) {
     const int slot = 13;
     place(0, slot, KIND_SHIPPER, 2);
     repaint();
-    const RECT& room = officeSlotRects[slot];
+    const RECT& room = mainView().officeSlotRects[slot];
     Block parcel = pictureBlock(boxPicture, 11, 10);
     struct Step {
         int before, after;
@@ -226,7 +226,7 @@ TEST_F(OfficeLifeTest, AnOfficeKindOrFloorOutsideTheTablesDrawsNothing) {
     place(0, 0, 7);
     fillClient();
     animateOfficePeople();
-    EXPECT_TRUE(allOf(screenBlock(capture(), officeSlotRects[0].left, officeSlotRects[0].top, 53, 53), MARK_INDEX));
+    EXPECT_TRUE(allOf(screenBlock(capture(), mainView().officeSlotRects[0].left, mainView().officeSlotRects[0].top, 53, 53), MARK_INDEX));
     game.currentFloor = 40;
     animateOfficePeople();
     EXPECT_EQ(peopleSlot, 2) << "the slot still moves on";

@@ -25,7 +25,7 @@ struct Snapshot {
 };
 
 Snapshot snapshot() {
-    Snapshot s{heartbeatTicksRun, peopleSlot, windowFloor, mailShown, {}, tickerText};
+    Snapshot s{app().heartbeatTicksRun, peopleSlot, windowFloor, mailShown, {}, tickerText};
     std::memcpy(s.scenes, windowScenes[0], sizeof s.scenes);
     return s;
 }

@@ -60,7 +60,7 @@ protected:
             for (int slot : leg.attacks) {
                 const OfficeSlot& office = game.offices[game.currentFloor][slot];
                 if (office.furnishing < 1 || randomBelow(2) != 0) continue;
-                const RECT& r = officeSlotRects[slot];
+                const RECT& r = mainView().officeSlotRects[slot];
                 paste(screen, r.left, r.top, pictureImage(bombPictures[office.kind][office.furnishing - 1], 53, 53));
             }
         }

@@ -17,10 +17,10 @@ protected:
             for (WindowScene& w : floor) w = {0, 100};
     }
 
-    static int windowLeft(int floor, int w) { return floorRects[floor].left + 28 * w; }
+    static int windowLeft(int floor, int w) { return mainView().floorRects[floor].left + 28 * w; }
 
     Block windowOnScreen(const HeadlessImage& image, int floor, int w) {
-        return screenBlock(image, windowLeft(floor, w), floorRects[floor].top, 28, 14);
+        return screenBlock(image, windowLeft(floor, w), mainView().floorRects[floor].top, 28, 14);
     }
 };
 
@@ -139,8 +139,8 @@ TEST_F(WindowScenesTest, WindowsShowTheirFrameAtTheirPlaceOnTheTower) {
     EXPECT_EQ(windowOnScreen(image, 4, 2), pictureBlock(scenePictures[3][11], 28, 14));
     EXPECT_TRUE(allOf(windowOnScreen(image, 4, 3), MARK_INDEX));
     // Floor 4's windows sit at (370 + 28w, 249), and nothing else was drawn.
-    EXPECT_EQ(floorRects[4].left, 370);
-    EXPECT_EQ(floorRects[4].top, 249);
+    EXPECT_EQ(mainView().floorRects[4].left, 370);
+    EXPECT_EQ(mainView().floorRects[4].top, 249);
     int drawn = 0;
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) drawn += image.at(x, y) != MARK_INDEX;
