@@ -9,8 +9,6 @@
 #include "sim/random.h"
 #include "view/scene.h"
 
-int16_t peopleSlot = 0;
-
 namespace {
 
 struct Seat {
@@ -81,7 +79,7 @@ void conveyorStep(HDC dc, int slot) {
 }
 
 void animateOfficePeople() {
-    int slot = peopleSlot >= 0 && peopleSlot < OFFICE_SLOT_COUNT ? peopleSlot : 0;
+    int slot = sceneLife().peopleSlot >= 0 && sceneLife().peopleSlot < OFFICE_SLOT_COUNT ? sceneLife().peopleSlot : 0;
     if (validFloor(game.currentFloor)) {
         const OfficeSlot& office = game.offices[game.currentFloor][slot];
         if (office.furnishing >= 1) {
@@ -90,6 +88,6 @@ void animateOfficePeople() {
             ReleaseDC(app().mainWindow, dc);
         }
     }
-    peopleSlot = int16_t(slot + 1);
-    if (peopleSlot > OFFICE_SLOT_COUNT - 1) peopleSlot = 0;
+    sceneLife().peopleSlot = int16_t(slot + 1);
+    if (sceneLife().peopleSlot > OFFICE_SLOT_COUNT - 1) sceneLife().peopleSlot = 0;
 }

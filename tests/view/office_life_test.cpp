@@ -9,7 +9,7 @@ class OfficeLifeTest : public LifeTest {
 protected:
     void SetUp() override {
         LifeTest::SetUp();
-        peopleSlot = 0;
+        sceneLife().peopleSlot = 0;
     }
 
     void place(int floor, int slot, int kind, int furnishing = 1) {
@@ -20,7 +20,7 @@ protected:
 
     // Ticks until slot `slot` has had its turn (the slot is drawn by the last tick).
     void tickThrough(int slot) {
-        while (peopleSlot != slot) animateOfficePeople();
+        while (sceneLife().peopleSlot != slot) animateOfficePeople();
         animateOfficePeople();
     }
 };
@@ -57,7 +57,7 @@ TEST_F(OfficeLifeTest, PeopleSitAtTheirPlacesInRandomPoses) {
     for (const KindCase& c : kindCases()) {
         place(0, slot, c.kind);
         game.offices[0][slot].animationTicks = 0;  // parcels at rows 1..10, clear of the people
-        peopleSlot = slot;
+        sceneLife().peopleSlot = slot;
         fillClient();
         seedRandom(777 + c.kind);
         animateOfficePeople();
@@ -105,7 +105,7 @@ TEST_F(OfficeLifeTest, EachSlotHasItsTurnOnceInSixteenTicksEmptyOrNot) {
     const RECT& room = mainView().officeSlotRects[9];
     std::vector<int> drawnAt;
     for (int tick = 0; tick < 48; ++tick) {
-        ASSERT_EQ(peopleSlot, tick % 16);
+        ASSERT_EQ(sceneLife().peopleSlot, tick % 16);
         fillClient();
         animateOfficePeople();
         HeadlessImage image = capture();
@@ -174,7 +174,7 @@ TEST_F(OfficeLifeTest, ParcelsRunDownTheConveyorAndStartAgainAtTheTop) {
         game.offices[0][slot].animationTicks = int16_t(s.before);
         repaint();
         validateAll();
-        peopleSlot = slot;
+        sceneLife().peopleSlot = slot;
         animateOfficePeople();
         EXPECT_EQ(game.offices[0][slot].animationTicks, s.after) << "from " << s.before;
         HeadlessImage image = capture();
@@ -206,7 +206,7 @@ TEST_F(OfficeLifeTest, ParcelsRunDownTheConveyorAndStartAgainAtTheTop) {
         }
     }
     // And the step after the vanishing puts them back at the top.
-    peopleSlot = slot;
+    sceneLife().peopleSlot = slot;
     animateOfficePeople();
     EXPECT_EQ(game.offices[0][slot].animationTicks, 1);
     EXPECT_EQ(screenBlock(capture(), room.left + 7, room.top + 1, 11, 10), parcel);
@@ -216,7 +216,7 @@ TEST_F(OfficeLifeTest, AConveyorPositionBeyondTheBeltStartsAgainAtTheTop) {
     place(0, 2, KIND_SHIPPER);
     for (int before : {40, 1000}) {
         game.offices[0][2].animationTicks = int16_t(before);
-        peopleSlot = 2;
+        sceneLife().peopleSlot = 2;
         animateOfficePeople();
         EXPECT_EQ(game.offices[0][2].animationTicks, 0) << before;
     }
@@ -229,11 +229,11 @@ TEST_F(OfficeLifeTest, AnOfficeKindOrFloorOutsideTheTablesDrawsNothing) {
     EXPECT_TRUE(allOf(screenBlock(capture(), mainView().officeSlotRects[0].left, mainView().officeSlotRects[0].top, 53, 53), MARK_INDEX));
     game.currentFloor = 40;
     animateOfficePeople();
-    EXPECT_EQ(peopleSlot, 2) << "the slot still moves on";
-    peopleSlot = 99;
+    EXPECT_EQ(sceneLife().peopleSlot, 2) << "the slot still moves on";
+    sceneLife().peopleSlot = 99;
     game.currentFloor = 0;
     animateOfficePeople();
-    EXPECT_EQ(peopleSlot, 1);
+    EXPECT_EQ(sceneLife().peopleSlot, 1);
 }
 
 }  // namespace

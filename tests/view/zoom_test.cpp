@@ -141,9 +141,9 @@ TEST_F(ZoomTest, AManagerAtFullWorkloadShowsBothBarsAndAsksForHelp) {
     }, 1);
     openZoomView(5);
     EXPECT_EQ(remark, remarkText(REMARK_NEED_HELP));
-    EXPECT_EQ(zoomKind, ZOOM_MANAGER);
-    EXPECT_EQ(workloadTop, 30);
-    EXPECT_EQ(efficiencyTop, 128);
+    EXPECT_EQ(zoomView().zoomKind, ZOOM_MANAGER);
+    EXPECT_EQ(zoomView().workloadTop, 30);
+    EXPECT_EQ(zoomView().efficiencyTop, 128);
     ASSERT_GT(view.width, 357);
     HeadlessImage frame = framePicture();
     EXPECT_EQ(invertedRows(view, frame, 340, 0, 95), 65);
@@ -187,7 +187,7 @@ TEST_F(ZoomTest, AnEmbezzlerIsShownAsTheThiefWhateverTheKind) {
             headlessKeyUp("DIALOG_ZOOM", VK_RETURN, 0, 50);
         }, 1);
         openZoomView(5);
-        EXPECT_EQ(zoomKind, ZOOM_THIEF) << kind;
+        EXPECT_EQ(zoomView().zoomKind, ZOOM_THIEF) << kind;
         EXPECT_EQ(remark, remarkText(REMARK_INNOCENT)) << kind;
         HeadlessImage frame = framePicture();
         EXPECT_EQ(invertedRows(view, frame, 340, 0, 95), 1) << kind;
