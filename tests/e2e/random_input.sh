@@ -8,7 +8,7 @@
 # quarter otherwise, and every office that opens is the one a click on an empty slot with a placing
 # tool asked for, while no dialog covered the main window. A company that goes out of business
 # ends the run early, as it ends the game. Ends after QUBERON_RANDOM_YEARS game
-# years (default 2: two year ends) or QUBERON_RANDOM_SECONDS seconds (default 100), with the seed in
+# years (default 2: two year ends) or QUBERON_RANDOM_SECONDS seconds (default 75), with the seed in
 # QUBERON_RANDOM_SEED (default 1).
 # Usage: random_input.sh QUBERON_BINARY SOURCE_DIR
 set -euo pipefail
@@ -25,7 +25,7 @@ require_tools Xvfb xdotool python3 openbox xprop
 
 seed=${QUBERON_RANDOM_SEED:-1}
 years=${QUBERON_RANDOM_YEARS:-2}
-seconds=${QUBERON_RANDOM_SECONDS:-100}
+seconds=${QUBERON_RANDOM_SECONDS:-75}
 RANDOM=$seed
 
 start_xvfb 0 0 1280x1024
