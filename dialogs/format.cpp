@@ -46,17 +46,17 @@ void copyOut(const std::string& text, char* out, size_t size) {
 
 }  // namespace
 
-// A figure that rounds to zero has no sign: "0", never "(0)" or "-0".
+// A small loss keeps its parentheses, "(0)", as statements mark any negative amount; a negative
+// zero is zero and shows as "$0", never "$-0".
 void thousandsText(float value, int16_t dollarFlag, char* out) {
     double quotient = static_cast<double>(value) / 1000.0;
-    bool negative = quotient < 0;
+    const bool negative = quotient < 0;
     if (negative) quotient = -quotient;
-    if (quotient == 0.0) quotient = 0.0;  // a negative zero would print as "$-0"
-    const std::string digits = roundedDigits(quotient);
-    if (digits == "0") negative = false;
-    copyOut(signedMoney(negative, dollarFlag != 0, withCommas(digits)), out, THOUSANDS_TEXT_SIZE);
+    if (quotient == 0.0) quotient = 0.0;
+    copyOut(signedMoney(negative, dollarFlag != 0, withCommas(roundedDigits(quotient))), out, THOUSANDS_TEXT_SIZE);
 }
 
+// A figure that rounds to zero prints without a sign: "0", never "-0".
 void wholeText(float value, char* out) {
     std::string digits = roundedDigits(static_cast<double>(value));
     if (digits == "-0") digits = "0";

@@ -138,6 +138,30 @@ void copyOut(char* name) {
     name[DIALOG_FILE_NAME_SIZE - 1] = 0;
 }
 
+// A file dialog may be opened from within another (the History window's export from a window
+// reached while a file dialog is open): the inner one's settings go again when it ends, and the
+// outer one finds its own as they were.
+struct DialogScope {
+    bool nested = dialogRecord != nullptr;
+    OFSTRUCT* record = dialogRecord;
+    UINT kinds = listKinds;
+    int16_t* existed = existedFlag;
+    char pattern[sizeof filePattern];
+    char extension[sizeof defaultExtension];
+    DialogScope() {
+        std::memcpy(pattern, filePattern, sizeof pattern);
+        std::memcpy(extension, defaultExtension, sizeof extension);
+    }
+    ~DialogScope() {
+        dialogRecord = record;
+        listKinds = kinds;
+        existedFlag = existed;
+        if (!nested) return;
+        std::memcpy(filePattern, pattern, sizeof pattern);
+        std::memcpy(defaultExtension, extension, sizeof extension);
+    }
+};
+
 void startDialog(const char* pattern, const char* extension, OFSTRUCT* record) {
     std::strncpy(filePattern, pattern, sizeof filePattern - 1);
     filePattern[sizeof filePattern - 1] = 0;
@@ -218,6 +242,7 @@ BOOL FILESAVEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 
 int16_t runOpenDialog(HINSTANCE, HWND owner, const char* pattern, const char* extension,
                       OFSTRUCT* record, char* name, UINT kinds) {
+    DialogScope scope;
     startDialog(pattern, extension, record);
     listKinds = kinds;
     int16_t result = runDialog("FILEOPEN", owner, FILEOPENDLGPROC);
@@ -227,11 +252,11 @@ int16_t runOpenDialog(HINSTANCE, HWND owner, const char* pattern, const char* ex
 
 int16_t runSaveDialog(HINSTANCE, HWND owner, const char* pattern, const char* extension,
                       OFSTRUCT* record, char* name, int16_t* existed) {
-    startDialog(pattern, extension, record);
     int16_t ignored = 0;
+    DialogScope scope;
+    startDialog(pattern, extension, record);
     existedFlag = existed ? existed : &ignored;
     int16_t result = runDialog("FILESAVE", owner, FILESAVEDLGPROC);
     copyOut(name);
-    existedFlag = nullptr;
     return result == 1 ? 1 : 0;
 }

@@ -27,8 +27,8 @@ TEST(FormatThousands, RoundsGroupsAndMarksMoney) {
         {2500.0f, 0, "2"},         // 2.5 ties to even
         {-1234567.0f, 1, "(1,235)"},
         {-1234567.0f, 0, "(1,235)"},
-        {-400.0f, 1, "$0"},       // rounds to zero: no sign
-        {-400.0f, 0, "0"},
+        {-400.0f, 1, "(0)"},       // a small loss keeps its parentheses
+        {-400.0f, 0, "(0)"},
         {-600.0f, 0, "(1)"},
         {3000000000.0f, 1, "$3,000,000"},
         {999499.0f, 0, "999"},

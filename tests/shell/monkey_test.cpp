@@ -117,7 +117,7 @@ private:
 
     // The record is one the program could save and load again, and every game it saved loads. A
     // text file (no NUL byte, which every saved game holds) is a history the player exported under
-    // a ".QUB" name, and no game.
+    // a ".QUB" name, and a picture one the player saved so, and no game.
     std::string brokenInvariant() {
         std::vector<std::string> bad = invalidGameStateFields(game);
         if (!bad.empty()) return "field out of range or not finite: " + bad.front();
@@ -127,6 +127,9 @@ private:
             std::ifstream in(entry.path(), std::ios::binary);
             std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
             if (!bytes.empty() && std::find(bytes.begin(), bytes.end(), 0) == bytes.end()) continue;
+            // Nor is a picture the player saved under such a name (Save Picture).
+            if (bytes.size() > 8 && (std::memcmp(bytes.data(), "\x89PNG", 4) == 0 || std::memcmp(bytes.data(), "BM", 2) == 0))
+                continue;
             GameState loaded;
             if (checkSaveFile(bytes.data(), (long)bytes.size(), loaded) != nullptr)
                 return "the saved game " + entry.path().filename().string() + " is refused";
