@@ -77,12 +77,14 @@ bool clickOffice(int x, int y) {
     if (slot < 0) return false;
     if (game.currentFloor != game.fireFloor) {
         const int floor = game.currentFloor;
-        const bool wasEmpty = game.offices[floor][slot].furnishing < 1;
+        const bool known = floor >= 0 && floor < FLOOR_COUNT;  // a damaged record may name no floor
+        const bool wasEmpty = known && game.offices[floor][slot].furnishing < 1;
         bool taken = placingOnTaken(slot);
         stopHeartbeat();
         applyToolToSlot(slot);
         startHeartbeat();
-        if (wasEmpty && game.offices[floor][slot].furnishing >= 1) traceOpened(floor, slot);
+        if (wasEmpty && game.currentFloor == floor && game.offices[floor][slot].furnishing >= 1)
+            traceOpened(floor, slot);
         if (taken) refuseTakenOffice(slot, x, y);
     } else {
         spray(slot);

@@ -476,6 +476,8 @@ TEST_F(SdlProgram, NoSaveQuestionWhileOutOfBusiness) {
         }
         return stepElapsed() > 1500;
     });
+    // The program has ended by now; a program still running fails the test when this step times out.
+    until([] { return false; });
     SetTimer(0, 0, 10, scriptTick);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_FALSE(asked);
