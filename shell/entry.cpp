@@ -56,7 +56,7 @@ void showStartupPicture() {
 }
 
 void judgeMemory() {
-    lowMemory = GetFreeSpace(0) < LOW_MEMORY_BYTES ? 1 : 0;
+    pictures().lowMemory = GetFreeSpace(0) < LOW_MEMORY_BYTES ? 1 : 0;
 }
 
 int runMessageLoop() {
