@@ -194,7 +194,7 @@ TEST(Challenges, EveryGoalLineFitsItsBox) {
     std::vector<std::string> tooWide;
     headlessCall([&] {
         HDC dc = GetDC(app().mainWindow);
-        HGDIOBJ previous = SelectObject(dc, nameFont);
+        HGDIOBJ previous = SelectObject(dc, mainView().nameFont);
         const int room = CHALLENGE_LINE_AREA.right - 3 - (CHALLENGE_LINE_AREA.left + 4);
         for (int i = 0; i < challengeCount(); ++i) {
             Challenge c;
