@@ -1,5 +1,6 @@
-// The program's application context: its instance and its main window, which every dialog is run
-// with and the scene draws into. WinMain and the main window's creation fill it in.
+// The program's application context (its instance and its main window, which every dialog is run
+// with and the scene draws into; WinMain and the main window's creation fill it in), and the
+// dialogs' own run-time state.
 #pragma once
 
 #include <cstdint>
@@ -14,3 +15,18 @@ struct AppContext {
 
 // The program's one application context.
 AppContext& app();
+
+// What the dialogs keep between their messages and their callers: the setup dialog's answer, the
+// memo and the advice being shown, whether an advisor's bars have risen.
+constexpr int MEMO_SENDER_SIZE = 256;
+constexpr int MEMO_MESSAGE_SIZE = 256;
+constexpr int ADVICE_TEXT_SIZE = 4 * 255 + 1;
+struct DialogsState {
+    int16_t setupChoice = 1;  // 0 start the simulation, 1 business, 2 marketing, 3 financial plan
+    char memoSender[MEMO_SENDER_SIZE] = "";
+    char memoMessage[MEMO_MESSAGE_SIZE] = "";
+    char adviceText[ADVICE_TEXT_SIZE] = "";
+    int16_t dialogAnimationDone = 0;
+};
+// The dialogs' one state.
+DialogsState& dialogsState();

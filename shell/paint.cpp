@@ -89,7 +89,7 @@ void playElevatorRide(HDC dc) {
     static const int DOOR_STEPS[8] = {0, 1, 2, 3, 3, 2, 1, 0};
     playElevator();
     for (int step : DOOR_STEPS) {
-        drawPicture(dc, ELEVATOR_PICTURE.left, ELEVATOR_PICTURE.top, 31, 46, elevatorPictures[step]);
+        drawPicture(dc, ELEVATOR_PICTURE.left, ELEVATOR_PICTURE.top, 31, 46, pictures().elevatorPictures[step]);
         playStepClick();
     }
     mainView().elevatorRidePending = 0;
@@ -166,7 +166,7 @@ void drawOffices(HDC dc, HDC memory) {
         int kind = office.kind >= 0 && office.kind < OFFICE_KIND_COUNT ? office.kind : 0;
         int picture = office.furnishing >= 1 && office.furnishing <= FURNISHING_COUNT
                           ? office.furnishing - 1 : 0;
-        drawPictureThrough(memory, dc, r.left, r.top, 53, 53, officePictures[kind][picture], 0, 0,
+        drawPictureThrough(memory, dc, r.left, r.top, 53, 53, pictures().officePictures[kind][picture], 0, 0,
                            PAL_WHITE);
     }
 }
@@ -242,7 +242,7 @@ void drawTower(HDC dc, HDC memory, int topFloor) {
     if (!RectVisible(dc, &box)) return;
     selectTowerClip(dc, topFloor);
     drawPictureThrough(memory, dc, BUILDING_LEFT, top, BUILDING_WIDTH, BUILDING_HEIGHT,
-                       buildingPicture, 0, 0, PAL_DARKCYAN);
+                       pictures().buildingPicture, 0, 0, PAL_DARKCYAN);
     markCurrentFloor(dc);
     drawCompanyName(dc, top);
 }
@@ -257,7 +257,7 @@ void paintMainWindow(HWND window) {
     if (mainView().elevatorRidePending) playElevatorRide(dc);
     HDC memory = CreateCompatibleDC(dc);
     if (RectVisible(dc, &FLOOR_PICTURE_AREA))
-        drawPictureThrough(memory, dc, 1, 20, 530, 300, floorPicture);
+        drawPictureThrough(memory, dc, 1, 20, 530, 300, pictures().floorPicture);
     SetBkMode(dc, TRANSPARENT);
     TextReach reach = textReach(dc);
     drawDateStrip(dc, reach);

@@ -127,7 +127,7 @@ void closeRequest(HWND window) {
 }
 
 void setupCommand(HWND window) {
-    setupChoice = 1;
+    dialogsState().setupChoice = 1;
     stopHeartbeat();
     runSetupLoop(window);
     startHeartbeat();

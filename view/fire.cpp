@@ -18,7 +18,7 @@ constexpr int QUARTER_STEP = 26;  // the quarters overlap by one pixel
 void drawQuarter(HDC dc, int slot, int quarter, int picture) {
     if (slot < 0 || slot >= OFFICE_SLOT_COUNT || picture < 0 || picture >= FIRE_FLOOR_PICTURE_COUNT) return;
     RECT r = fireQuarterRect(slot, quarter);
-    drawPicture(dc, r.left, r.top, QUARTER_SIZE, QUARTER_SIZE, fireFloorPictures[picture]);
+    drawPicture(dc, r.left, r.top, QUARTER_SIZE, QUARTER_SIZE, pictures().fireFloorPictures[picture]);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void blinkMail() {
     }
     if (!mailWaiting()) return;
     HDC dc = GetDC(app().mainWindow);
-    drawPicture(dc, MAIL_SIGN_RECT.left, MAIL_SIGN_RECT.top, 6, 5, emailPicture);
+    drawPicture(dc, MAIL_SIGN_RECT.left, MAIL_SIGN_RECT.top, 6, 5, pictures().emailPicture);
     ReleaseDC(app().mainWindow, dc);
     sceneLife().mailShown = 1;
 }

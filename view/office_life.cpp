@@ -53,7 +53,7 @@ void drawPerson(HDC dc, int slot, int kind, int x, int y, Direction direction) {
     bool upright = direction == DIR_UP || direction == DIR_DOWN;
     int d = direction >= 0 && direction < DIRECTION_COUNT ? direction : DIR_UP;
     int job = kind >= 0 && kind < OFFICE_KIND_COUNT ? kind : KIND_MANAGER;
-    HBITMAP picture = personPictures[job][d][randomBelow(PERSON_POSE_COUNT)];
+    HBITMAP picture = pictures().personPictures[job][d][randomBelow(PERSON_POSE_COUNT)];
     const RECT& room = mainView().officeSlotRects[slot];
     drawPicture(dc, room.left + x, room.top + y, upright ? 13 : 10, upright ? 10 : 13, picture);
 }
@@ -68,8 +68,8 @@ void conveyorStep(HDC dc, int slot) {
     RECT second = first;
     OffsetRect(&second, PARCEL_GAP, 0);
     if (t < CONVEYOR_LENGTH) {
-        drawPicture(dc, first.left, first.top, PARCEL_WIDTH, PARCEL_HEIGHT, boxPicture);
-        drawPicture(dc, second.left, second.top, PARCEL_WIDTH, PARCEL_HEIGHT, boxPicture);
+        drawPicture(dc, first.left, first.top, PARCEL_WIDTH, PARCEL_HEIGHT, pictures().boxPicture);
+        drawPicture(dc, second.left, second.top, PARCEL_WIDTH, PARCEL_HEIGHT, pictures().boxPicture);
     } else {
         t = 0;
         InvalidateRect(app().mainWindow, &first, FALSE);

@@ -36,7 +36,7 @@ void drawWindow(HDC dc, int floor, int window, HBITMAP picture) {
 
 void drawFlameWindows(HDC dc, int floor) {
     for (int w = 0; w < TOWER_WINDOWS_PER_FLOOR; ++w)
-        drawWindow(dc, floor, w, firePictures[randomBelow(WINDOW_FLAME_COUNT)]);
+        drawWindow(dc, floor, w, pictures().firePictures[randomBelow(WINDOW_FLAME_COUNT)]);
 }
 
 // One visit of a window: the scene clock moves on, and the next scene begins after 400.
@@ -62,10 +62,10 @@ void playSceneWindows(HDC dc, int floor) {
 
 HBITMAP scenePictureAt(int scene, int time) {
     if (time < 0 || time >= SCENE_PLAY_TIME) return 0;
-    if (time == SCENE_PLAY_TIME - 1) return scenePictures[SCENE_COUNT - 1][SCENE_FRAME_COUNT - 1];
+    if (time == SCENE_PLAY_TIME - 1) return pictures().scenePictures[SCENE_COUNT - 1][SCENE_FRAME_COUNT - 1];
     int s = scene < 0 ? 0 : (scene >= SCENE_COUNT ? SCENE_COUNT - 1 : scene);
     int frame = time < SCENE_FRAME_COUNT ? time : 2 * SCENE_FRAME_COUNT - 1 - time;
-    return scenePictures[s][frame];
+    return pictures().scenePictures[s][frame];
 }
 
 void animateWindows() {

@@ -58,7 +58,7 @@ void drawFrame(HWND dialog) {
     if (zoomView().zoomFrame > 4) zoomView().zoomFrame = 1;
     HDC dc = GetDC(dialog);
     HBITMAP picture = 0;
-    if (zoomView().zoomKind >= 0 && zoomView().zoomKind < ZOOM_KIND_COUNT) picture = zoomPictures[zoomView().zoomKind][zoomView().zoomFrame - 1];
+    if (zoomView().zoomKind >= 0 && zoomView().zoomKind < ZOOM_KIND_COUNT) picture = pictures().zoomPictures[zoomView().zoomKind][zoomView().zoomFrame - 1];
     drawPicture(dc, ZOOM_CLOSEUP.left, ZOOM_CLOSEUP.top, ZOOM_CLOSEUP.right - ZOOM_CLOSEUP.left,
                 ZOOM_CLOSEUP.bottom - ZOOM_CLOSEUP.top, picture);
     ReleaseDC(dialog, dc);
@@ -105,7 +105,7 @@ void closeDialog(HWND dialog) {
     KillTimer(dialog, ZOOM_GAUGE_TIMER);
     KillTimer(dialog, ZOOM_TIMEOUT_TIMER);
     releasePointer();
-    if (lowMemory) freeZoomFrames(zoomView().zoomKind);
+    if (pictures().lowMemory) freeZoomFrames(zoomView().zoomKind);
     EndDialog(dialog, 1);
 }
 
@@ -157,7 +157,7 @@ void openZoomView(int slot) {
     if (!validSlot(slot) || game.offices[game.currentFloor][slot].furnishing < 1) return;
     zoomView().zoomKind = zoomKindOf(slot);
     int16_t workload = workloadFor(zoomView().zoomKind);
-    if (lowMemory) loadZoomFrames(zoomView().zoomKind);
+    if (pictures().lowMemory) loadZoomFrames(zoomView().zoomKind);
     zoomView().workloadTop = workloadTopFor(workload);
     zoomView().efficiencyTop = efficiencyTopFor(workload);
     LoadString(app().instance, UINT(remarkFor(zoomView().zoomKind, zoomView().workloadTop, zoomView().efficiencyTop)), zoomView().zoomRemark, ZOOM_REMARK_SIZE);

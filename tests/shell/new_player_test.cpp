@@ -192,7 +192,7 @@ TEST_F(NewPlayer, TheSupplyAndDemandGaugeMovesWithTheCompany) {
         InvalidateRect(app().mainWindow, nullptr, FALSE);
         UpdateWindow(app().mainWindow);
         shot = headlessCapture(app().mainWindow, true);
-        picture = testsupport::drawnPictureIndices(floorPicture, 530, 300);
+        picture = testsupport::drawnPictureIndices(pictures().floorPicture, 530, 300);
     }, 16000);
     closeWithoutSaving();
     EXPECT_EQ(runProgram(), 0);

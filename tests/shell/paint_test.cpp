@@ -81,8 +81,8 @@ TEST_F(PaintTest, TallestTowerStartsAtY44AndIsCutAt320) {
     EXPECT_EQ(buildingTopFor(17), 44);
     fillClient(RGB(255, 0, 255));
     HeadlessImage scene = paint();
-    std::vector<int> building = drawnPicture(buildingPicture, 130, 278, PAL_DARKCYAN);
-    std::vector<int> floor = drawnPicture(floorPicture, FLOOR_W, FLOOR_H);
+    std::vector<int> building = drawnPicture(pictures().buildingPicture, 130, 278, PAL_DARKCYAN);
+    std::vector<int> floor = drawnPicture(pictures().floorPicture, FLOOR_W, FLOOR_H);
     for (int x = 365; x < 486; ++x) {
         EXPECT_EQ(scene.at(x, 43), floor[size_t(43 - FLOOR_Y) * FLOOR_W + (x - FLOOR_X)]) << x;
         for (int y = 44; y < 320; ++y) {
@@ -103,8 +103,8 @@ TEST_F(PaintTest, TallestTowerStartsAtY44AndIsCutAt320) {
 TEST_F(PaintTest, OneStoreyTowerShows38RowsOfItsPicture) {
     fillClient(RGB(255, 0, 255));
     HeadlessImage scene = paint();
-    std::vector<int> building = drawnPicture(buildingPicture, 130, 278, PAL_DARKCYAN);
-    std::vector<int> floor = drawnPicture(floorPicture, FLOOR_W, FLOOR_H);
+    std::vector<int> building = drawnPicture(pictures().buildingPicture, 130, 278, PAL_DARKCYAN);
+    std::vector<int> floor = drawnPicture(pictures().floorPicture, FLOOR_W, FLOOR_H);
     for (int x = 365; x < 367; ++x) {
         EXPECT_EQ(scene.at(x, 281), floor[size_t(281 - FLOOR_Y) * FLOOR_W + (x - FLOOR_X)]);
         for (int y = 282; y < 320; ++y) ASSERT_EQ(scene.at(x, y), building[size_t(y - 282) * 130 + (x - 365)]);
@@ -137,7 +137,7 @@ TEST_F(PaintTest, OfficeOfTheCurrentFloorIsDrawnAtItsSlotCorner) {
     game.offices[0][5] = {2, KIND_SELLER, 0, 0};
     game.offices[1][6] = {1, KIND_SHIPPER, 0, 0};  // another floor: not shown
     HeadlessImage scene = paint();
-    std::vector<int> office = drawnPicture(officePictures[KIND_SELLER][1], 53, 53, PAL_WHITE);
+    std::vector<int> office = drawnPicture(pictures().officePictures[KIND_SELLER][1], 53, 53, PAL_WHITE);
     const RECT& slot = mainView().officeSlotRects[5];
     for (int y = 0; y < 53; ++y)
         for (int x = 0; x < 53; ++x)
@@ -171,7 +171,7 @@ TEST_P(DateStripTest, TextsStandWhereTheyBelong) {
     HBITMAP canvas = CreateCompatibleBitmap(windowDc, 540, 60);
     HGDIOBJ previous = SelectObject(memory, canvas);
     ReleaseDC(window, windowDc);
-    drawPicture(memory, FLOOR_X, FLOOR_Y, FLOOR_W, FLOOR_H, floorPicture);
+    drawPicture(memory, FLOOR_X, FLOOR_Y, FLOOR_W, FLOOR_H, pictures().floorPicture);
     SetBkMode(memory, TRANSPARENT);
     char text[PADDED_INTEGER_SIZE];
     formatPaddedInteger(c.year, text);
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DateStripTest,
 // The value's right edge: the rightmost pixel that differs from the bare floor picture lies just
 // left of x = 310, whatever the value's width.
 TEST_F(PaintTest, ValueTextEndsAtX310) {
-    std::vector<int> floor = drawnPicture(floorPicture, FLOOR_W, FLOOR_H);
+    std::vector<int> floor = drawnPicture(pictures().floorPicture, FLOOR_W, FLOOR_H);
     for (float value : {5.0f, 1234567.0f, -98765.0f}) {
         game.companyValue = value;
         HeadlessImage scene = paint();

@@ -57,8 +57,8 @@ TEST_F(WiringTest, AHeartbeatOnTheBurningFloorDrawsItsFlames) {
     RECT r = fireQuarterRect(5, 3);
     HeadlessImage screen = capture();
     int c = game.fireSlots[5][3];
-    bool flame = shows(screen, r.left, r.top, pictureImage(fireFloorPictures[c], 27, 27)) ||
-                 shows(screen, r.left, r.top, pictureImage(fireFloorPictures[c + 1], 27, 27));
+    bool flame = shows(screen, r.left, r.top, pictureImage(pictures().fireFloorPictures[c], 27, 27)) ||
+                 shows(screen, r.left, r.top, pictureImage(pictures().fireFloorPictures[c + 1], 27, 27));
     EXPECT_TRUE(flame);
     KillTimer(window, HEARTBEAT_TIMER);
 }

@@ -60,7 +60,7 @@ inline void freshProgram() {
     game = GameState{};
     sceneLife().peopleSlot = sceneLife().windowScenesSeeded = sceneLife().windowFloor = sceneLife().mailShown = 0;
     mainView().selectedTool = TOOL_MANAGER;
-    mainView().elevatorRidePending = lowMemory = 0;
+    mainView().elevatorRidePending = pictures().lowMemory = 0;
     mainView().stockGauge = mainView().ordersGauge = RECT{};
     std::memcpy(sceneLife().tickerText, TICKER_START_TEXT, sizeof TICKER_START_TEXT);
     for (auto& floor : sceneLife().windowScenes)

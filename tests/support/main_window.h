@@ -43,7 +43,7 @@ inline void newGame(uint32_t seed) {
 
 // No notice waits, memory is plentiful and no name font is made yet.
 inline void clearShellState() {
-    lowMemory = 0;
+    pictures().lowMemory = 0;
     mainView().nameFont = 0;
     SimRun& run = simRun();
     run.headlinesPending = run.strikePending = run.bankruptPending = run.auditPending = run.terroristPending = 0;

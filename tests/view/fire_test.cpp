@@ -23,7 +23,7 @@ protected:
             for (int16_t& q : slot) q = FIRE_BURNT_OUT;
     }
 
-    static HeadlessImage quarterPicture(int index) { return pictureImage(fireFloorPictures[index], 27, 27); }
+    static HeadlessImage quarterPicture(int index) { return pictureImage(pictures().fireFloorPictures[index], 27, 27); }
 
     // The quarters overlap by one pixel, so a later neighbour may cover the last row or column:
     // only the other 26 x 26 pixels are compared.
@@ -234,7 +234,7 @@ TEST_F(FireTest, AWholeFireTakesTheOfficesItReachesAndNoOthers) {
     for (int s = 0; s < 16; ++s) {
         if (game.offices[0][s].furnishing != 0) continue;
         const RECT& r = mainView().officeSlotRects[s];
-        HeadlessImage office = pictureImage(officePictures[s % 4][0], 53, 53);
+        HeadlessImage office = pictureImage(pictures().officePictures[s % 4][0], 53, 53);
         EXPECT_FALSE(shows(screen, r.left, r.top, office)) << s;
     }
 }

@@ -68,7 +68,7 @@ TEST_F(MailSignTest, TheSignBlinksOnOneTickAndOffTheNext) {
     repaint();
     HeadlessImage before = capture();
     Block screen = screenBlock(before, 29, 27, 6, 5);
-    Block sign = pictureBlock(emailPicture, 6, 5);
+    Block sign = pictureBlock(pictures().emailPicture, 6, 5);
     ASSERT_FALSE(sign == screen) << "the sign must be told from the screen under it";
     game.shippingCapacity = 10;
     for (int round = 0; round < 3; ++round) {

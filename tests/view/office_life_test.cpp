@@ -47,7 +47,7 @@ const std::vector<KindCase>& kindCases() {
 
 Block personBlock(int kind, Direction facing, int pose) {
     bool upright = facing == DIR_UP || facing == DIR_DOWN;
-    return pictureBlock(personPictures[kind][facing][pose], upright ? 13 : 10, upright ? 10 : 13);
+    return pictureBlock(pictures().personPictures[kind][facing][pose], upright ? 13 : 10, upright ? 10 : 13);
 }
 
 // Each kind's people appear at their offsets from the slot's corner, facing their way, in the poses
@@ -165,7 +165,7 @@ TEST_F(OfficeLifeTest, ParcelsRunDownTheConveyorAndStartAgainAtTheTop) {
     place(0, slot, KIND_SHIPPER, 2);
     repaint();
     const RECT& room = mainView().officeSlotRects[slot];
-    Block parcel = pictureBlock(boxPicture, 11, 10);
+    Block parcel = pictureBlock(pictures().boxPicture, 11, 10);
     struct Step {
         int before, after;
         bool drawn;
@@ -196,7 +196,7 @@ TEST_F(OfficeLifeTest, ParcelsRunDownTheConveyorAndStartAgainAtTheTop) {
             EXPECT_TRUE(EqualRect(&box, &both)) << "only the two parcels at row 40 are given back";
             // The next paint shows the office picture there again.
             UpdateWindow(window);
-            Block office = pictureBlock(officePictures[KIND_SHIPPER][1], 53, 53);
+            Block office = pictureBlock(pictures().officePictures[KIND_SHIPPER][1], 53, 53);
             Block shown = screenBlock(capture(), room.left, room.top, 53, 53);
             for (int y = 40; y < 50; ++y)
                 for (int x = 7; x < 49; ++x)

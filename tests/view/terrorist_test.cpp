@@ -53,7 +53,7 @@ protected:
         for (const Leg& leg : LEGS) {
             for (int i = 0; i < leg.steps; ++i) {
                 int choice = randomBelow(leg.choices);
-                paste(screen, x, y, pictureImage(terroristPictures[leg.direction][choice], 22, 22));
+                paste(screen, x, y, pictureImage(pictures().terroristPictures[leg.direction][choice], 22, 22));
                 x += leg.dx;
                 y += leg.dy;
             }
@@ -61,7 +61,7 @@ protected:
                 const OfficeSlot& office = game.offices[game.currentFloor][slot];
                 if (office.furnishing < 1 || randomBelow(2) != 0) continue;
                 const RECT& r = mainView().officeSlotRects[slot];
-                paste(screen, r.left, r.top, pictureImage(bombPictures[office.kind][office.furnishing - 1], 53, 53));
+                paste(screen, r.left, r.top, pictureImage(pictures().bombPictures[office.kind][office.furnishing - 1], 53, 53));
             }
         }
         return screen;

@@ -112,10 +112,10 @@ TEST_F(WindowScenesTest, SceneClockRollsOverIntoTheNextScene) {
 }
 
 TEST_F(WindowScenesTest, FramesPlayForwardThenBackwardAndEndOnTheEmptyWindow) {
-    HBITMAP empty = scenePictures[3][11];
+    HBITMAP empty = pictures().scenePictures[3][11];
     for (int scene = 0; scene < 4; ++scene) {
-        for (int t = 0; t < 12; ++t) EXPECT_EQ(scenePictureAt(scene, t), scenePictures[scene][t]) << t;
-        for (int t = 12; t < 24; ++t) EXPECT_EQ(scenePictureAt(scene, t), scenePictures[scene][23 - t]) << t;
+        for (int t = 0; t < 12; ++t) EXPECT_EQ(scenePictureAt(scene, t), pictures().scenePictures[scene][t]) << t;
+        for (int t = 12; t < 24; ++t) EXPECT_EQ(scenePictureAt(scene, t), pictures().scenePictures[scene][23 - t]) << t;
         EXPECT_EQ(scenePictureAt(scene, 24), empty);
         EXPECT_EQ(scenePictureAt(scene, 25), HBITMAP(0));
         EXPECT_EQ(scenePictureAt(scene, 400), HBITMAP(0));
@@ -134,9 +134,9 @@ TEST_F(WindowScenesTest, WindowsShowTheirFrameAtTheirPlaceOnTheTower) {
     fillClient();
     animateWindows();
     HeadlessImage image = capture();
-    EXPECT_EQ(windowOnScreen(image, 4, 0), pictureBlock(scenePictures[1][0], 28, 14));
-    EXPECT_EQ(windowOnScreen(image, 4, 1), pictureBlock(scenePictures[1][11], 28, 14));
-    EXPECT_EQ(windowOnScreen(image, 4, 2), pictureBlock(scenePictures[3][11], 28, 14));
+    EXPECT_EQ(windowOnScreen(image, 4, 0), pictureBlock(pictures().scenePictures[1][0], 28, 14));
+    EXPECT_EQ(windowOnScreen(image, 4, 1), pictureBlock(pictures().scenePictures[1][11], 28, 14));
+    EXPECT_EQ(windowOnScreen(image, 4, 2), pictureBlock(pictures().scenePictures[3][11], 28, 14));
     EXPECT_TRUE(allOf(windowOnScreen(image, 4, 3), MARK_INDEX));
     // Floor 4's windows sit at (370 + 28w, 249), and nothing else was drawn.
     EXPECT_EQ(mainView().floorRects[4].left, 370);
@@ -155,8 +155,8 @@ TEST_F(WindowScenesTest, ABurningFloorFlickersEveryTickAndHoldsTheTurn) {
     game.fireFloor = 2;
     sceneLife().windowFloor = 0;
     std::vector<Block> flames;
-    for (int i = 0; i < 5; ++i) flames.push_back(pictureBlock(firePictures[i], 28, 14));
-    Block fire6 = pictureBlock(firePictures[5], 28, 14);
+    for (int i = 0; i < 5; ++i) flames.push_back(pictureBlock(pictures().firePictures[i], 28, 14));
+    Block fire6 = pictureBlock(pictures().firePictures[5], 28, 14);
     animateWindows();
     animateWindows();
     ASSERT_EQ(sceneLife().windowFloor, 2);
