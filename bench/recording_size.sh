@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # How fast a recording grows in the real program under Xvfb with openbox, in KB an hour: a company
 # left alone (idle), played with clicks on offices and menus opened and closed (busy), and with the
-# mouse moving over the window all the time (motion). Each plays for SECONDS (default 120).
+# mouse moving over the window all the time (motion). Each plays for SECONDS (default 120), is
+# ended from outside, and its recording is replayed headless (status 3: it ends early, every
+# quarter it holds matched).
 # Usage: bench/recording_size.sh QUBERON_BINARY [SECONDS]
 set -euo pipefail
 
@@ -59,7 +61,13 @@ measure() {
     kill "$game_pid"
     wait "$game_pid" 2>/dev/null || true
     game_pid=""
-    echo "$kind: $(((after - before) * 3600 / seconds / 1024)) KB an hour ($((after - before)) bytes in $seconds s)"
+    set +e
+    local replayed
+    replayed=$("$binary" --replay "$recording" --headless 2>&1)
+    local status=$?
+    set -e
+    echo "$kind: $(((after - before) * 3600 / seconds / 1024)) KB an hour ($((after - before)) bytes in $seconds s);" \
+        "replayed with status $status: $replayed"
 }
 
-for kind in idle busy motion; do measure "$kind"; done
+for kind in ${KINDS:-idle busy motion}; do measure "$kind"; done

@@ -309,6 +309,16 @@ struct Run : OutsideWorld {
     int insideBackendCall = 0;
     bool deliveringRecorded = false;  // the player is handing over recorded input
     DWORD deliveredAt = 0;            // the recorded reading of the input being handed over
+    // Pointer moves that a backend hands over in one poll or wait are taken as one, the last:
+    // only that position is what the program can see, and only it is recorded.
+    struct {
+        Window* top = nullptr;
+        int x = 0, y = 0;
+        bool held = false;
+    } pendingMove;
+    bool polling = false;       // inside the backend's poll or wait
+    bool applyingMove = false;  // the held move is being handed to the input code
+    int otherInputs = 0;        // input other than moves taken in this poll or wait
     // A replay in a window: the player's own keys control it.
     bool paused = false;
     bool pauseAtQuarter = false;  // run on to the next quarter's end, then pause
@@ -434,6 +444,15 @@ void deliverRecordedInput() {
     }
 }
 
+// Hands the held pointer move to the input code, which records it as it takes it.
+void applyHeldMove() {
+    if (!run.pendingMove.held) return;
+    run.pendingMove.held = false;
+    run.applyingMove = true;
+    inputMouseMove(run.pendingMove.top, run.pendingMove.x, run.pendingMove.y);
+    run.applyingMove = false;
+}
+
 // Runs a call of the backend underneath. What it asks the clock or the outside world on its own
 // (a settings file, the sound device) is its own business: neither recorded nor played back.
 template <typename Call>
@@ -475,13 +494,51 @@ struct RecordingBackend : Backend {
     }
     void pollInput() override {
         run.writer.tag(POLL);
-        underneath([&] { inner->pollInput(); });
+        underneath([&] { polled([&] { inner->pollInput(); }); });
         run.writer.maybeFlush();
     }
+    // A wait that brought nothing but pointer moves waits on, up to MOVE_GATHERING_MS, for more
+    // of them or other input, so a pointer that moves all the time gives the program (and the
+    // recording) one move in that time. Not while a button is held or a window follows the
+    // pointer, which want every move; never past the program's own deadline.
+    static constexpr DWORD MOVE_GATHERING_MS = 50;
     void wait(bool hasDeadline, DWORD deadline) override {
         run.writer.tag(WAIT);
-        underneath([&] { inner->wait(hasDeadline, deadline); });
+        underneath([&] {
+            polled([&] {
+                inner->wait(hasDeadline, deadline);
+                if (!run.pendingMove.held || run.otherInputs) return;
+                const DWORD first = inner->now();
+                for (;;) {
+                    CoreState& c = core();
+                    if (!run.pendingMove.held || run.otherInputs || c.moving != 0 || c.keyDown[VK_LBUTTON] ||
+                        c.keyDown[VK_RBUTTON])
+                        return;
+                    DWORD now = inner->now();
+                    DWORD until = first + MOVE_GATHERING_MS;
+                    if (hasDeadline && int32_t(deadline - until) < 0) until = deadline;
+                    if (int32_t(until - now) <= 0) return;
+                    inner->wait(true, until);
+                }
+            });
+        });
         run.writer.maybeFlush();
+    }
+    // Runs the backend's poll or wait; the last pointer move it held goes to the input code as
+    // the call ends.
+    template <typename Call>
+    static void polled(Call call) {
+        run.polling = true;
+        run.otherInputs = 0;
+        try {
+            call();
+        } catch (...) {
+            run.polling = false;
+            run.pendingMove.held = false;
+            throw;
+        }
+        run.polling = false;
+        applyHeldMove();
     }
     void hold(DWORD ms) override {
         run.writer.tag(HOLD);
@@ -652,6 +709,15 @@ bool acceptInput(InputKind kind, Window* top, int a, int b, int c, int d) {
         return run.deliveringRecorded;
     }
     if (run.recording) {
+        // A move in a poll is held until the poll ends or other input comes; the last one wins.
+        if (kind == InputKind::MOVE && run.polling && !run.applyingMove) {
+            run.pendingMove = {top, a, b, true};
+            return false;
+        }
+        if (kind != InputKind::MOVE) {
+            applyHeldMove();
+            ++run.otherInputs;
+        }
         Writer& w = run.writer;
         w.tag(INPUT);
         w.byte(uint8_t(kind));
