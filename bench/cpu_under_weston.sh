@@ -18,7 +18,16 @@ require_tools Xvfb xdotool weston
 
 weston_pid=""
 answerer=""
-trap '[ -n "$answerer" ] && kill "$answerer" 2>/dev/null; [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null; cleanup' EXIT
+stop_all() {
+    if [ -n "$answerer" ]; then kill "$answerer" 2>/dev/null || true; fi
+    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
+    if [ -n "$weston_pid" ]; then
+        kill "$weston_pid" 2>/dev/null || true
+        wait "$weston_pid" 2>/dev/null || true
+    fi
+    cleanup
+}
+trap stop_all EXIT
 
 # Percent of one core the game used over the next $1 seconds, to two decimals: the run time of
 # each of its threads in nanoseconds (schedstat), summed; a thread that started in the span counts
@@ -124,8 +133,9 @@ for scale in 2 4; do
     xdotool keydown Tab
     row+=("$(cpu_over "$seconds")")
     xdotool keyup Tab
-    kill "$answerer"
+    kill "$answerer" 2>/dev/null || true
     wait "$answerer" 2>/dev/null || true
+    answerer=""
     way=$(sed -n 's/^video: the picture goes through the //p' "$work/game.log" | head -1)
     printf '%-6s %8s %8s %8s %8s %8s  %s\n' "$scale" "${row[@]}" "${way:-?}"
     kill "$game_pid" 2>/dev/null || true

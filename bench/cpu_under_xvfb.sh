@@ -17,7 +17,7 @@ work=$(mktemp -d)
 source "$source_dir/tests/e2e/lib.bash"
 require_tools Xvfb xdotool xprop openbox
 answerer=""
-trap '[ -n "$answerer" ] && kill "$answerer" 2>/dev/null; cleanup' EXIT
+trap 'if [ -n "$answerer" ]; then kill "$answerer" 2>/dev/null || true; fi; cleanup' EXIT
 
 
 # Percent of one core the game used over the next $1 seconds, to two decimals: the run time of
@@ -112,8 +112,9 @@ for scale in 2 4; do
     xdotool keydown Tab
     row+=("$(cpu_over "$seconds")")
     xdotool keyup Tab
-    kill "$answerer"
+    kill "$answerer" 2>/dev/null || true
     wait "$answerer" 2>/dev/null || true
+    answerer=""
     sleep 1
     speed 0
     xdotool key alt+p

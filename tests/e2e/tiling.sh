@@ -22,7 +22,7 @@ command -v i3 >/dev/null || skip "i3 is not installed (scripts/install-deps.sh -
 require_tools Xvfb xdotool xprop import convert display python3 i3-msg
 
 other_pid=""
-trap '[ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null; cleanup' EXIT
+trap 'if [ -n "$other_pid" ]; then kill "$other_pid" 2>/dev/null || true; fi; cleanup' EXIT
 
 start_xvfb 131 139 1920x1080
 # The game's window has a fixed size, which i3 floats unless told to tile it.
