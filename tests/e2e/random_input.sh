@@ -80,6 +80,7 @@ action=""
 clicked_slot=-1          # the slot the step's click aimed at, -1 for none
 click_on_main=0          # whether the main window had no dialog over it when it was clicked
 out_of_business=0
+year_ends=0
 
 check_step() {
     local n t line slot used
@@ -91,6 +92,8 @@ check_step() {
         line=$(grep '^clock: ' "$work/game.log" | tail -1)
         year=${line##* }
         [ -n "$first_year" ] || first_year=$year
+        # Years are counted by their ends: a command may start a company in another year.
+        year_ends=$(count_lines '^clock: quarter 1 of ')
     fi
     if [ "$(dialogs_open)" -gt 0 ] || menu_open; then
         last_progress=$t
@@ -119,7 +122,9 @@ click_slot() {
     local s
     s=$(rand 16)
     clicked_slot=$s
-    [ "$(dialogs_open)" -eq 0 ] && ! menu_open && click_on_main=1
+    # With a menu open the click may leave it and act (a lit title alone) or only close it (a list
+    # down); with a dialog open it must never reach the main window.
+    [ "$(dialogs_open)" -eq 0 ] && click_on_main=1
     action="click on slot $s, held $1 ms"
     click_client $((SLOT_X[s] + 5 + $(rand 43))) $((SLOT_Y[s] + 5 + $(rand 43))) "$1"
 }
@@ -237,9 +242,9 @@ while :; do
     fi
     game_window=$(wait_game_window 5) || fail "step $steps ($action): the game's window went away"
     check_step
-    [ -n "$first_year" ] && [ $((year - first_year)) -ge "$years" ] && break
+    [ "$year_ends" -ge "$years" ] && break
     if [ $(($(now_ms) - started)) -gt $((seconds * 1000)) ]; then
-        [ -n "$first_year" ] && [ "$year" -gt "$first_year" ] && break
+        [ "$year_ends" -gt 0 ] && break
         fail "after $seconds s and $steps steps the game has not run a year (last: ${year:-no quarter})"
     fi
 done
@@ -247,7 +252,7 @@ done
 if [ "$out_of_business" = 1 ]; then
     wait_ended 10 "the program did not end after \"OUT OF BUSINESS\""
     [ "$status" -eq 0 ] || fail "the program ended with status $status after \"OUT OF BUSINESS\""
-    echo "PASS: seed $seed, $steps steps in $((($(now_ms) - started) / 1000)) s, game years $first_year to $year, then out of business; $offices_seen offices opened, each by its click"
+    echo "PASS: seed $seed, $steps steps in $((($(now_ms) - started) / 1000)) s, $year_ends year ends (game years $first_year to $year), then out of business; $offices_seen offices opened, each by its click"
     exit 0
 fi
 shot end
@@ -263,4 +268,4 @@ python3 "$source_dir/tests/e2e/x11_close.py" "$main_window"
 answer_no
 wait_ended 10 "the program did not end after the save question"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "PASS: seed $seed, $steps steps in $((($(now_ms) - started) / 1000)) s, game years $first_year to $year, $offices_seen offices opened, each by its click"
+echo "PASS: seed $seed, $steps steps in $((($(now_ms) - started) / 1000)) s, $year_ends year ends (game years $first_year to $year), $offices_seen offices opened, each by its click"
