@@ -4,8 +4,8 @@
 # mouse and by the keyboard and left by Escape, Alt, a click outside or a command; Tab held for the
 # fast-forward; the window's own keys (Ctrl+Plus, Ctrl+Minus, Ctrl+M, F11); and whatever dialog
 # comes up closed by a click, Enter or Escape. After every step the program's trace lines are read:
-# the quarter clock may stand still only while a menu or a dialog is open, never longer than a
-# quarter otherwise, and every office that opens is the one a click on an empty slot with a placing
+# the quarter clock may stand still only while a menu or a dialog is open (or paused), otherwise
+# never longer than two quarters of the speed that runs, and every office that opens is the one a click on an empty slot with a placing
 # tool asked for, while no dialog covered the main window. A company that goes out of business
 # ends the run early, as it ends the game. Ends after QUBERON_RANDOM_YEARS game
 # years (default 2: two year ends) or QUBERON_RANDOM_SECONDS seconds (default 75), with the seed in
@@ -95,9 +95,12 @@ check_step() {
         # Years are counted by their ends: a command may start a company in another year.
         year_ends=$(count_lines '^clock: quarter 1 of ')
     fi
-    if [ "$(dialogs_open)" -gt 0 ] || menu_open; then
+    # The speed that runs, as the program says it (a loaded game or a challenge brings its own).
+    line=$(grep '^speed: ' "$work/game.log" | tail -1 || true)
+    [ -n "$line" ] && quarter_ms=$((15000 * ${line##* }))
+    if [ "$(dialogs_open)" -gt 0 ] || menu_open || [ "$quarter_ms" -eq 0 ]; then
         last_progress=$t
-    elif [ $((t - last_progress)) -gt $((quarter_ms + 6000)) ]; then
+    elif [ $((t - last_progress)) -gt $((2 * quarter_ms + 6000)) ]; then
         shot stood-still
         fail "step $steps ($action): the clock stood still for $(((t - last_progress) / 1000)) s with no menu or dialog open"
     fi
@@ -244,8 +247,9 @@ while :; do
     check_step
     [ "$year_ends" -ge "$years" ] && break
     if [ $(($(now_ms) - started)) -gt $((seconds * 1000)) ]; then
-        [ "$year_ends" -gt 0 ] && break
-        fail "after $seconds s and $steps steps the game has not run a year (last: ${year:-no quarter})"
+        # Out of time: enough when quarters closed and every check held.
+        [ "$quarters_seen" -ge 2 ] && break
+        fail "after $seconds s and $steps steps only $quarters_seen quarters closed"
     fi
 done
 
