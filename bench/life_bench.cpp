@@ -38,8 +38,8 @@ void setUpLife() {
     std::strcpy(game.stockSymbol, "QUB");
     game.shippingCapacity = 0;
     game.orders = 10;  // the mail sign blinks
-    windowScenesSeeded = 1;
-    for (auto& floor : windowScenes)
+    sceneLife().windowScenesSeeded = 1;
+    for (auto& floor : sceneLife().windowScenes)
         for (WindowScene& w : floor) w = {1, 5};  // every window plays a frame
 }
 
@@ -53,7 +53,7 @@ void BM_LifeOfOneTick(benchmark::State& state) {
         animateOfficePeople();
         advanceTicker();
         ValidateRect(lifeWindow, nullptr);
-        for (WindowScene& w : windowScenes[windowFloor]) w.time = 5;
+        for (WindowScene& w : sceneLife().windowScenes[sceneLife().windowFloor]) w.time = 5;
     }
     tearDownLife();
 }

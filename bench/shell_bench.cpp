@@ -127,7 +127,7 @@ void BM_TickWithPaint(benchmark::State& state) {
     if (!selectPresentBackend(state, int(state.range(2)))) return;
     setUpMainWindow(int(state.range(1)), isPublic);
     const uint32_t quartersBefore = simRun().quartersClosed;
-    const uint32_t ticksBefore = heartbeatTicksRun;
+    const uint32_t ticksBefore = app().heartbeatTicksRun;
     const size_t presentsBefore = presents();
     const size_t allocations = allocationsSoFar();
     for (auto _ : state) {
@@ -136,7 +136,7 @@ void BM_TickWithPaint(benchmark::State& state) {
         presentDirtyWindows();
     }
     reportAllocations(state, allocations);
-    const double ticks = double(heartbeatTicksRun - ticksBefore);
+    const double ticks = double(app().heartbeatTicksRun - ticksBefore);
     state.counters["presents/tick"] = ticks > 0 ? double(presents() - presentsBefore) / ticks : 0;
     state.counters["mail"] = mailWaiting() ? 1 : 0;
     state.SetLabel(isPublic ? "public" : "private");

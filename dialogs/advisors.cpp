@@ -12,7 +12,6 @@
 #include "res/ids/menu_main.h"
 #include "sim/game_state.h"
 
-int16_t dialogAnimationDone = 0;
 
 namespace {
 
@@ -79,10 +78,10 @@ void invertBars(HWND dialog, BarsFn barsOf) {
 // The shared shape of the three animated dialogs after WM_INITDIALOG: the first timer draws the
 // bars and waits 20 seconds more, the next timer or any click closes.
 BOOL animatedDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, BarsFn barsOf) {
-    if (message == WM_TIMER && !dialogAnimationDone) {
+    if (message == WM_TIMER && !dialogsState().dialogAnimationDone) {
         KillTimer(dialog, DISPLAY_TIMER);
         invertBars(dialog, barsOf);
-        dialogAnimationDone = 1;
+        dialogsState().dialogAnimationDone = 1;
         startDisplayTimer(dialog, CLOSE_DELAY_MS);
         return TRUE;
     }
@@ -90,7 +89,7 @@ BOOL animatedDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 void startBarsTimer(HWND dialog) {
-    dialogAnimationDone = 0;
+    dialogsState().dialogAnimationDone = 0;
     startDisplayTimer(dialog, BARS_DELAY_MS);
 }
 
@@ -220,7 +219,7 @@ void prAgentBars(RECT bars[4]) {
 
 BOOL ACCOUNTANTPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, wParam, lParam, accountantBars);
-    SetDlgItemText(dialog, ADVISOR_ADVICE, adviceText);
+    SetDlgItemText(dialog, ADVISOR_ADVICE, dialogsState().adviceText);
     float value = (game.capital + game.retainedEarnings +
                    (1 + game.valuationGrowth) * game.valuationEarnings) * (1 + game.primeRate);
     SetDlgItemText(dialog, ACCOUNTANT_CONTROLS, game.embezzlerCount != 0 ? "EMBEZZLEMENT" : "NONE KNOWN");
@@ -239,7 +238,7 @@ BOOL ACCOUNTANTPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL ECONOMISTPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, wParam, lParam, economistBarsOf);
-    SetDlgItemText(dialog, ADVISOR_ADVICE, adviceText);
+    SetDlgItemText(dialog, ADVISOR_ADVICE, dialogsState().adviceText);
     formatWhole(game.primeRate, dialog, ECONOMIST_PRIME_RATE);
     formatWhole(game.unemploymentRate, dialog, ECONOMIST_UNEMPLOYMENT);
     formatWhole(game.inflationRate, dialog, ECONOMIST_INFLATION);
@@ -250,7 +249,7 @@ BOOL ECONOMISTPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL LAWYERPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message, wParam, lParam);
-    SetDlgItemText(dialog, ADVISOR_ADVICE, adviceText);
+    SetDlgItemText(dialog, ADVISOR_ADVICE, dialogsState().adviceText);
     for (int i = 0; i < 5; ++i)
         formatThousands(game.lawsuitExposure[i] * 1000, dialog, LAWYER_FIRST_EXPOSURE + i, 0);
     startDisplayTimer(dialog, CLOSE_DELAY_MS);
@@ -259,7 +258,7 @@ BOOL LAWYERPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL PRAGENTPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_INITDIALOG) return animatedDialogMessage(dialog, message, wParam, lParam, prAgentBarsOf);
-    SetDlgItemText(dialog, ADVISOR_ADVICE, adviceText);
+    SetDlgItemText(dialog, ADVISOR_ADVICE, dialogsState().adviceText);
     formatThousands(game.potentialMarket / 1000, dialog, PR_AGENT_POTENTIAL_MARKET, 0);
     formatThousands(penetration() * 1000, dialog, PR_AGENT_PENETRATION, 0);
     formatThousands((100 - game.competition) * 1000, dialog, PR_AGENT_OPEN_MARKET, 0);

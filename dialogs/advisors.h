@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
+#include "dialogs/app.h"
 #include "platform/types.h"
 
 // The advice buffer: four sentences of at most 255 characters and the terminator.
 constexpr int SENTENCE_SIZE = 256;
-constexpr int ADVICE_TEXT_SIZE = 4 * 255 + 1;
-extern char adviceText[ADVICE_TEXT_SIZE];
-extern int16_t dialogAnimationDone;
+// The advice being shown is dialogsState().adviceText; dialogsState().dialogAnimationDone holds once an
+// advisor's bars have risen.
 
 // Menu commands 301 to 304. Each stops the heartbeat of `owner` (the main window), works out its
 // figures and sentences, runs its dialog, and starts the heartbeat again: the caller need not.
@@ -44,7 +44,7 @@ int prPenetrationSentence(float penetration);
 int prShareSentence(float share);
 int prImageSentence(float image);
 
-// Fills adviceText with the given sentences in order (an id of 0 or a missing string adds
+// Fills dialogsState().adviceText with the given sentences in order (an id of 0 or a missing string adds
 // nothing); each advisor's compose step calls it. The accountant's also computes productivity.
 void composeAdvice(const int* sentenceIds, int count);
 void composeAccountantAdvice();

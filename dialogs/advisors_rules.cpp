@@ -6,7 +6,6 @@
 #include "dialogs/run_dialog.h"
 #include "platform/win16.h"
 
-char adviceText[ADVICE_TEXT_SIZE] = "";
 
 // The four ratio rules are tried in order and the last that applies decides. Negative current
 // assets leave none of them applying; the company is then in the worst state the accountant
@@ -92,15 +91,15 @@ int prImageSentence(float image) {
 }
 
 void composeAdvice(const int* sentenceIds, int count) {
-    adviceText[0] = 0;
+    dialogsState().adviceText[0] = 0;
     size_t used = 0;
     for (int i = 0; i < count; ++i) {
         char sentence[SENTENCE_SIZE] = "";
         if (sentenceIds[i] != 0) LoadString(app().instance, UINT(sentenceIds[i]), sentence, 256);
         size_t length = std::strlen(sentence);
-        if (used + length >= sizeof adviceText) length = sizeof adviceText - 1 - used;
-        std::memcpy(adviceText + used, sentence, length);
+        if (used + length >= sizeof dialogsState().adviceText) length = sizeof dialogsState().adviceText - 1 - used;
+        std::memcpy(dialogsState().adviceText + used, sentence, length);
         used += length;
-        adviceText[used] = 0;
+        dialogsState().adviceText[used] = 0;
     }
 }

@@ -10,8 +10,6 @@
 #include "res/ids/strings_memos.h"
 #include "sim/game_state.h"
 
-char memoSender[MEMO_SENDER_SIZE] = "";
-char memoMessage[MEMO_MESSAGE_SIZE] = "";
 
 namespace {
 
@@ -46,8 +44,8 @@ const MemoCheck CHECKS[] = {
 constexpr int CASH_SENDER = MEMO_FROM_CONTROLLER, CASH_MESSAGE = MEMO_OUT_OF_CASH;
 
 void showMemo(HINSTANCE instance, HWND owner, int sender, int message) {
-    LoadString(instance, UINT(sender), memoSender, MEMO_SENDER_SIZE);
-    LoadString(instance, UINT(message), memoMessage, MEMO_MESSAGE_SIZE);
+    LoadString(instance, UINT(sender), dialogsState().memoSender, MEMO_SENDER_SIZE);
+    LoadString(instance, UINT(message), dialogsState().memoMessage, MEMO_MESSAGE_SIZE);
     runDialog("DIALOG_MEMO", owner, MEMOPROC);
 }
 
@@ -78,7 +76,7 @@ void runMemoChecks(HINSTANCE instance, HWND owner) {
 BOOL MEMOPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_INITDIALOG) return closeOnTimerOrClick(dialog, message, wParam, lParam);
     startDisplayTimer(dialog, MEMO_CLOSE_MS);
-    SetDlgItemText(dialog, MEMO_SENDER, memoSender);
-    SetDlgItemText(dialog, MEMO_MESSAGE, memoMessage);
+    SetDlgItemText(dialog, MEMO_SENDER, dialogsState().memoSender);
+    SetDlgItemText(dialog, MEMO_MESSAGE, dialogsState().memoMessage);
     return TRUE;
 }

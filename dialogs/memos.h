@@ -4,12 +4,10 @@
 
 #include <cstdint>
 
+#include "dialogs/app.h"
 #include "platform/types.h"
 
-constexpr int MEMO_SENDER_SIZE = 256;
-constexpr int MEMO_MESSAGE_SIZE = 256;
-extern char memoSender[MEMO_SENDER_SIZE];
-extern char memoMessage[MEMO_MESSAGE_SIZE];
+// The memo shown: dialogsState().memoSender and dialogsState().memoMessage.
 
 // The memo button: every check that holds shows its memo, in order. The caller stops the
 // heartbeat around it. The cash check refreshes the balance sheet first.

@@ -12,7 +12,6 @@
 #include "sim/game_state.h"
 #include "sound/effects.h"
 
-int16_t setupChoice = 1;
 
 namespace {
 
@@ -103,7 +102,7 @@ void setupCommand(HWND dialog, int id) {
             playClick();
             readSetupDialog(dialog);
             typed.kept = false;
-            setupChoice = 0;
+            dialogsState().setupChoice = 0;
             EndDialog(dialog, 1);
             break;
         case SETUP_BUSINESS_PLAN:
@@ -111,7 +110,7 @@ void setupCommand(HWND dialog, int id) {
         case SETUP_FINANCIAL_PLAN:
             playClick();
             keepTypedText(dialog);
-            setupChoice = static_cast<int16_t>(id - 1);
+            dialogsState().setupChoice = static_cast<int16_t>(id - 1);
             EndDialog(dialog, 1);
             break;
         case SETUP_HOUSE:

@@ -4,10 +4,11 @@
 
 #include <cstdint>
 
+#include "dialogs/app.h"
 #include "platform/types.h"
 
-// The setup dialog's answer: 0 start the simulation, 1 business, 2 marketing, 3 financial plan.
-extern int16_t setupChoice;
+// The setup dialog's answer (dialogsState().setupChoice): 0 start the simulation, 1 business,
+// 2 marketing, 3 financial plan.
 
 // The start-up picture and the strike and bankruptcy notices: closes after 10 s or at a click.
 BOOL STARTUPPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

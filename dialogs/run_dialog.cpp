@@ -9,6 +9,11 @@ AppContext& app() {
     return context;
 }
 
+DialogsState& dialogsState() {
+    static DialogsState state;
+    return state;
+}
+
 int16_t runDialog(const char* templateName, HWND owner, DLGPROC_FN procedure) {
     FARPROC instance = MakeProcInstance(reinterpret_cast<FARPROC>(procedure), app().instance);
     const int result = BWCCDialogBox(app().instance, templateName, owner, instance);

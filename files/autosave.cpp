@@ -11,6 +11,7 @@
 #include <cstring>
 #include <utility>
 
+#include "files/challenge_file.h"
 #include "files/history_file.h"
 #include "files/save_check.h"
 #include "files/saved_games.h"
@@ -107,6 +108,7 @@ struct SlotRead {
     std::vector<HistoryRow> history;
     HistoryTag tag;
     bool historyOfIt = false;
+    std::vector<uint8_t> challenge;  // the challenge sidecar beside it, when it is the save's
 };
 
 bool readSlot(const std::string& run, int slot, SlotRead& read) {
@@ -118,6 +120,7 @@ bool readSlot(const std::string& run, int slot, SlotRead& read) {
     read.historyOfIt = found && (reading == HistoryReading::TAKEN || reading == HistoryReading::CUT_SHORT) &&
                        read.tag.run == run;
     if (!read.historyOfIt) read.history.clear();
+    read.challenge = challengeSidecarOf(autosavePath(run, slot), read.bytes);
     return true;
 }
 
@@ -192,8 +195,9 @@ int64_t writeAutosave() {
     std::vector<uint8_t> history = encodeHistory(companyHistory, bytes, tag);
     // The next slot of the ring; one that cannot be written is passed over for the one after.
     bool written = false;
+    std::string path;
     for (int tries = 0; tries < AUTOSAVE_RING && !written; ++tries) {
-        const std::string path = autosavePath(thisRun.id, thisRun.written % AUTOSAVE_RING);
+        path = autosavePath(thisRun.id, thisRun.written % AUTOSAVE_RING);
         const std::string sidecar = historySidecarPath(path);
         // What is no regular file (a directory, a FIFO, a link) is never written over.
         written = fileModifiedTime(path) != FILE_NOT_REGULAR && fileModifiedTime(sidecar) != FILE_NOT_REGULAR &&
@@ -202,6 +206,9 @@ int64_t writeAutosave() {
         ++thisRun.written;
     }
     if (!written) return 0;
+    // The challenge the company plays goes beside the slot (a slot of the open game keeps none);
+    // a slot whose challenge could not be written still resumes the company, in the open game.
+    writeChallengeBesideQuietly(path, bytes);
     thisRun.sequence = tag.sequence;
     if (!thisRun.markWritten)
         thisRun.markWritten = writeFileReplacing(markPath(thisRun.id).c_str(), MARK_TEXT, sizeof MARK_TEXT - 1);
@@ -224,12 +231,17 @@ void letOfferedRunGo() {
     offeredRun = OfferedRun{};
 }
 
-// The offer as the bytes of one step: the run, the save, then its history as a sidecar.
+// The offer as the bytes of one step: the run, the save, then its history as a sidecar; when the
+// save plays a challenge, its challenge sidecar follows, and one byte last says how long that is.
 std::vector<uint8_t> offerBytes(const std::string& run, const SlotRead& read) {
     std::vector<uint8_t> bytes(run.begin(), run.end());
     bytes.insert(bytes.end(), read.bytes, read.bytes + SAVE_FILE_SIZE);
     std::vector<uint8_t> history = encodeHistory(read.history, read.bytes);
     bytes.insert(bytes.end(), history.begin(), history.end());
+    if (!read.challenge.empty() && read.challenge.size() < 256) {
+        bytes.insert(bytes.end(), read.challenge.begin(), read.challenge.end());
+        bytes.push_back(uint8_t(read.challenge.size()));
+    }
     return bytes;
 }
 
@@ -389,25 +401,40 @@ std::vector<AutosaveEntry> listAutosaves() {
     return entries;
 }
 
-bool resumeOffer(GameState& offered, std::vector<HistoryRow>& history) {
+bool resumeOffer(GameState& offered, std::vector<HistoryRow>& history, std::string& challengeKey) {
     std::vector<uint8_t> bytes;
     if (runStep(RunStep::RESUME_OFFER, bytes, findOffer) != 1) return false;
     if (bytes.size() < RUN_SIZE + SAVE_FILE_SIZE) return false;
     const uint8_t* save = bytes.data() + RUN_SIZE;
     if (checkSaveFile(save, SAVE_FILE_SIZE, offered) != nullptr) return false;
     history.clear();
+    challengeKey.clear();
     std::vector<HistoryRow> rows;
     const size_t historyAt = RUN_SIZE + SAVE_FILE_SIZE;
-    if (decodeHistory(bytes.data() + historyAt, bytes.size() - historyAt, save, rows) ==
-        HistoryReading::TAKEN)
-        history = std::move(rows);
+    size_t historySize = bytes.size() - historyAt;
+    // A history taken whole has nothing after it; else a challenge sidecar may end the offer.
+    if (decodeHistory(bytes.data() + historyAt, historySize, save, rows) != HistoryReading::TAKEN &&
+        historySize > 1) {
+        const size_t tail = bytes.back();
+        if (tail > 0 && tail + 1 <= historySize) {
+            historySize -= tail + 1;
+            char key[CHALLENGE_KEY_SIZE] = {};
+            if (decodeChallengeSidecar(bytes.data() + historyAt + historySize, tail, save, key) ==
+                ChallengeReading::TAKEN)
+                challengeKey = key;
+        }
+        rows.clear();
+        if (decodeHistory(bytes.data() + historyAt, historySize, save, rows) != HistoryReading::TAKEN) rows.clear();
+    }
+    history = std::move(rows);
     return true;
 }
 
 bool offerResume() {
     GameState offered;
     std::vector<HistoryRow> history;
-    if (!resumeOffer(offered, history)) return false;
+    std::string challenge;
+    if (!resumeOffer(offered, history, challenge)) return false;
     std::string company = companyOf(offered);
     char question[sizeof offered.companyName + 64];
     std::snprintf(question, sizeof question, "Resume %s, %d %s Quarter",
@@ -422,5 +449,6 @@ bool offerResume() {
     if (!yes) return false;
     game = offered;
     companyHistory = std::move(history);
+    takeUpChallenge(challenge.c_str());
     return true;
 }

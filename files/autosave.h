@@ -59,8 +59,9 @@ std::vector<AutosaveEntry> listAutosaves();
 
 // The autosave a left mark offers, read and checked into `offered` with its history in
 // `history`; false when there is no question to ask (no mark left by a run that has ended, or no
-// autosave of it that can be used). The run offered stays locked until `answerResume`.
-bool resumeOffer(GameState& offered, std::vector<HistoryRow>& history);
+// autosave of it that can be used). The run offered stays locked until `answerResume`. The
+// key of the challenge the autosave plays comes in `challengeKey` ("" for the open game).
+bool resumeOffer(GameState& offered, std::vector<HistoryRow>& history, std::string& challengeKey);
 // The question "Resume <company>, <year> <quarter> Quarter" after the start-up picture. On Yes
 // the record holds the autosaved company, its history the company's, and true is returned. Either
 // answer clears the offered run's mark: its crash has been answered.

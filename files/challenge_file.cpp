@@ -276,3 +276,27 @@ void loadChallengeBeside(HWND window, const char* savePath, const uint8_t* saveB
     }
     showFileError(window, "Damaged Challenge File %s", bareName(path));
 }
+
+bool writeChallengeBesideQuietly(const std::string& savePath, const uint8_t* saveBytes) {
+    const std::string path = challengeSidecarPath(savePath);
+    if (!challengeRun.active) return removeFile(path) || fileModifiedTime(path) == FILE_MISSING;
+    std::vector<uint8_t> bytes = encodeChallengeSidecar(challengeRun.challenge, saveBytes);
+    return writeFileReplacing(path.c_str(), bytes.data(), bytes.size());
+}
+
+std::vector<uint8_t> challengeSidecarOf(const std::string& savePath, const uint8_t* saveBytes) {
+    bool found = false;
+    std::vector<uint8_t> bytes = readBounded(challengeSidecarPath(savePath), SIDECAR_LARGEST, found);
+    char key[CHALLENGE_KEY_SIZE] = {};
+    if (!found || decodeChallengeSidecar(bytes.data(), bytes.size(), saveBytes, key) != ChallengeReading::TAKEN)
+        return {};
+    return bytes;
+}
+
+bool takeUpChallenge(const char* key) {
+    endChallenge();
+    Challenge challenge;
+    if (key == nullptr || key[0] == 0 || !challengeAt(findChallenge(key), challenge)) return false;
+    startChallenge(challenge);
+    return true;
+}

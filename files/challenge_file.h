@@ -42,3 +42,14 @@ bool saveChallengeBeside(HWND window, const char* savePath, const uint8_t* saveB
 // After a save was loaded: the company plays the challenge of its sidecar, or the open game when
 // there is none or it belongs to another game; a damaged one is named in one message.
 void loadChallengeBeside(HWND window, const char* savePath, const uint8_t* saveBytes);
+
+// The autosaves keep the running challenge too, in the same sidecar beside each slot, written and
+// read without a message (an autosave's failures are the autosave's own).
+// Writes the running challenge beside `savePath`, or takes away a sidecar of an earlier game there
+// when none runs; returns whether the sidecar now says what runs.
+bool writeChallengeBesideQuietly(const std::string& savePath, const uint8_t* saveBytes);
+// The bytes of the sidecar beside `savePath` when they are whole and belong to the save; else none.
+std::vector<uint8_t> challengeSidecarOf(const std::string& savePath, const uint8_t* saveBytes);
+// The company plays the challenge with this key, else (none, or one there is not) the open game;
+// returns whether a challenge was taken up.
+bool takeUpChallenge(const char* key);

@@ -8,10 +8,6 @@
 #include "platform/win16.h"
 #include "res/ids/dialogs_files.h"
 
-char filePattern[FILE_PATTERN_SIZE] = "*.QUB";
-char defaultExtension[8] = ".QUB";
-char dialogFileName[DIALOG_FILE_NAME_SIZE];
-int16_t fileExisted;
 
 namespace {
 
@@ -40,7 +36,7 @@ const char* bareName(const char* path) {
 }
 
 void returnChosenFile(HWND dialog) {
-    OemToAnsi(bareName(dialogRecord->szPathName), dialogFileName);
+    OemToAnsi(bareName(dialogRecord->szPathName), savedGameFiles().dialogFileName);
     EndDialog(dialog, 1);
 }
 
@@ -54,8 +50,8 @@ bool listAsPattern(HWND dialog, const std::string& wanted) {
     char text[FILE_PATTERN_SIZE];
     if (!copyText(text, sizeof text, wanted)) return false;
     if (!DlgDirList(dialog, text, FILE_LIST, FILE_DIRECTORY_TEXT, listKinds)) return false;
-    copyText(filePattern, sizeof filePattern, text);
-    SetDlgItemText(dialog, FILE_NAME_BOX, filePattern);
+    copyText(savedGameFiles().filePattern, sizeof savedGameFiles().filePattern, text);
+    SetDlgItemText(dialog, FILE_NAME_BOX, savedGameFiles().filePattern);
     return true;
 }
 
@@ -69,13 +65,13 @@ void pressOpen(HWND dialog) {
         MessageBeep(0);
         return;
     }
-    if (text.back() == '/') text += filePattern;
+    if (text.back() == '/') text += savedGameFiles().filePattern;
     if (findChar(text.c_str(), '*') || findChar(text.c_str(), '?')) {
         if (!listAsPattern(dialog, text)) MessageBeep(0);
         return;
     }
-    if (listAsPattern(dialog, text + "/" + filePattern)) return;
-    if (fileExists(text) || fileExists(text + defaultExtension)) {
+    if (listAsPattern(dialog, text + "/" + savedGameFiles().filePattern)) return;
+    if (fileExists(text) || fileExists(text + savedGameFiles().defaultExtension)) {
         returnChosenFile(dialog);
         return;
     }
@@ -90,7 +86,7 @@ BOOL selectedEntry(HWND dialog, char* out, int size) {
 void selectionChanged(HWND dialog) {
     char entry[OFS_MAXPATHNAME];
     if (selectedEntry(dialog, entry, sizeof entry))
-        SetDlgItemText(dialog, FILE_NAME_BOX, (std::string(entry) + filePattern).c_str());
+        SetDlgItemText(dialog, FILE_NAME_BOX, (std::string(entry) + savedGameFiles().filePattern).c_str());
     else
         SetDlgItemText(dialog, FILE_NAME_BOX, entry);
 }
@@ -98,11 +94,11 @@ void selectionChanged(HWND dialog) {
 void entryDoubleClicked(HWND dialog) {
     char entry[OFS_MAXPATHNAME];
     if (selectedEntry(dialog, entry, sizeof entry)) {
-        std::string wanted = std::string(entry) + filePattern;
+        std::string wanted = std::string(entry) + savedGameFiles().filePattern;
         char text[FILE_PATTERN_SIZE];
         if (copyText(text, sizeof text, wanted))
             DlgDirList(dialog, text, FILE_LIST, FILE_DIRECTORY_TEXT, listKinds);
-        SetDlgItemText(dialog, FILE_NAME_BOX, filePattern);
+        SetDlgItemText(dialog, FILE_NAME_BOX, savedGameFiles().filePattern);
         return;
     }
     if (!entry[0]) return;
@@ -121,7 +117,7 @@ void pressSave(HWND dialog) {
         MessageBeep(0);
         return;
     }
-    if (!findChar(bareName(dialogRecord->szPathName), '.')) text += defaultExtension;
+    if (!findChar(bareName(dialogRecord->szPathName), '.')) text += savedGameFiles().defaultExtension;
     if (OpenFile(text.c_str(), dialogRecord, OF_EXIST | OF_WRITE) != HFILE_ERROR) {
         *existedFlag = 1;
     } else if (OpenFile(text.c_str(), dialogRecord, OF_EXIST | OF_CREATE) != HFILE_ERROR) {
@@ -134,7 +130,7 @@ void pressSave(HWND dialog) {
 }
 
 void copyOut(char* name) {
-    std::strncpy(name, dialogFileName, DIALOG_FILE_NAME_SIZE - 1);
+    std::strncpy(name, savedGameFiles().dialogFileName, DIALOG_FILE_NAME_SIZE - 1);
     name[DIALOG_FILE_NAME_SIZE - 1] = 0;
 }
 
@@ -146,27 +142,27 @@ struct DialogScope {
     OFSTRUCT* record = dialogRecord;
     UINT kinds = listKinds;
     int16_t* existed = existedFlag;
-    char pattern[sizeof filePattern];
-    char extension[sizeof defaultExtension];
+    char pattern[sizeof savedGameFiles().filePattern];
+    char extension[sizeof savedGameFiles().defaultExtension];
     DialogScope() {
-        std::memcpy(pattern, filePattern, sizeof pattern);
-        std::memcpy(extension, defaultExtension, sizeof extension);
+        std::memcpy(pattern, savedGameFiles().filePattern, sizeof pattern);
+        std::memcpy(extension, savedGameFiles().defaultExtension, sizeof extension);
     }
     ~DialogScope() {
         dialogRecord = record;
         listKinds = kinds;
         existedFlag = existed;
         if (!nested) return;
-        std::memcpy(filePattern, pattern, sizeof pattern);
-        std::memcpy(defaultExtension, extension, sizeof extension);
+        std::memcpy(savedGameFiles().filePattern, pattern, sizeof pattern);
+        std::memcpy(savedGameFiles().defaultExtension, extension, sizeof extension);
     }
 };
 
 void startDialog(const char* pattern, const char* extension, OFSTRUCT* record) {
-    std::strncpy(filePattern, pattern, sizeof filePattern - 1);
-    filePattern[sizeof filePattern - 1] = 0;
-    std::strncpy(defaultExtension, extension, sizeof defaultExtension - 1);
-    defaultExtension[sizeof defaultExtension - 1] = 0;
+    std::strncpy(savedGameFiles().filePattern, pattern, sizeof savedGameFiles().filePattern - 1);
+    savedGameFiles().filePattern[sizeof savedGameFiles().filePattern - 1] = 0;
+    std::strncpy(savedGameFiles().defaultExtension, extension, sizeof savedGameFiles().defaultExtension - 1);
+    savedGameFiles().defaultExtension[sizeof savedGameFiles().defaultExtension - 1] = 0;
     dialogRecord = record;
 }
 
@@ -188,8 +184,8 @@ const char* findLastChar(const char* text, char wanted) {
 BOOL FILEOPENDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         SendDlgItemMessage(dialog, FILE_NAME_BOX, EM_LIMITTEXT, FILE_NAME_LIMIT, 0);
-        DlgDirList(dialog, filePattern, FILE_LIST, FILE_DIRECTORY_TEXT, listKinds);
-        SetDlgItemText(dialog, FILE_NAME_BOX, filePattern);
+        DlgDirList(dialog, savedGameFiles().filePattern, FILE_LIST, FILE_DIRECTORY_TEXT, listKinds);
+        SetDlgItemText(dialog, FILE_NAME_BOX, savedGameFiles().filePattern);
         return TRUE;
     }
     if (message != WM_COMMAND) return FALSE;
@@ -220,8 +216,8 @@ BOOL FILEOPENDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL FILESAVEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         SendDlgItemMessage(dialog, FILE_NAME_BOX, EM_LIMITTEXT, FILE_NAME_LIMIT, 0);
-        DlgDirList(dialog, filePattern, 0, FILE_DIRECTORY_TEXT, 0);
-        SetDlgItemText(dialog, FILE_NAME_BOX, filePattern);
+        DlgDirList(dialog, savedGameFiles().filePattern, 0, FILE_DIRECTORY_TEXT, 0);
+        SetDlgItemText(dialog, FILE_NAME_BOX, savedGameFiles().filePattern);
         return TRUE;
     }
     if (message != WM_COMMAND) return FALSE;

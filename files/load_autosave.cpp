@@ -205,7 +205,7 @@ BOOL LOADAUTOSAVEPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 }
 
 bool loadAutosaveCommand(HINSTANCE instance, HWND window, bool askFirst) {
-    if (askFirst && askSaveChanges(instance, window, currentFileName) == IDCANCEL) return false;
+    if (askFirst && askSaveChanges(instance, window, savedGameFiles().currentFileName) == IDCANCEL) return false;
     registerListClass();
     shown = listAutosaveRing();
     int16_t answer = runDialog("DIALOG_LOAD_AUTOSAVE", window, LOADAUTOSAVEPROC);

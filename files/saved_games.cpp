@@ -16,9 +16,10 @@
 #include "sim/economy.h"
 #include "sim/game_state.h"
 
-char currentFileName[CURRENT_FILE_NAME_SIZE];
-char currentFilePath[OFS_MAXPATHNAME];
-int16_t hasFileName;
+SavedGameFiles& savedGameFiles() {
+    static SavedGameFiles files;
+    return files;
+}
 
 namespace {
 
@@ -36,17 +37,17 @@ void copyName(char* out, size_t size, const char* name) {
 }
 
 void rememberFileName(HWND window, const char* name, const OFSTRUCT& record) {
-    copyName(currentFileName, sizeof currentFileName, name);
-    std::memcpy(currentFilePath, record.szPathName, sizeof currentFilePath);
-    setFileTitle(window, currentFileName);
-    hasFileName = 1;
+    copyName(savedGameFiles().currentFileName, sizeof savedGameFiles().currentFileName, name);
+    std::memcpy(savedGameFiles().currentFilePath, record.szPathName, sizeof savedGameFiles().currentFilePath);
+    setFileTitle(window, savedGameFiles().currentFileName);
+    savedGameFiles().hasFileName = 1;
 }
 
 void forgetFileName(HWND window) {
-    currentFileName[0] = 0;
-    currentFilePath[0] = 0;
-    setFileTitle(window, currentFileName);
-    hasFileName = 0;
+    savedGameFiles().currentFileName[0] = 0;
+    savedGameFiles().currentFilePath[0] = 0;
+    setFileTitle(window, savedGameFiles().currentFileName);
+    savedGameFiles().hasFileName = 0;
 }
 
 // "Public Offering" is offered to a private company with more than two profitable years.
@@ -60,7 +61,7 @@ void newGame(HINSTANCE instance, HWND window) { startNewCompany(instance, window
 }  // namespace
 
 bool startNewCompany(HINSTANCE instance, HWND window) {
-    if (askSaveChanges(instance, window, currentFileName) == IDCANCEL) return false;
+    if (askSaveChanges(instance, window, savedGameFiles().currentFileName) == IDCANCEL) return false;
     forgetFileName(window);
     endChallenge();
     initGameState();
@@ -76,7 +77,7 @@ bool startNewCompany(HINSTANCE instance, HWND window) {
 namespace {
 
 void openGame(HINSTANCE instance, HWND window) {
-    if (askSaveChanges(instance, window, currentFileName) == IDCANCEL) return;
+    if (askSaveChanges(instance, window, savedGameFiles().currentFileName) == IDCANCEL) return;
     OFSTRUCT record;
     char chosen[DIALOG_FILE_NAME_SIZE] = "";
     if (loadGame(instance, window, &record, chosen, 1) != 1) return;
@@ -96,7 +97,7 @@ bool lastSaveWritten = false;
 
 bool saveUnderNameOrAs(HINSTANCE instance, HWND window) {
     OFSTRUCT record;
-    if (hasFileName && saveGame(instance, window, &record, currentFileName, 0)) return true;
+    if (savedGameFiles().hasFileName && saveGame(instance, window, &record, savedGameFiles().currentFileName, 0)) return true;
     return saveGameAs(instance, window);
 }
 
@@ -104,7 +105,7 @@ bool saveUnderNameOrAs(HINSTANCE instance, HWND window) {
 // returns to the game instead of throwing it away.
 int16_t quitAfterSaveQuestion(HINSTANCE instance, HWND window) {
     lastSaveWritten = false;
-    int answer = askSaveChanges(instance, window, currentFileName);
+    int answer = askSaveChanges(instance, window, savedGameFiles().currentFileName);
     if (answer == IDCANCEL) return 0;
     if (answer == IDYES && !lastSaveWritten) return 0;
     return 1;
@@ -132,7 +133,7 @@ void removeEmptyPlaceholder(OFSTRUCT* record) {
 // "&Save" writes the file that was opened or saved, wherever it lies, and never a file of the
 // same name in whatever directory has become current since.
 const char* savedPath(const char* name) {
-    return (name == currentFileName && currentFilePath[0]) ? currentFilePath : name;
+    return (name == savedGameFiles().currentFileName && savedGameFiles().currentFilePath[0]) ? savedGameFiles().currentFilePath : name;
 }
 
 }  // namespace
@@ -257,7 +258,7 @@ int16_t saveGame(HINSTANCE instance, HWND window, OFSTRUCT* record, char* name, 
     int16_t existed = 1;
     if (withDialog) {
         int16_t chosen = chooseFileToWrite(instance, window, "*.QUB", ".QUB", record, name, &existed);
-        fileExisted = existed;
+        savedGameFiles().fileExisted = existed;
         if (!chosen) return 0;
     } else if (OpenFile(savedPath(name), record, OF_PARSE) == HFILE_ERROR) {
         showFileError(window, "Cannot Create File %s", name);

@@ -29,14 +29,18 @@ constexpr int FILE_PATTERN_SIZE = OFS_MAXPATHNAME;
 constexpr int CURRENT_FILE_NAME_SIZE = 128;
 constexpr int DIALOG_FILE_NAME_SIZE = OFS_MAXPATHNAME;
 
-// Run-time globals (not saved).
-extern char currentFileName[CURRENT_FILE_NAME_SIZE];  // bare name of the last opened/saved game
-extern char currentFilePath[OFS_MAXPATHNAME];         // its full path, where "&Save" writes
-extern int16_t hasFileName;                           // 1 once opened from or saved to a file
-extern char filePattern[FILE_PATTERN_SIZE];           // what the dialogs list, "*.QUB" at first
-extern char defaultExtension[8];                      // ".QUB"
-extern char dialogFileName[DIALOG_FILE_NAME_SIZE];    // the name a dialog returns
-extern int16_t fileExisted;                           // the save dialog found the file already there
+// The saved-games state of the run (not saved).
+struct SavedGameFiles {
+    char currentFileName[CURRENT_FILE_NAME_SIZE] = {};  // bare name of the last opened/saved game
+    char currentFilePath[OFS_MAXPATHNAME] = {};         // its full path, where "&Save" writes
+    int16_t hasFileName = 0;                            // 1 once opened from or saved to a file
+    char filePattern[FILE_PATTERN_SIZE] = "*.QUB";      // what the dialogs list, "*.QUB" at first
+    char defaultExtension[8] = ".QUB";
+    char dialogFileName[DIALOG_FILE_NAME_SIZE] = {};    // the name a dialog returns
+    int16_t fileExisted = 0;                            // the save dialog found the file already there
+};
+// The run's one saved-games state.
+SavedGameFiles& savedGameFiles();
 
 // Runs one File command; returns 0, except for Quit: 1 when the program shall end, 0 on Cancel and
 // when Yes to the save question did not get the game onto disk (a failed write, Save As cancelled).

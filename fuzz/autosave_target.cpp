@@ -155,7 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The offer at start-up.
     GameState offered;
     std::vector<HistoryRow> history;
-    bool offers = resumeOffer(offered, history);
+    std::string challengeKey;
+    bool offers = resumeOffer(offered, history, challengeKey);
     if (offers) {
         require(markKind >= 1 && markKind <= 3, "only a mark that is a file offers anything");
         Bytes offeredBytes(SAVE_FILE_SIZE);

@@ -28,7 +28,7 @@ void foundChallengeCompany(HWND window, const Challenge& challenge) {
     }
     loadEconomy(0);
     startChallenge(challenge);
-    setupChoice = 1;
+    dialogsState().setupChoice = 1;
     runSetupLoop(window);
     InvalidateRect(window, nullptr, TRUE);
 }

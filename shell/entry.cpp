@@ -41,7 +41,7 @@ void registerMainClass(HINSTANCE instance) {
 
 // The plan dialog the setup dialog asked for; any other choice opens none.
 void runChosenPlan(HWND owner) {
-    switch (setupChoice) {
+    switch (dialogsState().setupChoice) {
         case 1: runDialog("BUSINESS_PLAN", owner, BUSINESSPROC); break;
         case 2: runDialog("MARKET_PLAN", owner, MARKETINGPROC); break;
         case 3: runDialog("FINANCIAL_PLAN", owner, FINANCIALPROC); break;
@@ -56,7 +56,7 @@ void showStartupPicture() {
 }
 
 void judgeMemory() {
-    lowMemory = GetFreeSpace(0) < LOW_MEMORY_BYTES ? 1 : 0;
+    pictures().lowMemory = GetFreeSpace(0) < LOW_MEMORY_BYTES ? 1 : 0;
 }
 
 int runMessageLoop() {
@@ -72,7 +72,7 @@ int runMessageLoop() {
 
 void runSetupLoop(HWND owner) {
     forgetTypedSetup();
-    while (setupChoice != 0) {
+    while (dialogsState().setupChoice != 0) {
         const int16_t result = runDialog("DIALOG_SETUP", owner, SETUPPROC);
         // A setup dialog that cannot be made at all would bring the loop back for ever.
         if (result == -1) break;
@@ -85,12 +85,12 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showCode)
     prepareGame();
     app().instance = instance;  // the dialogs before the main window need it too
     if (previousInstance == 0) registerMainClass(instance);
-    selectedToolRect = {2, 61, 41, 100};
+    mainView().selectedToolRect = {2, 61, 41, 100};
     initGameState();
     seedRandomFromTime();
     OpenSound();
     hallOfFame.filled = 0;
-    setupChoice = 1;
+    dialogsState().setupChoice = 1;
     startAutosaveRun();
     showStartupPicture();
     // A run that ended out of order left its mark: Yes takes the newest autosave straight to the

@@ -26,20 +26,20 @@ constexpr int STOCK_LEFT = 15, STOCK_RIGHT = 20, ORDERS_LEFT = 23, ORDERS_RIGHT 
 void setOfficeSlotRects() {
     for (int slot = 0; slot < OFFICE_SLOT_COUNT; ++slot) {
         int left = ROW_LEFTS[slot / 4][slot % 4], top = ROW_TOPS[slot / 4];
-        SetRect(&officeSlotRects[slot], left, top, left + SLOT_SIZE, top + SLOT_SIZE);
+        SetRect(&mainView().officeSlotRects[slot], left, top, left + SLOT_SIZE, top + SLOT_SIZE);
     }
 }
 
 void setFloorRects() {
     for (int floor = 0; floor < FLOOR_RECT_COUNT; ++floor) {
         int top = GROUND_TOP - STOREY * floor;
-        SetRect(&floorRects[floor], FLOOR_LEFT, top, FLOOR_RIGHT, top + STOREY);
+        SetRect(&mainView().floorRects[floor], FLOOR_LEFT, top, FLOOR_RIGHT, top + STOREY);
     }
 }
 
 void setGaugeRects() {
-    SetRect(&stockGauge, STOCK_LEFT, GAUGE_BOTTOM, STOCK_RIGHT, GAUGE_BOTTOM);
-    SetRect(&ordersGauge, ORDERS_LEFT, GAUGE_BOTTOM, ORDERS_RIGHT, GAUGE_BOTTOM);
+    SetRect(&mainView().stockGauge, STOCK_LEFT, GAUGE_BOTTOM, STOCK_RIGHT, GAUGE_BOTTOM);
+    SetRect(&mainView().ordersGauge, ORDERS_LEFT, GAUGE_BOTTOM, ORDERS_RIGHT, GAUGE_BOTTOM);
 }
 
 namespace {
@@ -61,8 +61,8 @@ void moveGauge(RECT& gauge, double percent) {
 }  // namespace
 
 void moveGauges(double stockPercent, double ordersPercent) {
-    moveGauge(stockGauge, stockPercent);
-    moveGauge(ordersGauge, ordersPercent);
+    moveGauge(mainView().stockGauge, stockPercent);
+    moveGauge(mainView().ordersGauge, ordersPercent);
 }
 
 void layOutMainWindow() {
@@ -74,6 +74,6 @@ void layOutMainWindow() {
 int slotAt(int x, int y) {
     POINT point = {int16_t(x), int16_t(y)};
     for (int slot = 0; slot < OFFICE_SLOT_COUNT; ++slot)
-        if (PtInRect(&officeSlotRects[slot], point)) return slot;
+        if (PtInRect(&mainView().officeSlotRects[slot], point)) return slot;
     return -1;
 }

@@ -108,13 +108,13 @@ std::string officeHint(int slot) {
     const OfficeSlot& office = game.offices[game.currentFloor][slot];
     bool occupied = office.furnishing >= 1;
     std::string kind = kindName(office.kind);
-    switch (selectedTool) {
+    switch (mainView().selectedTool) {
     case TOOL_DISMISS:
         return occupied ? fillHint(HINT_OFFICE_DISMISS, {kind}) : hintString(HINT_OFFICE_EMPTY);
     case TOOL_ZOOM:
         return occupied ? fillHint(HINT_OFFICE_ZOOM, {kind}) : hintString(HINT_OFFICE_EMPTY);
     default: {
-        int placing = selectedTool - TOOL_MANAGER;
+        int placing = mainView().selectedTool - TOOL_MANAGER;
         if (occupied) return fillHint(HINT_OFFICE_TAKEN, {kind, kindName(placing)});
         if (placing == 2) return fillHint(HINT_OFFICE_PLACE_ASSEMBLER, {money(rentOfOneOffice())});
         return fillHint(HINT_OFFICE_PLACE, {kindName(placing), money(payOfOneMore(placing)), money(rentOfOneOffice())});
@@ -145,7 +145,7 @@ std::string sceneHint(POINT p, RECT& area) {
     if (inside(FLOOR_DOWN_BUTTON, p) && at(FLOOR_DOWN_BUTTON)) return fillHint(HINT_FLOOR_DOWN, {floor, floors});
     if (inside(ELEVATOR_PANEL, p) && at(ELEVATOR_PANEL)) return hintString(HINT_ELEVATOR);
     int slot = slotAt(p.x, p.y);
-    if (slot >= 0 && at(officeSlotRects[slot])) return officeHint(slot);
+    if (slot >= 0 && at(mainView().officeSlotRects[slot])) return officeHint(slot);
     if (inside(BUILDING_COLUMN, p) && at(BUILDING_COLUMN)) return fillHint(HINT_TOWER, {floors});
     return "";
 }

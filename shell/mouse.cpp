@@ -29,16 +29,16 @@ HCURSOR programCursor(int id) { return LoadCursor(app().instance, MAKEINTRESOURC
 
 void selectToolAt(HWND window, int x, int y) {
     playClick();
-    InvalidateRect(window, &selectedToolRect, FALSE);
+    InvalidateRect(window, &mainView().selectedToolRect, FALSE);
     for (int tool = 0; tool < 6; ++tool)
         if (inside(TOOL_BUTTONS[tool], x, y)) {
-            toolCursor = programCursor(TOOL_CURSORS[tool]);
-            selectedToolRect = TOOL_BUTTONS[tool];
-            selectedTool = int16_t(tool + 1);
+            mainView().toolCursor = programCursor(TOOL_CURSORS[tool]);
+            mainView().selectedToolRect = TOOL_BUTTONS[tool];
+            mainView().selectedTool = int16_t(tool + 1);
         }
-    InvalidateRect(window, &selectedToolRect, FALSE);
+    InvalidateRect(window, &mainView().selectedToolRect, FALSE);
     char line[24];
-    std::snprintf(line, sizeof line, "tool: %d", int(selectedTool));
+    std::snprintf(line, sizeof line, "tool: %d", int(mainView().selectedTool));
     traceLine(line);
 }
 
@@ -52,12 +52,13 @@ void spray(int slot) {
 // A line for a watching script: every office is opened by a click of a placing tool.
 void traceOpened(int floor, int slot) {
     char line[64];
-    std::snprintf(line, sizeof line, "office: opened on floor %d, slot %d, tool %d", floor, slot, int(selectedTool));
+    std::snprintf(line, sizeof line, "office: opened on floor %d, slot %d, tool %d", floor, slot,
+                  int(mainView().selectedTool));
     traceLine(line);
 }
 
 bool placingOnTaken(int slot) {
-    bool placing = selectedTool >= TOOL_MANAGER && selectedTool <= TOOL_SHIPPER;
+    bool placing = mainView().selectedTool >= TOOL_MANAGER && mainView().selectedTool <= TOOL_SHIPPER;
     return placing && game.currentFloor >= 0 && game.currentFloor < FLOOR_COUNT &&
            game.offices[game.currentFloor][slot].furnishing >= 1;
 }
@@ -65,7 +66,7 @@ bool placingOnTaken(int slot) {
 // An office tool on a taken office opens nothing: a beep, and the hint says why, at the office.
 void refuseTakenOffice(int slot, int x, int y) {
     MessageBeep(0);
-    RECT area = officeSlotRects[slot];
+    RECT area = mainView().officeSlotRects[slot];
     std::string why = mainWindowHintAt(POINT{int16_t(x), int16_t(y)}, area);
     ShowHintAt(app().mainWindow, POINT{int16_t(x), int16_t(y)}, &area, why.c_str(), TRUE);
 }
@@ -76,12 +77,14 @@ bool clickOffice(int x, int y) {
     if (slot < 0) return false;
     if (game.currentFloor != game.fireFloor) {
         const int floor = game.currentFloor;
-        const bool wasEmpty = game.offices[floor][slot].furnishing < 1;
+        const bool known = floor >= 0 && floor < FLOOR_COUNT;  // a damaged record may name no floor
+        const bool wasEmpty = known && game.offices[floor][slot].furnishing < 1;
         bool taken = placingOnTaken(slot);
         stopHeartbeat();
         applyToolToSlot(slot);
         startHeartbeat();
-        if (wasEmpty && game.offices[floor][slot].furnishing >= 1) traceOpened(floor, slot);
+        if (wasEmpty && game.currentFloor == floor && game.offices[floor][slot].furnishing >= 1)
+            traceOpened(floor, slot);
         if (taken) refuseTakenOffice(slot, x, y);
     } else {
         spray(slot);
@@ -95,7 +98,7 @@ void mainWindowMouseMove(HWND, int x, int y) {
     HCURSOR cursor = LoadCursor(0, IDC_ARROW);
     if (inside(ELEVATOR_PANEL, x, y)) cursor = programCursor(CURSOR_HAND);
     if (inside(OFFICE_AREA, x, y))
-        cursor = game.currentFloor != game.fireFloor ? toolCursor : programCursor(CURSOR_EXTINGUISHER);
+        cursor = game.currentFloor != game.fireFloor ? mainView().toolCursor : programCursor(CURSOR_EXTINGUISHER);
     SetCursor(cursor);
 }
 

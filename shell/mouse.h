@@ -5,7 +5,7 @@
 #include "platform/types.h"
 #include "view/scene.h"
 
-// Fill officeSlotRects and floorRects; called once at window creation.
+// Fill mainView().officeSlotRects and mainView().floorRects; called once at window creation.
 void setOfficeSlotRects();
 void setFloorRects();
 // The supply and demand gauges' columns and bottom, both empty until the model moves their tops.

@@ -89,10 +89,10 @@ void playElevatorRide(HDC dc) {
     static const int DOOR_STEPS[8] = {0, 1, 2, 3, 3, 2, 1, 0};
     playElevator();
     for (int step : DOOR_STEPS) {
-        drawPicture(dc, ELEVATOR_PICTURE.left, ELEVATOR_PICTURE.top, 31, 46, elevatorPictures[step]);
+        drawPicture(dc, ELEVATOR_PICTURE.left, ELEVATOR_PICTURE.top, 31, 46, pictures().elevatorPictures[step]);
         playStepClick();
     }
-    elevatorRidePending = 0;
+    mainView().elevatorRidePending = 0;
 }
 
 // The value truncated toward zero; a figure outside the 32-bit range shows its nearest end.
@@ -150,7 +150,7 @@ void drawChallengeLine(HDC dc) {
     RECT box = CHALLENGE_LINE_AREA;
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     FrameRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    HGDIOBJ previous = nameFont != 0 ? SelectObject(dc, nameFont) : 0;
+    HGDIOBJ previous = mainView().nameFont != 0 ? SelectObject(dc, mainView().nameFont) : 0;
     RECT inside = {int16_t(box.left + 4), int16_t(box.top + 1), int16_t(box.right - 3), int16_t(box.bottom - 1)};
     DrawText(dc, text, -1, &inside, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (previous != 0) SelectObject(dc, previous);
@@ -160,20 +160,20 @@ void drawOffices(HDC dc, HDC memory) {
     if (game.currentFloor < 0 || game.currentFloor > TOP_FLOOR_MAX) return;
     for (int slot = 0; slot < OFFICE_SLOT_COUNT; ++slot) {
         const OfficeSlot& office = game.offices[game.currentFloor][slot];
-        const RECT& r = officeSlotRects[slot];
+        const RECT& r = mainView().officeSlotRects[slot];
         if (office.furnishing == 0 || !RectVisible(dc, &r)) continue;
         // A furnishing or kind outside the tables (a damaged file) still shows an office.
         int kind = office.kind >= 0 && office.kind < OFFICE_KIND_COUNT ? office.kind : 0;
         int picture = office.furnishing >= 1 && office.furnishing <= FURNISHING_COUNT
                           ? office.furnishing - 1 : 0;
-        drawPictureThrough(memory, dc, r.left, r.top, 53, 53, officePictures[kind][picture], 0, 0,
+        drawPictureThrough(memory, dc, r.left, r.top, 53, 53, pictures().officePictures[kind][picture], 0, 0,
                            PAL_WHITE);
     }
 }
 
 // Two 3-pixel strips just outside the ends of the current floor's band.
 void markCurrentFloor(HDC dc) {
-    RECT band = floorRects[clampFloor(game.currentFloor)];
+    RECT band = mainView().floorRects[clampFloor(game.currentFloor)];
     RECT widened = band;
     InflateRect(&widened, 3, 0);
     InvertRect(dc, &widened);
@@ -211,7 +211,7 @@ int fitCompanyName(HDC dc, HFONT small, char* fitted, size_t room, bool* useSmal
 }
 
 void drawCompanyName(HDC dc, int top) {
-    HGDIOBJ previous = nameFont != 0 ? SelectObject(dc, nameFont) : 0;
+    HGDIOBJ previous = mainView().nameFont != 0 ? SelectObject(dc, mainView().nameFont) : 0;
     // the small bitmap face, made only for a name too long for the plate's own face
     int full = int(strnlen(game.companyName, sizeof game.companyName));
     HFONT small = 0;
@@ -225,7 +225,7 @@ void drawCompanyName(HDC dc, int top) {
     }
     char fitted[sizeof game.companyName + 4];
     bool useSmall = false;
-    HGDIOBJ plateFont = small != 0 ? SelectObject(dc, nameFont != 0 ? nameFont : small) : 0;
+    HGDIOBJ plateFont = small != 0 ? SelectObject(dc, mainView().nameFont != 0 ? mainView().nameFont : small) : 0;
     int length = fitCompanyName(dc, small, fitted, sizeof fitted, &useSmall);
     int width = nameWidth(dc, fitted, length);
     TextOut(dc, 427 - width / 2, top + (useSmall ? 5 : 4), fitted, length);
@@ -242,7 +242,7 @@ void drawTower(HDC dc, HDC memory, int topFloor) {
     if (!RectVisible(dc, &box)) return;
     selectTowerClip(dc, topFloor);
     drawPictureThrough(memory, dc, BUILDING_LEFT, top, BUILDING_WIDTH, BUILDING_HEIGHT,
-                       buildingPicture, 0, 0, PAL_DARKCYAN);
+                       pictures().buildingPicture, 0, 0, PAL_DARKCYAN);
     markCurrentFloor(dc);
     drawCompanyName(dc, top);
 }
@@ -254,18 +254,18 @@ int buildingTopFor(int topFloor) { return 282 - STOREY * clampFloor(topFloor); }
 void paintMainWindow(HWND window) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window, &ps);
-    if (elevatorRidePending) playElevatorRide(dc);
+    if (mainView().elevatorRidePending) playElevatorRide(dc);
     HDC memory = CreateCompatibleDC(dc);
     if (RectVisible(dc, &FLOOR_PICTURE_AREA))
-        drawPictureThrough(memory, dc, 1, 20, 530, 300, floorPicture);
+        drawPictureThrough(memory, dc, 1, 20, 530, 300, pictures().floorPicture);
     SetBkMode(dc, TRANSPARENT);
     TextReach reach = textReach(dc);
     drawDateStrip(dc, reach);
     drawValue(dc, reach);
     drawChallengeLine(dc);
-    InvertRect(dc, &selectedToolRect);
-    InvertRect(dc, &stockGauge);
-    InvertRect(dc, &ordersGauge);
+    InvertRect(dc, &mainView().selectedToolRect);
+    InvertRect(dc, &mainView().stockGauge);
+    InvertRect(dc, &mainView().ordersGauge);
     drawOffices(dc, memory);
     drawTower(dc, memory, clampFloor(game.topFloor));
     SetBkMode(dc, OPAQUE);

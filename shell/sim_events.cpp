@@ -65,7 +65,7 @@ void ShellListener::fireStepped(const FireChange* changes, int count) { drawFire
 
 // The burnt-out floor's storey on the building shows the fire no more.
 void ShellListener::fireOut(int floor) {
-    if (floor >= 0 && floor < FLOOR_RECT_COUNT) repaint(&floorRects[floor]);
+    if (floor >= 0 && floor < FLOOR_RECT_COUNT) repaint(&mainView().floorRects[floor]);
 }
 
 void ShellListener::terroristArrives() { beginTerroristWalk(); }

@@ -67,7 +67,7 @@ void onCreate(HWND window) {
     app().mainWindow = window;
     outOfBusiness = false;
     resourcesReleased = false;
-    heartbeatTicksRun = 0;
+    app().heartbeatTicksRun = 0;
     quartersAutosaved = simRun().quartersClosed;
     layOutMainWindow();
     EnableMenuItem(GetMenu(window), CMD_EVENT_PUBLIC_OFFERING, MF_BYCOMMAND | MF_GRAYED);
@@ -77,7 +77,7 @@ void onCreate(HWND window) {
     firstNoteDue = FirstRunEver() != FALSE;
     createNameFont();
     SetCursor(LoadCursor(0, IDC_WAIT));
-    toolCursor = LoadCursor(app().instance, MAKEINTRESOURCE(PROGRAM_CURSOR_PLACE));
+    mainView().toolCursor = LoadCursor(app().instance, MAKEINTRESOURCE(PROGRAM_CURSOR_PLACE));
     fileCommand(FILE_INIT, app().instance, window);
     loadEconomy(0);
     SetTimer(window, HEARTBEAT_TIMER, HEARTBEAT_MS, nullptr);
@@ -127,7 +127,7 @@ void closeRequest(HWND window) {
 }
 
 void setupCommand(HWND window) {
-    setupChoice = 1;
+    dialogsState().setupChoice = 1;
     stopHeartbeat();
     runSetupLoop(window);
     startHeartbeat();
@@ -287,8 +287,6 @@ void simulationSteps(HWND window) {
 
 }  // namespace
 
-uint32_t heartbeatTicksRun = 0;
-
 void createNameFont() {
     LOGFONT font = {};
     font.lfHeight = 13;
@@ -305,14 +303,14 @@ void createNameFont() {
     font.lfQuality = 0;
     font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
     std::strcpy(font.lfFaceName, "MS Sans Serif");
-    nameFont = CreateFontIndirect(&font);
+    mainView().nameFont = CreateFontIndirect(&font);
 }
 
 void releaseProgramResources() {
     if (resourcesReleased) return;
     resourcesReleased = true;
-    if (nameFont != 0) DeleteObject(nameFont);
-    nameFont = 0;
+    if (mainView().nameFont != 0) DeleteObject(mainView().nameFont);
+    mainView().nameFont = 0;
     forgetTowerClip();
     freePictures();
     CloseSound();
@@ -329,7 +327,7 @@ void setSpeed(int commandId, int16_t speed, HMENU menu) {
 
 void heartbeatTick(HWND window) {
     KillTimer(window, HEARTBEAT_TIMER);
-    ++heartbeatTicksRun;
+    ++app().heartbeatTicksRun;
     syncFastForward(window);
     blinkMail();
     if (game.speedLevel != 0) simulationSteps(window);

@@ -11,8 +11,6 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // One heartbeat: the simulation and animation steps, then the waiting notices.
 void heartbeatTick(HWND window);
-// How many heartbeat ticks have run since the main window was created.
-extern uint32_t heartbeatTicksRun;
 
 // Clears the check marks of the four speed items, checks `commandId` and stores `speed` in
 // `speedLevel`.
@@ -22,5 +20,5 @@ void setSpeed(int commandId, int16_t speed, HMENU menu);
 // releases nothing more. Every exit route calls it before posting WM_QUIT.
 void releaseProgramResources();
 
-// Makes `nameFont`, the font of the company name on the tower (at window creation).
+// Makes `mainView().nameFont`, the font of the company name on the tower (at window creation).
 void createNameFont();

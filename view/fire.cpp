@@ -18,13 +18,13 @@ constexpr int QUARTER_STEP = 26;  // the quarters overlap by one pixel
 void drawQuarter(HDC dc, int slot, int quarter, int picture) {
     if (slot < 0 || slot >= OFFICE_SLOT_COUNT || picture < 0 || picture >= FIRE_FLOOR_PICTURE_COUNT) return;
     RECT r = fireQuarterRect(slot, quarter);
-    drawPicture(dc, r.left, r.top, QUARTER_SIZE, QUARTER_SIZE, fireFloorPictures[picture]);
+    drawPicture(dc, r.left, r.top, QUARTER_SIZE, QUARTER_SIZE, pictures().fireFloorPictures[picture]);
 }
 
 }  // namespace
 
 RECT fireQuarterRect(int slot, int quarter) {
-    const RECT& s = officeSlotRects[slot];
+    const RECT& s = mainView().officeSlotRects[slot];
     int left = s.left + (quarter % 2) * QUARTER_STEP;
     int top = s.top + (quarter / 2) * QUARTER_STEP;
     return RECT{int16_t(left), int16_t(top), int16_t(left + QUARTER_SIZE), int16_t(top + QUARTER_SIZE)};

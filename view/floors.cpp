@@ -21,7 +21,7 @@ void invalidate(const RECT& area) { InvalidateRect(app().mainWindow, &area, FALS
 
 // The storey's band on the tower widened by the 3-pixel marker strips on both sides.
 void invalidateFloorMarker(int floor) {
-    RECT band = floorRects[floorIndex(floor)];
+    RECT band = mainView().floorRects[floorIndex(floor)];
     InflateRect(&band, 3, 0);
     invalidate(band);
 }
@@ -41,26 +41,26 @@ void floorDown() {
 void selectFloorAt(POINT point) {
     int found = -1;
     for (int floor = 0; floor <= game.topFloor && floor < FLOOR_COUNT; ++floor)
-        if (PtInRect(&floorRects[floor], point)) found = floor;
+        if (PtInRect(&mainView().floorRects[floor], point)) found = floor;
     if (found < 0 || found == game.currentFloor) return;
     changeFloor(found - game.currentFloor);
 }
 
 void applyToolToSlot(int slot) {
     if (slot < 0 || slot >= SLOTS_PER_FLOOR || !validFloor(game.currentFloor)) return;
-    switch (selectedTool) {
+    switch (mainView().selectedTool) {
     case TOOL_DISMISS: dismissOffice(game.currentFloor, slot); break;
     case TOOL_ZOOM: openZoomView(slot); break;
     case TOOL_MANAGER:
     case TOOL_SELLER:
     case TOOL_ASSEMBLER:
-    case TOOL_SHIPPER: openOffice(game.currentFloor, slot, selectedTool - TOOL_MANAGER); break;
+    case TOOL_SHIPPER: openOffice(game.currentFloor, slot, mainView().selectedTool - TOOL_MANAGER); break;
     default: break;
     }
 }
 
 void showFloorChange(int from, int to) {
-    elevatorRidePending = 1;
+    mainView().elevatorRidePending = 1;
     invalidateFloorMarker(from);
     invalidateFloorMarker(to);
     invalidate(OFFICE_AREA);
@@ -69,7 +69,7 @@ void showFloorChange(int from, int to) {
 
 void showOfficeChange(int floor, int slot) {
     if (slot < 0 || slot >= OFFICE_SLOT_COUNT) return;
-    if (floor == game.currentFloor) invalidate(officeSlotRects[slot]);
+    if (floor == game.currentFloor) invalidate(mainView().officeSlotRects[slot]);
     if (validFloor(floor) && game.offices[floor][slot].furnishing >= 1)
         playClick();
     else

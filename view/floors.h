@@ -22,7 +22,7 @@ void floorDown();
 // above the tower, the gaps and the current floor do nothing.
 void selectFloorAt(POINT point);
 
-// The mouse tool `selectedTool` applied to slot `slot` of the current floor (dismiss, zoom or
+// The mouse tool `mainView().selectedTool` applied to slot `slot` of the current floor (dismiss, zoom or
 // open an office). A slot outside 0..15 or a tool outside 1..6 does nothing.
 void applyToolToSlot(int slot);
 

@@ -9,8 +9,6 @@
 #include "view/pictures.h"
 #include "view/scene.h"
 
-int16_t mailShown = 0;
-
 namespace {
 
 bool shortOfStock() { return game.inventory + game.production - game.orders < 0; }
@@ -29,14 +27,14 @@ bool mailWaiting() {
 }
 
 void blinkMail() {
-    if (mailShown) {
+    if (sceneLife().mailShown) {
         InvalidateRect(app().mainWindow, &MAIL_SIGN_RECT, FALSE);
-        mailShown = 0;
+        sceneLife().mailShown = 0;
         return;
     }
     if (!mailWaiting()) return;
     HDC dc = GetDC(app().mainWindow);
-    drawPicture(dc, MAIL_SIGN_RECT.left, MAIL_SIGN_RECT.top, 6, 5, emailPicture);
+    drawPicture(dc, MAIL_SIGN_RECT.left, MAIL_SIGN_RECT.top, 6, 5, pictures().emailPicture);
     ReleaseDC(app().mainWindow, dc);
-    mailShown = 1;
+    sceneLife().mailShown = 1;
 }

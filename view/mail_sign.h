@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "platform/types.h"
+#include "view/life.h"
 
 constexpr RECT MAIL_SIGN_RECT = {29, 27, 35, 32};  // 6 x 5 at (29, 27)
 
-// Run-time only: the sign is on the screen.
-extern int16_t mailShown;
+// Whether the sign is on the screen is sceneLife().mailShown.
 
 // Whether a department has something to report: the memo checks less the strike notice and the
 // cash warning, tested in order up to the first that holds.

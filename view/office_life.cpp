@@ -9,8 +9,6 @@
 #include "sim/random.h"
 #include "view/scene.h"
 
-int16_t peopleSlot = 0;
-
 namespace {
 
 struct Seat {
@@ -55,8 +53,8 @@ void drawPerson(HDC dc, int slot, int kind, int x, int y, Direction direction) {
     bool upright = direction == DIR_UP || direction == DIR_DOWN;
     int d = direction >= 0 && direction < DIRECTION_COUNT ? direction : DIR_UP;
     int job = kind >= 0 && kind < OFFICE_KIND_COUNT ? kind : KIND_MANAGER;
-    HBITMAP picture = personPictures[job][d][randomBelow(PERSON_POSE_COUNT)];
-    const RECT& room = officeSlotRects[slot];
+    HBITMAP picture = pictures().personPictures[job][d][randomBelow(PERSON_POSE_COUNT)];
+    const RECT& room = mainView().officeSlotRects[slot];
     drawPicture(dc, room.left + x, room.top + y, upright ? 13 : 10, upright ? 10 : 13, picture);
 }
 
@@ -64,14 +62,14 @@ void conveyorStep(HDC dc, int slot) {
     if (!validFloor(game.currentFloor) || slot < 0 || slot >= OFFICE_SLOT_COUNT) return;
     OfficeSlot& office = game.offices[game.currentFloor][slot];
     int t = office.animationTicks + 1;
-    const RECT& room = officeSlotRects[slot];
+    const RECT& room = mainView().officeSlotRects[slot];
     RECT first = {int16_t(room.left + PARCEL_LEFT), int16_t(room.top + t),
                   int16_t(room.left + PARCEL_LEFT + PARCEL_WIDTH), int16_t(room.top + t + PARCEL_HEIGHT)};
     RECT second = first;
     OffsetRect(&second, PARCEL_GAP, 0);
     if (t < CONVEYOR_LENGTH) {
-        drawPicture(dc, first.left, first.top, PARCEL_WIDTH, PARCEL_HEIGHT, boxPicture);
-        drawPicture(dc, second.left, second.top, PARCEL_WIDTH, PARCEL_HEIGHT, boxPicture);
+        drawPicture(dc, first.left, first.top, PARCEL_WIDTH, PARCEL_HEIGHT, pictures().boxPicture);
+        drawPicture(dc, second.left, second.top, PARCEL_WIDTH, PARCEL_HEIGHT, pictures().boxPicture);
     } else {
         t = 0;
         InvalidateRect(app().mainWindow, &first, FALSE);
@@ -81,7 +79,7 @@ void conveyorStep(HDC dc, int slot) {
 }
 
 void animateOfficePeople() {
-    int slot = peopleSlot >= 0 && peopleSlot < OFFICE_SLOT_COUNT ? peopleSlot : 0;
+    int slot = sceneLife().peopleSlot >= 0 && sceneLife().peopleSlot < OFFICE_SLOT_COUNT ? sceneLife().peopleSlot : 0;
     if (validFloor(game.currentFloor)) {
         const OfficeSlot& office = game.offices[game.currentFloor][slot];
         if (office.furnishing >= 1) {
@@ -90,6 +88,6 @@ void animateOfficePeople() {
             ReleaseDC(app().mainWindow, dc);
         }
     }
-    peopleSlot = int16_t(slot + 1);
-    if (peopleSlot > OFFICE_SLOT_COUNT - 1) peopleSlot = 0;
+    sceneLife().peopleSlot = int16_t(slot + 1);
+    if (sceneLife().peopleSlot > OFFICE_SLOT_COUNT - 1) sceneLife().peopleSlot = 0;
 }

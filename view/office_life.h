@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "platform/types.h"
+#include "view/life.h"
 #include "view/pictures.h"
 
-// Run-time only: the slot of the current floor whose people the next tick redraws, 0..15. It
-// cycles for the whole run and is not reset by a new or loaded game.
-extern int16_t peopleSlot;
+// The slot whose people the next tick redraws is sceneLife().peopleSlot; it cycles for the whole
+// run and is not reset by a new or loaded game.
 
 // Where a parcel runs: it leaves the room and starts again at the top when it reaches this row.
 constexpr int CONVEYOR_LENGTH = 40;

@@ -8,20 +8,10 @@
 #include "dialogs/app.h"
 #include "platform/win16.h"
 
-int16_t lowMemory = 0;
-HBITMAP floorPicture = 0;
-HBITMAP buildingPicture = 0;
-HBITMAP boxPicture = 0;
-HBITMAP emailPicture = 0;
-HBITMAP officePictures[OFFICE_KIND_COUNT][FURNISHING_COUNT] = {};
-HBITMAP bombPictures[OFFICE_KIND_COUNT][FURNISHING_COUNT] = {};
-HBITMAP personPictures[OFFICE_KIND_COUNT][DIRECTION_COUNT][PERSON_POSE_COUNT] = {};
-HBITMAP terroristPictures[DIRECTION_COUNT][TERRORIST_STEP_COUNT] = {};
-HBITMAP elevatorPictures[ELEVATOR_STEP_COUNT] = {};
-HBITMAP firePictures[FIRE_PICTURE_COUNT] = {};
-HBITMAP fireFloorPictures[FIRE_FLOOR_PICTURE_COUNT] = {};
-HBITMAP scenePictures[SCENE_COUNT][SCENE_FRAME_COUNT] = {};
-HBITMAP zoomPictures[ZOOM_KIND_COUNT][ZOOM_FRAME_COUNT] = {};
+Pictures& pictures() {
+    static Pictures catalogue;
+    return catalogue;
+}
 
 namespace {
 
@@ -69,7 +59,7 @@ bool validZoomKind(int kind) { return kind >= 0 && kind < ZOOM_KIND_COUNT; }
 
 void loadZoomFramesOf(HINSTANCE instance, int kind) {
     for (int frame = 1; frame < ZOOM_FRAME_COUNT; ++frame)
-        zoomPictures[kind][frame] = loadNamed(instance, "ZOOM_%s%d", ZOOM_NAMES[kind], frame + 1);
+        pictures().zoomPictures[kind][frame] = loadNamed(instance, "ZOOM_%s%d", ZOOM_NAMES[kind], frame + 1);
 }
 
 // The standard 16-colour palette, by index.
@@ -106,68 +96,68 @@ void zoomPictureName(int kind, int frame, char* out) {
 }
 
 void loadPictures(HINSTANCE instance) {
-    floorPicture = load(instance, "FLOOR_PICT");
-    buildingPicture = load(instance, "BUILD_PICT");
-    boxPicture = load(instance, "BOX_PICT");
-    emailPicture = load(instance, "EMAIL");
+    pictures().floorPicture = load(instance, "FLOOR_PICT");
+    pictures().buildingPicture = load(instance, "BUILD_PICT");
+    pictures().boxPicture = load(instance, "BOX_PICT");
+    pictures().emailPicture = load(instance, "EMAIL");
     for (int kind = 0; kind < ZOOM_KIND_COUNT; ++kind)
-        zoomPictures[kind][0] = loadNamed(instance, "ZOOM_%s%d", ZOOM_NAMES[kind], 1);
-    if (!lowMemory)
+        pictures().zoomPictures[kind][0] = loadNamed(instance, "ZOOM_%s%d", ZOOM_NAMES[kind], 1);
+    if (!pictures().lowMemory)
         for (int kind = 0; kind < ZOOM_KIND_COUNT; ++kind) loadZoomFramesOf(instance, kind);
     for (int kind = 0; kind < OFFICE_KIND_COUNT; ++kind)
         for (int f = 0; f < FURNISHING_COUNT; ++f)
-            officePictures[kind][f] = loadNamed(instance, "%s_OFFICE_%d", OFFICE_NAMES[kind], f + 1);
+            pictures().officePictures[kind][f] = loadNamed(instance, "%s_OFFICE_%d", OFFICE_NAMES[kind], f + 1);
     for (int i = 0; i < ELEVATOR_STEP_COUNT; ++i)
-        elevatorPictures[i] = loadNamed(instance, "ELEVATOR_%d", i + 1);
+        pictures().elevatorPictures[i] = loadNamed(instance, "ELEVATOR_%d", i + 1);
     for (int i = 0; i < FIRE_PICTURE_COUNT; ++i)
-        firePictures[i] = loadNamed(instance, "FIRE%d", i + 1);
-    fireFloorPictures[0] = load(instance, "FIRE_ASHES");
+        pictures().firePictures[i] = loadNamed(instance, "FIRE%d", i + 1);
+    pictures().fireFloorPictures[0] = load(instance, "FIRE_ASHES");
     for (int i = 1; i < FIRE_FLOOR_PICTURE_COUNT; ++i)
-        fireFloorPictures[i] = loadNamed(instance, "FIRE_FLOOR%d", i);
+        pictures().fireFloorPictures[i] = loadNamed(instance, "FIRE_FLOOR%d", i);
     for (int scene = 0; scene < SCENE_COUNT; ++scene)
         for (int frame = 0; frame < SCENE_FRAME_COUNT; ++frame)
-            scenePictures[scene][frame] = loadNamed(instance, "SCENE%d_%d", scene + 1, frame + 1);
+            pictures().scenePictures[scene][frame] = loadNamed(instance, "SCENE%d_%d", scene + 1, frame + 1);
     for (int kind = 0; kind < OFFICE_KIND_COUNT; ++kind)
         for (int d = 0; d < DIRECTION_COUNT; ++d)
             for (int pose = 0; pose < PERSON_POSE_COUNT; ++pose)
-                personPictures[kind][d][pose] = loadNamed(instance, "%sMAN_%s_%d", JOB_PREFIXES[kind],
+                pictures().personPictures[kind][d][pose] = loadNamed(instance, "%sMAN_%s_%d", JOB_PREFIXES[kind],
                                                           DIRECTION_NAMES[d], pose + 1);
     for (int d = 0; d < DIRECTION_COUNT; ++d)
         for (int step = 0; step < TERRORIST_STEP_COUNT; ++step)
-            terroristPictures[d][step] =
+            pictures().terroristPictures[d][step] =
                 loadNamed(instance, "TERROR_%s_%d", DIRECTION_NAMES[d], step + 1);
     for (int kind = 0; kind < OFFICE_KIND_COUNT; ++kind)
         for (int f = 0; f < FURNISHING_COUNT; ++f)
-            bombPictures[kind][f] = f == 0 ? loadNamed(instance, "BOMB_%s", OFFICE_NAMES[kind])
+            pictures().bombPictures[kind][f] = f == 0 ? loadNamed(instance, "BOMB_%s", OFFICE_NAMES[kind])
                                            : loadNamed(instance, "BOMB_%s_%d", OFFICE_NAMES[kind], f + 1);
 }
 
 void loadZoomFrames(int kind) {
-    if (!lowMemory || !validZoomKind(kind)) return;
-    for (int frame = 1; frame < ZOOM_FRAME_COUNT; ++frame) release(zoomPictures[kind][frame]);
+    if (!pictures().lowMemory || !validZoomKind(kind)) return;
+    for (int frame = 1; frame < ZOOM_FRAME_COUNT; ++frame) release(pictures().zoomPictures[kind][frame]);
     loadZoomFramesOf(app().instance, kind);
 }
 
 void freeZoomFrames(int kind) {
-    if (!lowMemory || !validZoomKind(kind)) return;
-    for (int frame = 1; frame < ZOOM_FRAME_COUNT; ++frame) release(zoomPictures[kind][frame]);
+    if (!pictures().lowMemory || !validZoomKind(kind)) return;
+    for (int frame = 1; frame < ZOOM_FRAME_COUNT; ++frame) release(pictures().zoomPictures[kind][frame]);
     GlobalCompact(DWORD(-1));
 }
 
 void freePictures() {
-    releaseAll(officePictures);
-    releaseAll(terroristPictures);
-    releaseAll(zoomPictures);
-    releaseAll(scenePictures);
-    releaseAll(elevatorPictures);
-    releaseAll(firePictures);
-    releaseAll(fireFloorPictures);
-    releaseAll(bombPictures);
-    releaseAll(personPictures);
-    release(floorPicture);
-    release(buildingPicture);
-    release(boxPicture);
-    release(emailPicture);
+    releaseAll(pictures().officePictures);
+    releaseAll(pictures().terroristPictures);
+    releaseAll(pictures().zoomPictures);
+    releaseAll(pictures().scenePictures);
+    releaseAll(pictures().elevatorPictures);
+    releaseAll(pictures().firePictures);
+    releaseAll(pictures().fireFloorPictures);
+    releaseAll(pictures().bombPictures);
+    releaseAll(pictures().personPictures);
+    release(pictures().floorPicture);
+    release(pictures().buildingPicture);
+    release(pictures().boxPicture);
+    release(pictures().emailPicture);
 }
 
 void drawPicture(HDC dest, int x, int y, int width, int height, HBITMAP picture, int srcX,

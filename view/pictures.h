@@ -24,26 +24,30 @@ constexpr int SCENE_COUNT = 4;
 constexpr int SCENE_FRAME_COUNT = 12;
 constexpr int ZOOM_FRAME_COUNT = 4;
 
-// Every entry holds a picture handle or 0 (never loaded, failed to load, or freed).
-// 1 when free memory was short at start-up: the zoom frames are then loaded on demand.
-extern int16_t lowMemory;
-
-extern HBITMAP floorPicture;      // "FLOOR_PICT", 530 x 300
-extern HBITMAP buildingPicture;   // "BUILD_PICT", 130 x 277
-extern HBITMAP boxPicture;        // "BOX_PICT", 13 x 12
-extern HBITMAP emailPicture;      // "EMAIL", 6 x 5
-extern HBITMAP officePictures[OFFICE_KIND_COUNT][FURNISHING_COUNT];          // 53 x 53
-// The wreck of each furnishing: "BOMB_MANAGER" for the first, "BOMB_MANAGER_2" and "_3" for the others.
-extern HBITMAP bombPictures[OFFICE_KIND_COUNT][FURNISHING_COUNT];            // 53 x 53
-// The seated people wear their job's costume: the manager's set is "MAN_UP_1".., the others'
-// "SELLER_MAN_UP_1".., "ASSEMBLER_MAN_UP_1".., "SHIPPER_MAN_UP_1"..
-extern HBITMAP personPictures[OFFICE_KIND_COUNT][DIRECTION_COUNT][PERSON_POSE_COUNT];  // 13x10 / 10x13
-extern HBITMAP terroristPictures[DIRECTION_COUNT][TERRORIST_STEP_COUNT];     // 22 x 22
-extern HBITMAP elevatorPictures[ELEVATOR_STEP_COUNT];                        // 31 x 46
-extern HBITMAP firePictures[FIRE_PICTURE_COUNT];                             // 28 x 14
-extern HBITMAP fireFloorPictures[FIRE_FLOOR_PICTURE_COUNT];                  // 27 x 27
-extern HBITMAP scenePictures[SCENE_COUNT][SCENE_FRAME_COUNT];                // 28 x 14
-extern HBITMAP zoomPictures[ZOOM_KIND_COUNT][ZOOM_FRAME_COUNT];              // 305 x 195
+// The catalogue: every entry holds a picture handle or 0 (never loaded, failed to load, or freed).
+struct Pictures {
+    // 1 when free memory was short at start-up: the zoom frames are then loaded on demand.
+    int16_t lowMemory = 0;
+    HBITMAP floorPicture = 0;     // "FLOOR_PICT", 530 x 300
+    HBITMAP buildingPicture = 0;  // "BUILD_PICT", 130 x 277
+    HBITMAP boxPicture = 0;       // "BOX_PICT", 13 x 12
+    HBITMAP emailPicture = 0;     // "EMAIL", 6 x 5
+    HBITMAP officePictures[OFFICE_KIND_COUNT][FURNISHING_COUNT] = {};  // 53 x 53
+    // The wreck of each furnishing: "BOMB_MANAGER" for the first, "BOMB_MANAGER_2" and "_3" for the
+    // others.
+    HBITMAP bombPictures[OFFICE_KIND_COUNT][FURNISHING_COUNT] = {};  // 53 x 53
+    // The seated people wear their job's costume: the manager's set is "MAN_UP_1".., the others'
+    // "SELLER_MAN_UP_1".., "ASSEMBLER_MAN_UP_1".., "SHIPPER_MAN_UP_1"..
+    HBITMAP personPictures[OFFICE_KIND_COUNT][DIRECTION_COUNT][PERSON_POSE_COUNT] = {};  // 13x10 / 10x13
+    HBITMAP terroristPictures[DIRECTION_COUNT][TERRORIST_STEP_COUNT] = {};  // 22 x 22
+    HBITMAP elevatorPictures[ELEVATOR_STEP_COUNT] = {};                     // 31 x 46
+    HBITMAP firePictures[FIRE_PICTURE_COUNT] = {};                          // 28 x 14
+    HBITMAP fireFloorPictures[FIRE_FLOOR_PICTURE_COUNT] = {};               // 27 x 27
+    HBITMAP scenePictures[SCENE_COUNT][SCENE_FRAME_COUNT] = {};             // 28 x 14
+    HBITMAP zoomPictures[ZOOM_KIND_COUNT][ZOOM_FRAME_COUNT] = {};           // 305 x 195
+};
+// The program's one picture catalogue.
+Pictures& pictures();
 
 // Loads every picture of the catalogue, in the catalogue's order; in low-memory mode zoom frames
 // 2 to 4 stay empty. A picture that fails to load leaves its entry 0 and nothing is reported.

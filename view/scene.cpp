@@ -1,9 +1,7 @@
-// Storage of the scene's run-time state, with the values a fresh program starts from.
+// The main window's view state, as a fresh program starts it.
 #include "view/scene.h"
 
-int16_t selectedTool = TOOL_MANAGER;
-int16_t elevatorRidePending = 0;
-RECT officeSlotRects[OFFICE_SLOT_COUNT] = {};
-RECT floorRects[FLOOR_RECT_COUNT] = {};
-RECT stockGauge = {};
-RECT ordersGauge = {};
+MainView& mainView() {
+    static MainView view;
+    return view;
+}

@@ -1,6 +1,6 @@
 // The main window's scene as the view and the shell share it: its fixed areas and tool buttons,
-// and the run-time state (the mouse tool, the pending elevator ride, the rectangles of the office
-// slots and of the storeys), none of which is saved with a game.
+// and its view state (MainView: the mouse tool, the pending elevator ride, the rectangles of the
+// office slots, the storeys and the gauges, the company name's font), none of which is saved.
 #pragma once
 
 #include <cstdint>
@@ -20,13 +20,21 @@ enum : int16_t {
 constexpr int OFFICE_SLOT_COUNT = 16;
 constexpr int FLOOR_RECT_COUNT = 18;
 
-extern int16_t selectedTool;         // 1..6, TOOL_MANAGER at start
-extern int16_t elevatorRidePending;  // the next paint shows the elevator ride
-extern RECT officeSlotRects[OFFICE_SLOT_COUNT];  // the office slots of the floor plan
-extern RECT floorRects[FLOOR_RECT_COUNT];        // the storeys on the building, floor 0 lowest
-// The two bar gauges of supply and demand, whose tops follow the model (moveGauges).
-extern RECT stockGauge;
-extern RECT ordersGauge;
+struct MainView {
+    int16_t selectedTool = TOOL_MANAGER;  // 1..6
+    RECT selectedToolRect = {2, 61, 41, 100};  // button of the selected tool, drawn inverted
+    HCURSOR toolCursor = 0;                    // cursor of the selected tool
+    int16_t elevatorRidePending = 0;           // the next paint shows the elevator ride
+    RECT officeSlotRects[OFFICE_SLOT_COUNT] = {};  // the office slots of the floor plan
+    RECT floorRects[FLOOR_RECT_COUNT] = {};        // the storeys on the building, floor 0 lowest
+    // The two bar gauges of supply and demand, whose tops follow the model (moveGauges).
+    RECT stockGauge = {};
+    RECT ordersGauge = {};
+    HFONT nameFont = 0;  // the company name on the building; 0 once released
+};
+
+// The main window's one view state.
+MainView& mainView();
 
 // The fixed areas of the scene, in client pixels (left, top, right, bottom; right and bottom are
 // outside).

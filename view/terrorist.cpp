@@ -61,7 +61,7 @@ void move(Walker& walker, Direction direction) {
 
 void step(Walker& walker, const Leg& leg) {
     waitOneStep();
-    HBITMAP picture = terroristPictures[leg.direction][randomBelow(leg.stepPictures)];
+    HBITMAP picture = pictures().terroristPictures[leg.direction][randomBelow(leg.stepPictures)];
     if (walker.dc != 0) drawPicture(walker.dc, walker.x, walker.y, TERRORIST_SIZE, TERRORIST_SIZE, picture);
     walker.last = RECT{int16_t(walker.x), int16_t(walker.y), int16_t(walker.x + TERRORIST_SIZE),
                        int16_t(walker.y + TERRORIST_SIZE)};
@@ -86,8 +86,8 @@ void walkTerroristLeg(int leg) {
 void showAttackedOffice(int slot, int kind, int furnishing) {
     if (walker.dc == 0 || slot < 0 || slot >= OFFICE_SLOT_COUNT || kind < 0 || kind >= OFFICE_KIND_COUNT) return;
     if (furnishing < 0 || furnishing >= FURNISHING_COUNT) furnishing = 0;
-    const RECT& r = officeSlotRects[slot];
-    drawPicture(walker.dc, r.left, r.top, OFFICE_SIZE, OFFICE_SIZE, bombPictures[kind][furnishing]);
+    const RECT& r = mainView().officeSlotRects[slot];
+    drawPicture(walker.dc, r.left, r.top, OFFICE_SIZE, OFFICE_SIZE, pictures().bombPictures[kind][furnishing]);
 }
 
 void endTerroristWalk() {

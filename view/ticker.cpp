@@ -12,7 +12,6 @@
 #include "sim/random.h"
 #include "view/scene.h"
 
-char tickerText[TICKER_TEXT_SIZE] = "   \t\t\t\t\t\t  \t\t ";
 
 namespace {
 
@@ -31,11 +30,11 @@ int32_t wholeValue(float value) {
 
 // Appends as much of `text` as the buffer holds, keeping it terminated.
 void appendText(const char* text, size_t length) {
-    size_t used = std::strlen(tickerText);
+    size_t used = std::strlen(sceneLife().tickerText);
     size_t room = TICKER_TEXT_SIZE - 1 - used;
     if (length > room) length = room;
-    std::memcpy(tickerText + used, text, length);
-    tickerText[used + length] = '\0';
+    std::memcpy(sceneLife().tickerText + used, text, length);
+    sceneLife().tickerText[used + length] = '\0';
 }
 
 void appendText(const char* text) { appendText(text, std::strlen(text)); }
@@ -62,9 +61,9 @@ float chooseQuote(char name[NAME_SIZE]) {
 }
 
 void dropFirstCharacter() {
-    size_t length = std::strlen(tickerText);
+    size_t length = std::strlen(sceneLife().tickerText);
     if (length == 0) return;
-    std::memmove(tickerText, tickerText + 1, length);  // the terminator moves with it
+    std::memmove(sceneLife().tickerText, sceneLife().tickerText + 1, length);  // the terminator moves with it
 }
 
 void drawTicker() {
@@ -79,8 +78,8 @@ void drawTicker() {
 }  // namespace
 
 void tickerLine(char out[TICKER_WIDTH]) {
-    size_t shown = strnlen(tickerText, TICKER_SHOWN);
-    std::memcpy(out, tickerText, shown);
+    size_t shown = strnlen(sceneLife().tickerText, TICKER_SHOWN);
+    std::memcpy(out, sceneLife().tickerText, shown);
     std::memset(out + shown, ' ', TICKER_WIDTH - shown);
 }
 
@@ -96,8 +95,8 @@ void appendTickerQuote() {
 }
 
 void advanceTicker() {
-    tickerText[TICKER_TEXT_SIZE - 1] = '\0';
+    sceneLife().tickerText[TICKER_TEXT_SIZE - 1] = '\0';
     dropFirstCharacter();
     drawTicker();
-    if (std::strlen(tickerText) <= size_t(TICKER_SHOWN)) appendTickerQuote();
+    if (std::strlen(sceneLife().tickerText) <= size_t(TICKER_SHOWN)) appendTickerQuote();
 }

@@ -6,17 +6,13 @@
 #include <cstdint>
 
 #include "res/ids/strings_ticker.h"
+#include "view/life.h"
 
-constexpr int TICKER_TEXT_SIZE = 128;
-// What the line holds when the program starts: three spaces, six tabs, two spaces, two tabs and a
-// space. It is not reset for a new or loaded game.
-constexpr char TICKER_START_TEXT[] = "   \t\t\t\t\t\t  \t\t ";
 constexpr int TICKER_SHOWN = 80;   // characters of the line that are shown
 constexpr int TICKER_WIDTH = 120;  // characters drawn, the shown part padded with spaces
 constexpr int TICKER_X = 40, TICKER_Y = 3;
 
-// Run-time only, never saved; always terminated.
-extern char tickerText[TICKER_TEXT_SIZE];
+// The line itself is sceneLife().tickerText.
 
 // One tick of the ticker, drawn straight into the main window.
 void advanceTicker();

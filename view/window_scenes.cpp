@@ -8,10 +8,6 @@
 #include "view/pictures.h"
 #include "view/scene.h"
 
-WindowScene windowScenes[FLOOR_COUNT][TOWER_WINDOWS_PER_FLOOR] = {};
-int16_t windowScenesSeeded = 0;
-int16_t windowFloor = 0;
-
 namespace {
 
 // The flame pictures "FIRE1" to "FIRE5"; "FIRE6" is never shown in a window.
@@ -23,24 +19,24 @@ int highestFloor() {
 }
 
 void seedWindowScenes() {
-    for (auto& floor : windowScenes)
+    for (auto& floor : sceneLife().windowScenes)
         for (WindowScene& window : floor) {
             window.scene = int16_t(randomBelow(SCENE_COUNT));
             window.time = int16_t(randomBelow(SCENE_LENGTH));
         }
-    windowScenesSeeded = 1;
+    sceneLife().windowScenesSeeded = 1;
 }
 
-int windowLeft(int floor, int window) { return floorRects[floor].left + window * TOWER_WINDOW_WIDTH; }
+int windowLeft(int floor, int window) { return mainView().floorRects[floor].left + window * TOWER_WINDOW_WIDTH; }
 
 void drawWindow(HDC dc, int floor, int window, HBITMAP picture) {
-    drawPicture(dc, windowLeft(floor, window), floorRects[floor].top, TOWER_WINDOW_WIDTH,
+    drawPicture(dc, windowLeft(floor, window), mainView().floorRects[floor].top, TOWER_WINDOW_WIDTH,
                 TOWER_WINDOW_HEIGHT, picture);
 }
 
 void drawFlameWindows(HDC dc, int floor) {
     for (int w = 0; w < TOWER_WINDOWS_PER_FLOOR; ++w)
-        drawWindow(dc, floor, w, firePictures[randomBelow(WINDOW_FLAME_COUNT)]);
+        drawWindow(dc, floor, w, pictures().firePictures[randomBelow(WINDOW_FLAME_COUNT)]);
 }
 
 // One visit of a window: the scene clock moves on, and the next scene begins after 400.
@@ -56,7 +52,7 @@ void advanceScene(WindowScene& window) {
 
 void playSceneWindows(HDC dc, int floor) {
     for (int w = 0; w < TOWER_WINDOWS_PER_FLOOR; ++w) {
-        WindowScene& window = windowScenes[floor][w];
+        WindowScene& window = sceneLife().windowScenes[floor][w];
         advanceScene(window);
         if (window.time < SCENE_PLAY_TIME) drawWindow(dc, floor, w, scenePictureAt(window.scene, window.time));
     }
@@ -66,25 +62,25 @@ void playSceneWindows(HDC dc, int floor) {
 
 HBITMAP scenePictureAt(int scene, int time) {
     if (time < 0 || time >= SCENE_PLAY_TIME) return 0;
-    if (time == SCENE_PLAY_TIME - 1) return scenePictures[SCENE_COUNT - 1][SCENE_FRAME_COUNT - 1];
+    if (time == SCENE_PLAY_TIME - 1) return pictures().scenePictures[SCENE_COUNT - 1][SCENE_FRAME_COUNT - 1];
     int s = scene < 0 ? 0 : (scene >= SCENE_COUNT ? SCENE_COUNT - 1 : scene);
     int frame = time < SCENE_FRAME_COUNT ? time : 2 * SCENE_FRAME_COUNT - 1 - time;
-    return scenePictures[s][frame];
+    return pictures().scenePictures[s][frame];
 }
 
 void animateWindows() {
     int top = highestFloor();
-    if (windowFloor > top || windowFloor < 0) {
-        windowFloor = 0;
+    if (sceneLife().windowFloor > top || sceneLife().windowFloor < 0) {
+        sceneLife().windowFloor = 0;
         return;
     }
-    if (!windowScenesSeeded) seedWindowScenes();
-    bool burning = windowFloor == game.fireFloor;
+    if (!sceneLife().windowScenesSeeded) seedWindowScenes();
+    bool burning = sceneLife().windowFloor == game.fireFloor;
     HDC dc = GetDC(app().mainWindow);
-    if (burning) drawFlameWindows(dc, windowFloor);
-    else playSceneWindows(dc, windowFloor);
+    if (burning) drawFlameWindows(dc, sceneLife().windowFloor);
+    else playSceneWindows(dc, sceneLife().windowFloor);
     ReleaseDC(app().mainWindow, dc);
     if (burning) return;
-    ++windowFloor;
-    if (windowFloor > top) windowFloor = 0;
+    ++sceneLife().windowFloor;
+    if (sceneLife().windowFloor > top) sceneLife().windowFloor = 0;
 }

@@ -7,23 +7,15 @@
 
 #include "platform/types.h"
 #include "sim/game_state.h"
+#include "view/life.h"
 
-constexpr int TOWER_WINDOWS_PER_FLOOR = 4;
 constexpr int TOWER_WINDOW_WIDTH = 28;
 constexpr int TOWER_WINDOW_HEIGHT = 14;
 // A scene plays its frames while `time` is below this and rests for the rest of its 401 visits.
 constexpr int SCENE_PLAY_TIME = 25;
 constexpr int SCENE_LENGTH = 400;
 
-struct WindowScene {
-    int16_t scene;  // 0..3, which of the four scenes plays
-    int16_t time;   // 0..400, visits since the scene began
-};
-
-// Run-time only, never saved; seeded once per program run and not reset by a new or loaded game.
-extern WindowScene windowScenes[FLOOR_COUNT][TOWER_WINDOWS_PER_FLOOR];
-extern int16_t windowScenesSeeded;
-extern int16_t windowFloor;  // the floor whose windows the next tick animates
+// The scenes (sceneLife().windowScenes) are seeded once per program run.
 
 // One tick of the tower windows, drawn straight into the main window.
 void animateWindows();

@@ -12,12 +12,10 @@
 #include "view/pictures.h"
 #include "view/scene.h"
 
-int16_t zoomKind = ZOOM_MANAGER;
-int16_t workloadTop = WORKLOAD_BOTTOM;
-int16_t efficiencyTop = EFFICIENCY_BOTTOM;
-int16_t zoomFrame = 1;
-POINT savedCursorPos = {0, 0};
-char zoomRemark[ZOOM_REMARK_SIZE] = "";
+ZoomView& zoomView() {
+    static ZoomView view;
+    return view;
+}
 
 namespace {
 
@@ -57,20 +55,20 @@ bool validSlot(int slot) {
 }
 
 void drawFrame(HWND dialog) {
-    if (zoomFrame > 4) zoomFrame = 1;
+    if (zoomView().zoomFrame > 4) zoomView().zoomFrame = 1;
     HDC dc = GetDC(dialog);
     HBITMAP picture = 0;
-    if (zoomKind >= 0 && zoomKind < ZOOM_KIND_COUNT) picture = zoomPictures[zoomKind][zoomFrame - 1];
+    if (zoomView().zoomKind >= 0 && zoomView().zoomKind < ZOOM_KIND_COUNT) picture = pictures().zoomPictures[zoomView().zoomKind][zoomView().zoomFrame - 1];
     drawPicture(dc, ZOOM_CLOSEUP.left, ZOOM_CLOSEUP.top, ZOOM_CLOSEUP.right - ZOOM_CLOSEUP.left,
                 ZOOM_CLOSEUP.bottom - ZOOM_CLOSEUP.top, picture);
     ReleaseDC(dialog, dc);
-    ++zoomFrame;
+    ++zoomView().zoomFrame;
 }
 
 void drawGauges(HWND dialog) {
     HDC dc = GetDC(dialog);
-    RECT efficiency = {GAUGE_LEFT, efficiencyTop, GAUGE_RIGHT, EFFICIENCY_BOTTOM};
-    RECT workload = {GAUGE_LEFT, workloadTop, GAUGE_RIGHT, WORKLOAD_BOTTOM};
+    RECT efficiency = {GAUGE_LEFT, zoomView().efficiencyTop, GAUGE_RIGHT, EFFICIENCY_BOTTOM};
+    RECT workload = {GAUGE_LEFT, zoomView().workloadTop, GAUGE_RIGHT, WORKLOAD_BOTTOM};
     InvertRect(dc, &efficiency);
     InvertRect(dc, &workload);
     ReleaseDC(dialog, dc);
@@ -80,7 +78,7 @@ void drawGauges(HWND dialog) {
 // The pointer is hidden and held still on one point of the view while it is open.
 void holdPointer(HWND dialog) {
     ShowCursor(FALSE);
-    GetCursorPos(&savedCursorPos);
+    GetCursorPos(&zoomView().savedCursorPos);
     POINT hold = ZOOM_POINTER_HOLD;
     ClientToScreen(dialog, &hold);
     RECT point = {hold.x, hold.y, int16_t(hold.x + 1), int16_t(hold.y + 1)};
@@ -89,14 +87,14 @@ void holdPointer(HWND dialog) {
 
 void releasePointer() {
     ClipCursor(nullptr);
-    SetCursorPos(savedCursorPos.x, savedCursorPos.y);
+    SetCursorPos(zoomView().savedCursorPos.x, zoomView().savedCursorPos.y);
     ShowCursor(TRUE);
 }
 
 void openDialog(HWND dialog) {
     holdPointer(dialog);
-    zoomFrame = 1;
-    SetDlgItemText(dialog, ZOOM_REMARK, zoomRemark);
+    zoomView().zoomFrame = 1;
+    SetDlgItemText(dialog, ZOOM_REMARK, zoomView().zoomRemark);
     SetTimer(dialog, ZOOM_ANIMATION_TIMER, ANIMATION_MS, nullptr);
     SetTimer(dialog, ZOOM_GAUGE_TIMER, GAUGE_MS, nullptr);
     SetTimer(dialog, ZOOM_TIMEOUT_TIMER, TIMEOUT_MS, nullptr);
@@ -107,7 +105,7 @@ void closeDialog(HWND dialog) {
     KillTimer(dialog, ZOOM_GAUGE_TIMER);
     KillTimer(dialog, ZOOM_TIMEOUT_TIMER);
     releasePointer();
-    if (lowMemory) freeZoomFrames(zoomKind);
+    if (pictures().lowMemory) freeZoomFrames(zoomView().zoomKind);
     EndDialog(dialog, 1);
 }
 
@@ -157,12 +155,12 @@ int remarkFor(int16_t kind, int16_t workload, int16_t efficiency) {
 
 void openZoomView(int slot) {
     if (!validSlot(slot) || game.offices[game.currentFloor][slot].furnishing < 1) return;
-    zoomKind = zoomKindOf(slot);
-    int16_t workload = workloadFor(zoomKind);
-    if (lowMemory) loadZoomFrames(zoomKind);
-    workloadTop = workloadTopFor(workload);
-    efficiencyTop = efficiencyTopFor(workload);
-    LoadString(app().instance, UINT(remarkFor(zoomKind, workloadTop, efficiencyTop)), zoomRemark, ZOOM_REMARK_SIZE);
+    zoomView().zoomKind = zoomKindOf(slot);
+    int16_t workload = workloadFor(zoomView().zoomKind);
+    if (pictures().lowMemory) loadZoomFrames(zoomView().zoomKind);
+    zoomView().workloadTop = workloadTopFor(workload);
+    zoomView().efficiencyTop = efficiencyTopFor(workload);
+    LoadString(app().instance, UINT(remarkFor(zoomView().zoomKind, zoomView().workloadTop, zoomView().efficiencyTop)), zoomView().zoomRemark, ZOOM_REMARK_SIZE);
     runDialog("DIALOG_ZOOM", app().mainWindow, ZOOMPROC);
 }
 

@@ -19,12 +19,16 @@ constexpr int WORKLOAD_BOTTOM = 95, EFFICIENCY_BOTTOM = 193;
 constexpr POINT ZOOM_POINTER_HOLD = {110, 110};  // client point at which the hidden pointer is held
 
 // Run-time values of the open view; none is saved.
-extern int16_t zoomKind;       // ZoomKind: the office's kind, or the thief
-extern int16_t workloadTop;    // 30..95
-extern int16_t efficiencyTop;  // 128..193
-extern int16_t zoomFrame;      // 1..5, the frame the next animation step shows
-extern POINT savedCursorPos;   // screen position of the pointer when the view opened
-extern char zoomRemark[ZOOM_REMARK_SIZE];
+struct ZoomView {
+    int16_t zoomKind = 0;            // ZoomKind: the office's kind, or the thief
+    int16_t workloadTop = WORKLOAD_BOTTOM;      // 30..95
+    int16_t efficiencyTop = EFFICIENCY_BOTTOM;  // 128..193
+    int16_t zoomFrame = 1;           // 1..5, the frame the next animation step shows
+    POINT savedCursorPos = {0, 0};   // screen position of the pointer when the view opened
+    char zoomRemark[ZOOM_REMARK_SIZE] = "";
+};
+// The one zoom view.
+ZoomView& zoomView();
 
 // The steps of the opening, each from the game state or the previous step's result.
 int16_t zoomKindOf(int slot);           // slot of the current floor

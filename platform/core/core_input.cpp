@@ -297,7 +297,9 @@ void inputMouseButton(Window* top, int x, int y, int button, bool down) {
         releasePress(top, x, y, button);
         return;
     }
-    // A second button during a press goes where the first went.
+    // A second button during a press goes where the first went. A press of the button already
+    // held means its release was lost: the old press ends and this one starts afresh.
+    if (c.pressButton == button) endPress();
     if (c.pressButton >= 0) {
         if (c.pressSpent || pressTaker() == nullptr) return;
         MouseTarget t = routeToPress(top, x, y);

@@ -606,8 +606,25 @@ struct SdlBackend : Backend {
         }
     }
 
+    // A release the desktop kept from the window (the focus went elsewhere during a press) would
+    // leave the layer holding a button that is up: when the focus or the pointer comes and goes,
+    // a button the layer holds but the pointer's real state has up is released where the pointer is.
+    void releaseLostButtons() {
+        CoreState& cs = core();
+        if (!cs.keyDown[VK_LBUTTON] && !cs.keyDown[VK_RBUTTON]) return;
+        Uint32 real = SDL_GetGlobalMouseState(nullptr, nullptr);
+        int nx = 0, ny = 0;
+        SDL_GetMouseState(&nx, &ny);
+        if (cs.keyDown[VK_LBUTTON] && !(real & SDL_BUTTON_LMASK)) pointer(nx, ny, 0, false, false);
+        if (cs.keyDown[VK_RBUTTON] && !(real & SDL_BUTTON_RMASK)) pointer(nx, ny, 1, false, false);
+    }
+
     void windowEvent(const SDL_WindowEvent& e) {
         switch (e.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_ENTER:
+        case SDL_WINDOWEVENT_LEAVE: releaseLostButtons(); break;
         case SDL_WINDOWEVENT_CLOSE: closeRequested(); break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:

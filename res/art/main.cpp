@@ -1,7 +1,7 @@
 // The picture generator run by the build: draws every picture of the game, writes each as a
 // 16-colour BMP under <out>/art/, and writes <out>/art_resources.cpp, which embeds them all and
 // registers them as the program's bitmaps and cursors. With --contact-sheet it instead writes one
-// review sheet showing every picture at twice its size with its name, and with --icons DIR only
+// review sheet showing every picture at three times its size with its name, and with --icons DIR only
 // the desktop icons.
 #include <algorithm>
 #include <chrono>
@@ -109,17 +109,18 @@ std::string embeddingSource(const Catalogue& cat, const std::vector<std::vector<
     return out;
 }
 
-// Every picture at twice its size, each with its name underneath, packed in rows.
+// Every picture at three times its size (the scale pictures are reviewed at), each with its name
+// underneath, packed in rows.
 Canvas contactSheet(const Catalogue& cat) {
-    const int sheetWidth = 1600, gap = 12, labelHeight = 16;
+    const int scale = 3, sheetWidth = 4000, gap = 12, labelHeight = 16;
     struct Placed {
         int x, y;
     };
     std::vector<Placed> where;
     int x = gap, y = gap, rowHeight = 0;
     for (const Picture& p : cat) {
-        int w = std::max(p.canvas.width * 2, textWidth(fileNameOf(p), SANS, 11));
-        int h = p.canvas.height * 2 + labelHeight;
+        int w = std::max(p.canvas.width * scale, textWidth(fileNameOf(p), SANS, 11));
+        int h = p.canvas.height * scale + labelHeight;
         if (x + w + gap > sheetWidth) {
             x = gap;
             y += rowHeight + gap;
@@ -132,7 +133,7 @@ Canvas contactSheet(const Catalogue& cat) {
     Canvas sheet(sheetWidth, y + rowHeight + gap, WHITE);
     for (size_t i = 0; i < cat.size(); ++i) {
         const Picture& p = cat[i];
-        Canvas big = p.canvas.scaled(2);
+        Canvas big = p.canvas.scaled(scale);
         sheet.frame(where[i].x - 1, where[i].y - 1, big.width + 2, big.height + 2, SILVER);
         sheet.blit(big, where[i].x, where[i].y);
         drawText(sheet, where[i].x, where[i].y + big.height + 2, fileNameOf(p), SANS, 11, BLACK);

@@ -86,10 +86,10 @@ Canvas sceneDesk(int frame) {
     c.set(22, 6, CYAN);
     if (frame < 10) {
         int x = -2 + frame * 2;
-        person(c, x, FLOOR_Y, BLUE, BLACK, frame, false);
+        person(c, x, FLOOR_Y, NAVY, GREY, frame, false);  // the manager, as at his desk
         restoreFrame(c);
     } else {
-        seatedPerson(c, 18, FLOOR_Y, BLUE, BLACK);
+        seatedPerson(c, 18, FLOOR_Y, NAVY, GREY);
         if (frame == 11) c.set(20, 6, SKIN);  // typing
     }
     return c;
@@ -138,7 +138,7 @@ Canvas sceneMeeting(int frame) {
     if (frame >= 1) seatedPerson(c, 23, FLOOR_Y, PURPLE, OLIVE);
     // the presenter walks in and points
     int x = frame < 3 ? -1 + frame * 4 : 12;
-    person(c, x, FLOOR_Y, RED, BLACK, frame < 3 ? frame : 0, true);
+    person(c, x, FLOOR_Y, RED, MAROON, frame < 3 ? frame : 0, true);  // the seller at her chart
     restoreFrame(c);
     if (frame >= 3) c.line(x - 1, FLOOR_Y - 6, 10 - (frame % 2), FLOOR_Y - 8 + (frame % 3), SKIN);
     return c;
@@ -150,7 +150,7 @@ Canvas sceneCrossing(int frame) {
     c.fill(22, 9, 2, 2, MAROON);
     int man = -3 + frame * 3, woman = -8 + frame * 3;
     person(c, man, FLOOR_Y, NAVY, BLACK, frame, false);
-    person(c, woman, FLOOR_Y, RED, OLIVE, frame + 1, true);
+    person(c, woman, FLOOR_Y, RED, MAROON, frame + 1, true);
     restoreFrame(c);
     return c;
 }

@@ -264,14 +264,14 @@ TEST_F(AdvisorsTest, EconomistAndAccountantBars) {
 TEST_F(AdvisorsTest, ComposedAdvice) {
     int ids[4] = {13001, 13007, 13010, 13014};
     composeAdvice(ids, 4);
-    EXPECT_EQ(std::string(adviceText), sentence(13001) + sentence(13007) + sentence(13010) + sentence(13014));
+    EXPECT_EQ(std::string(dialogsState().adviceText), sentence(13001) + sentence(13007) + sentence(13010) + sentence(13014));
     int withGaps[3] = {12907, 0, 99999};
     composeAdvice(withGaps, 3);
-    EXPECT_EQ(std::string(adviceText), sentence(12907));
+    EXPECT_EQ(std::string(dialogsState().adviceText), sentence(12907));
     int longest[3] = {12906, 12908, 12909};
     composeAdvice(longest, 3);
-    EXPECT_EQ(std::strlen(adviceText), sentence(12906).size() + sentence(12908).size() + sentence(12909).size());
-    EXPECT_GT(std::strlen(adviceText), 250u);
+    EXPECT_EQ(std::strlen(dialogsState().adviceText), sentence(12906).size() + sentence(12908).size() + sentence(12909).size());
+    EXPECT_GT(std::strlen(dialogsState().adviceText), 250u);
 }
 
 TEST_F(AdvisorsTest, EverySentenceIsInTheStringTable) {
@@ -288,7 +288,7 @@ TEST_F(AdvisorsTest, AccountantAdviceUsesTheRecord) {
     game.isPublic = 1;
     computeCurrentRatio();
     composeAccountantAdvice();
-    EXPECT_EQ(std::string(adviceText),
+    EXPECT_EQ(std::string(dialogsState().adviceText),
               sentence(13003) + sentence(13007) + sentence(13009) + sentence(13012));
 }
 

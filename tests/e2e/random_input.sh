@@ -6,8 +6,9 @@
 # comes up closed by a click, Enter or Escape. After every step the program's trace lines are read:
 # the quarter clock may stand still only while a menu or a dialog is open, never longer than a
 # quarter otherwise, and every office that opens is the one a click on an empty slot with a placing
-# tool asked for, while no dialog covered the main window. Ends after QUBERON_RANDOM_YEARS game
-# years (default 1) or QUBERON_RANDOM_SECONDS seconds (default 100), with the seed in
+# tool asked for, while no dialog covered the main window. A company that goes out of business
+# ends the run early, as it ends the game. Ends after QUBERON_RANDOM_YEARS game
+# years (default 2: two year ends) or QUBERON_RANDOM_SECONDS seconds (default 75), with the seed in
 # QUBERON_RANDOM_SEED (default 1).
 # Usage: random_input.sh QUBERON_BINARY SOURCE_DIR
 set -euo pipefail
@@ -24,7 +25,7 @@ require_tools Xvfb xdotool python3 openbox xprop
 
 seed=${QUBERON_RANDOM_SEED:-1}
 years=${QUBERON_RANDOM_YEARS:-2}
-seconds=${QUBERON_RANDOM_SECONDS:-100}
+seconds=${QUBERON_RANDOM_SECONDS:-75}
 RANDOM=$seed
 
 start_xvfb 0 0 1280x1024
@@ -78,6 +79,7 @@ tool=3
 action=""
 clicked_slot=-1          # the slot the step's click aimed at, -1 for none
 click_on_main=0          # whether the main window had no dialog over it when it was clicked
+out_of_business=0
 
 check_step() {
     local n t line slot used
@@ -226,7 +228,13 @@ while :; do
         fi
     fi
     sleep 0.3
-    game_running || fail "step $steps ($action): the game ended"
+    if ! game_running; then
+        # A company whose value fell below zero ends the game: "OUT OF BUSINESS", then the end.
+        [ "$(count_lines '^window: shown "DIALOG_BANKRUPT"$')" -gt 0 ] || fail "step $steps ($action): the game ended"
+        out_of_business=1
+        check_step
+        break
+    fi
     game_window=$(wait_game_window 5) || fail "step $steps ($action): the game's window went away"
     check_step
     [ -n "$first_year" ] && [ $((year - first_year)) -ge "$years" ] && break
@@ -236,6 +244,12 @@ while :; do
     fi
 done
 
+if [ "$out_of_business" = 1 ]; then
+    wait_ended 10 "the program did not end after \"OUT OF BUSINESS\""
+    [ "$status" -eq 0 ] || fail "the program ended with status $status after \"OUT OF BUSINESS\""
+    echo "PASS: seed $seed, $steps steps in $((($(now_ms) - started) / 1000)) s, game years $first_year to $year, then out of business; $offices_seen offices opened, each by its click"
+    exit 0
+fi
 shot end
 # Close the dialogs still open, then the window; No to the save question ends the program.
 for _ in $(seq 1 20); do

@@ -88,12 +88,12 @@ TEST_F(SavedGames, TitlesNameTheFileOrUntitled) {
     chooseName("FILESAVE", "first");
     fileCommand(FILE_SAVE_AS, 0, window);
     EXPECT_EQ(title(), "Quberon - first.QUB");
-    EXPECT_EQ(hasFileName, 1);
+    EXPECT_EQ(savedGameFiles().hasFileName, 1);
 
     answer(IDNO);
     fileCommand(FILE_NEW, 0, window);
     EXPECT_EQ(title(), "Quberon - (Untitled)");
-    EXPECT_EQ(hasFileName, 0);
+    EXPECT_EQ(savedGameFiles().hasFileName, 0);
 
     answer(IDNO);
     chooseName("FILEOPEN", "first");
@@ -238,14 +238,14 @@ TEST_F(SavedGames, ReplacingAnExistingFileAsksAndNoWritesNothing) {
     fileCommand(FILE_SAVE_AS, 0, window);
     EXPECT_EQ(seen.back(), "Replace Existing other.QUB");
     EXPECT_EQ(readBytes("other.QUB"), other);
-    EXPECT_STREQ(currentFileName, "first.QUB");
+    EXPECT_STREQ(savedGameFiles().currentFileName, "first.QUB");
     EXPECT_EQ(title(), "Quberon - first.QUB");
 
     chooseName("FILESAVE", "other");
     answer(IDYES);
     fileCommand(FILE_SAVE_AS, 0, window);
     EXPECT_EQ(readBytes("other.QUB"), encoded());
-    EXPECT_STREQ(currentFileName, "other.QUB");
+    EXPECT_STREQ(savedGameFiles().currentFileName, "other.QUB");
 }
 
 TEST_F(SavedGames, CloseAsksAndThenOpensLikeOpen) {
@@ -418,7 +418,7 @@ TEST_F(SavedGames, TheOpenDialogListsAndNavigatesDirectories) {
         SetDlgItemText(d, FILE_NAME_BOX, "*.txt");
         SendMessage(d, WM_COMMAND, IDOK, 0);
         EXPECT_EQ(listed(d), (std::vector<std::string>{"c.txt", "[..]", "[other]", "[saves]"}));
-        EXPECT_STREQ(filePattern, "*.txt");
+        EXPECT_STREQ(savedGameFiles().filePattern, "*.txt");
 
         SetDlgItemText(d, FILE_NAME_BOX, "*.QUB");
         SendMessage(d, WM_COMMAND, IDOK, 0);
@@ -554,7 +554,7 @@ TEST_F(SaveFailures, SaveAsOntoANewNameThatFailsLeavesNoEmptyFile) {
     fileCommand(FILE_SAVE_AS, 0, window);
     EXPECT_EQ(seen, (std::vector<std::string>{"FILESAVE", "Cannot Create File brandnew.QUB"}));
     EXPECT_EQ(entries(), (std::vector<std::string>{"keep.QUB", "keep.QUH"}));
-    EXPECT_STREQ(currentFileName, "keep.QUB");
+    EXPECT_STREQ(savedGameFiles().currentFileName, "keep.QUB");
 }
 
 // ---- Files that must be refused with the running game unchanged.

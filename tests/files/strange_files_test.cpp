@@ -349,7 +349,8 @@ TEST_F(StrangeFiles, AStrangeMarkOffersNothing) {
                  std::ofstream(slot, std::ios::binary).write((const char*)saveOf("Marked Co").data(), SAVE_FILE_SIZE);
                  GameState offered;
                  std::vector<HistoryRow> history;
-                 bool offers = resumeOffer(offered, history);
+                 std::string challengeKey;
+                 bool offers = resumeOffer(offered, history, challengeKey);
                  return std::string(offers ? "offered " : "nothing ") + messages.said();
              },
              [](const StrangeFile&, const std::string& report) { EXPECT_EQ(report, "nothing "); });

@@ -138,7 +138,7 @@ protected:
         return {};
     }
     // The name the title and the messages of "&Save" use: the file name as far as it fits.
-    std::string shownName() { return currentFileName; }
+    std::string shownName() { return savedGameFiles().currentFileName; }
 
     // Everything the table promises after a failed write; "" when it all holds.
     std::string problemsAfterFailure(Writer writer, const std::vector<uint8_t>& gameBefore) {
@@ -279,7 +279,7 @@ TEST_F(WriteFaults, NamesUpToTheNameLimitSave) {
         } else {
             EXPECT_EQ(entries(), std::vector<std::string>{});
             EXPECT_EQ(seen, std::vector<std::string>{"FILESAVE"});
-            EXPECT_STREQ(currentFileName, "");
+            EXPECT_STREQ(savedGameFiles().currentFileName, "");
         }
     }
 }

@@ -181,7 +181,7 @@ TEST(ArtCoordinates, TheFloorPlanHasAWhiteRoomUnderEveryOfficeSlot) {
     Image floor = named("FLOOR_PICT");
     ASSERT_EQ(floor.error, "");
     for (int s = 0; s < OFFICE_SLOT_COUNT; ++s) {
-        const RECT& r = officeSlotRects[s];
+        const RECT& r = mainView().officeSlotRects[s];
         int notWhite = 0;
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x) notWhite += floorAt(floor, x, y) != WHITE;
@@ -202,7 +202,7 @@ TEST(ArtCoordinates, TheTowerHasFourWindowsUnderEveryFloorBand) {
     for (int top = 0; top < FLOOR_RECT_COUNT; ++top) {
         int y0 = 282 - 14 * top;
         for (int f = 0; f <= top; ++f) {
-            const RECT& band = floorRects[f];
+            const RECT& band = mainView().floorRects[f];
             ASSERT_EQ(band.right - band.left, 4 * 28);
             ASSERT_EQ(band.bottom - band.top, 14);
             for (int w = 0; w < 4; ++w) {

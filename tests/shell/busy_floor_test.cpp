@@ -31,9 +31,9 @@ void furnishBusyFloor() {
             game.staffCount[kinds[slot]] += 1;
         }
     // Scenes playing behind most windows of the tower.
-    windowScenesSeeded = 1;
+    sceneLife().windowScenesSeeded = 1;
     for (int floor = 0; floor < FLOOR_COUNT; ++floor)
-        for (int w = 0; w < 4; ++w) windowScenes[floor][w] = {int16_t((floor + w) % 4), int16_t((floor * 3 + w * 2) % 12)};
+        for (int w = 0; w < 4; ++w) sceneLife().windowScenes[floor][w] = {int16_t((floor + w) % 4), int16_t((floor * 3 + w * 2) % 12)};
     game.isPublic = 1;
     game.sharePrice = 23.75f;
     std::strcpy(game.stockSymbol, "ACME");
@@ -52,8 +52,8 @@ TEST(LifeScreenshot, ABusyFloorWithTheTickerRunning) {
         running = headlessCapture(app().mainWindow, true);
         for (int floor = 0; floor <= game.topFloor; ++floor)
             for (int w = 0; w < 4; ++w) {
-                expectedWindows.push_back(pictureBlock(scenePictureAt(windowScenes[floor][w].scene, windowScenes[floor][w].time), 28, 14));
-                shownWindows.push_back(screenBlock(running, floorRects[floor].left + 28 * w, floorRects[floor].top, 28, 14));
+                expectedWindows.push_back(pictureBlock(scenePictureAt(sceneLife().windowScenes[floor][w].scene, sceneLife().windowScenes[floor][w].time), 28, 14));
+                shownWindows.push_back(screenBlock(running, mainView().floorRects[floor].left + 28 * w, mainView().floorRects[floor].top, 28, 14));
             }
         InvalidateRect(app().mainWindow, nullptr, FALSE);
         UpdateWindow(app().mainWindow);
@@ -66,7 +66,7 @@ TEST(LifeScreenshot, ABusyFloorWithTheTickerRunning) {
     ASSERT_GE(running.width, 531);
     // Every office of the floor has people (or parcels) drawn over its picture.
     for (int slot = 0; slot < 16; ++slot) {
-        const RECT& room = officeSlotRects[slot];
+        const RECT& room = mainView().officeSlotRects[slot];
         int differing = 0;
         for (int y = room.top; y < room.bottom; ++y)
             for (int x = room.left; x < room.right; ++x) differing += running.at(x, y) != repainted.at(x, y);

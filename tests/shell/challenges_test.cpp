@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "files/challenge_file.h"
+#include "platform/msgbox.h"
 #include "res/ids/challenges.h"
 #include "res/ids/menu_main.h"
 #include "shell/wndproc.h"
@@ -193,7 +194,7 @@ TEST(Challenges, EveryGoalLineFitsItsBox) {
     std::vector<std::string> tooWide;
     headlessCall([&] {
         HDC dc = GetDC(app().mainWindow);
-        HGDIOBJ previous = SelectObject(dc, nameFont);
+        HGDIOBJ previous = SelectObject(dc, mainView().nameFont);
         const int room = CHALLENGE_LINE_AREA.right - 3 - (CHALLENGE_LINE_AREA.left + 4);
         for (int i = 0; i < challengeCount(); ++i) {
             Challenge c;
@@ -219,4 +220,55 @@ TEST(Challenges, EveryGoalLineFitsItsBox) {
     closeWithoutSaving(300);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(tooWide.empty()) << ::testing::PrintToString(tooWide);
+}
+
+// An autosave keeps the challenge beside its slot, and a run that ended out of order comes back
+// from the offer at the next start as the challenge it was playing, its line beside the date.
+TEST(Challenges, AResumedAutosaveComesBackAsTheChallenge) {
+    freshProgram();
+    DataDir data;
+    std::string sidecarKey;
+    // The newspaper of the year closes at once: the quarter's autosave waits for its notices.
+    headlessOnWindow("DLG_HEADLINES", [](HWND d) { PostMessage(d, WM_LBUTTONDOWN, 0, MAKELONG(100, 100)); });
+    startChallengeFromMenu(2, [](HWND) {});  // "Ticker Tape"
+    headlessCall([] {}, 16000);              // a quarter closes and is autosaved
+    headlessCall([&] {
+        for (auto& entry : std::filesystem::recursive_directory_iterator(data.path)) {
+            if (entry.path().extension() == ".QUC") {
+                std::ifstream in(entry.path(), std::ios::binary);
+                std::string bytes((std::istreambuf_iterator<char>(in)), {});
+                sidecarKey = bytes.find("public") != std::string::npos ? "public" : "other";
+            }
+        }
+    });
+    headlessCall([] { throw std::runtime_error("killed"); });  // the run ends as a crash leaves it
+    EXPECT_THROW(runProgram(), std::runtime_error);
+    EXPECT_EQ(sidecarKey, "public");
+
+    freshProgram();
+    endChallenge();  // the new start knows nothing of the challenge but what the files keep
+    headlessSetDataDirectory(data.path);
+    std::vector<std::string> asked;
+    headlessOnWindow("Quberon", [&](HWND box) {
+        char text[256] = {};
+        messageBoxText(box, text, sizeof text);
+        asked.push_back(text);
+        PostMessage(box, WM_COMMAND, asked.back().rfind("Resume", 0) == 0 ? IDYES : IDNO, 0);
+    });
+    closeStartupPicture();
+    bool active = false;
+    std::string key;
+    char line[160] = {};
+    headlessCall([&] {
+        active = challengeRun.active;
+        key = challengeRun.challenge.key;
+        challengeLineText(line, sizeof line);
+    }, 300);
+    headlessCloseWindow(MAIN_TITLE, 100);
+    EXPECT_EQ(runProgram(), 0);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front().rfind("Resume", 0), 0u) << asked.front();
+    EXPECT_TRUE(active);
+    EXPECT_EQ(key, "public");
+    EXPECT_EQ(std::string(line).rfind("Public before 1956 - ", 0), 0u) << line;
 }

@@ -96,13 +96,13 @@ TEST(Hints, EveryKindOfPlaceSaysWhatItIsWithItsFigures) {
         {"hint_office_taken", 150, 69,
          [] {
              game.offices[0][1] = {1, 1, 0, 0};
-             selectedTool = TOOL_SHIPPER;
+             mainView().selectedTool = TOOL_SHIPPER;
          },
          {"Seller's office: taken", "shipper's office"}},
         {"hint_office_dismiss", 150, 69,
          [] {
              game.offices[0][1] = {2, 3, 0, 0};
-             selectedTool = TOOL_DISMISS;
+             mainView().selectedTool = TOOL_DISMISS;
          },
          {"Shipper's office. A click dismisses the shipper."}},
     };

@@ -79,7 +79,7 @@ Views openHistory(const std::vector<HistoryRow>& history, int charts) {
     headlessMenuCommand(MAIN_TITLE, 601);
     headlessKey("DIALOG_HISTORY", VK_SPACE);
     headlessCall([&] {
-        views.ticksAtOpen = heartbeatTicksRun;
+        views.ticksAtOpen = app().heartbeatTicksRun;
         views.images.push_back(headlessCapture(headlessFindWindow("DIALOG_HISTORY"), true));
     });
     for (int chart = 1; chart < charts; ++chart) {
@@ -89,7 +89,7 @@ Views openHistory(const std::vector<HistoryRow>& history, int charts) {
             views.images.push_back(headlessCapture(headlessFindWindow("DIALOG_HISTORY"), true));
         }, 100);
     }
-    headlessCall([&] { views.ticksAtClose = heartbeatTicksRun; }, 3000);
+    headlessCall([&] { views.ticksAtClose = app().heartbeatTicksRun; }, 3000);
     headlessKey("DIALOG_HISTORY", VK_ESCAPE);
     headlessCall([] { EXPECT_EQ(headlessFindWindow("DIALOG_HISTORY"), 0u); }, 300);
     closeWithoutSaving(300);

@@ -60,8 +60,8 @@ TEST_F(MainWindow, CreationSetsUpTheWindow) {
     EXPECT_FALSE(fastChecked);  // the mark shows the speed a new company runs at: "Slow"
     EXPECT_TRUE(slowChecked);
     EXPECT_EQ(speed, 1);
-    EXPECT_EQ(selectedTool, TOOL_MANAGER);
-    EXPECT_NE(toolCursor, 0u);
+    EXPECT_EQ(mainView().selectedTool, TOOL_MANAGER);
+    EXPECT_NE(mainView().toolCursor, 0u);
     EXPECT_EQ(app().instance, 1u);  // the instance WinMain was given
 }
 
@@ -172,16 +172,16 @@ TEST_F(MainWindow, NoTickRunsUnderADialog) {
     // Paused, so that no quarter closes and no event opens a notice during the minute this takes;
     // the heartbeat runs at "Pause" too.
     headlessMenuCommand(MAIN_TITLE, 501);
-    headlessCall([&] { firstSecond = heartbeatTicksRun; }, 1000);
+    headlessCall([&] { firstSecond = app().heartbeatTicksRun; }, 1000);
     for (size_t i = 0; i < cases.size(); ++i) {
         headlessMenuCommand(MAIN_TITLE, cases[i].command, 300);
         headlessCall([&, i] {
             EXPECT_NE(headlessFindWindow(cases[i].dialog), 0u);
-            seen[i].atOpen = heartbeatTicksRun;
+            seen[i].atOpen = app().heartbeatTicksRun;
         });
-        headlessCall([&, i] { seen[i].beforeClose = heartbeatTicksRun; }, 5000);
+        headlessCall([&, i] { seen[i].beforeClose = app().heartbeatTicksRun; }, 5000);
         cases[i].close();
-        headlessCall([&, i] { seen[i].after = heartbeatTicksRun; }, 1000);
+        headlessCall([&, i] { seen[i].after = app().heartbeatTicksRun; }, 1000);
     }
     EXPECT_EQ(withMainWindow([] {}), 0);
     EXPECT_GE(firstSecond, 8u);
@@ -203,11 +203,11 @@ TEST_F(MainWindow, BankruptcyNoticeEndsTheProgram) {
     headlessOnWindow("DIALOG_BANKRUPT", [&](HWND) { bankruptShown = true; }, 1);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(bankruptShown);
-    EXPECT_EQ(nameFont, 0u);
+    EXPECT_EQ(mainView().nameFont, 0u);
     EXPECT_EQ(simRun().bankruptPending, 0);
     ASSERT_TRUE(IsWindow(app().mainWindow));
     DestroyWindow(app().mainWindow);
-    EXPECT_EQ(nameFont, 0u);
+    EXPECT_EQ(mainView().nameFont, 0u);
 }
 
 // The desktop's close request asks the save question of "&Quit" while a company runs, also with a
@@ -220,15 +220,15 @@ TEST_F(MainWindow, ClosingTheWindowAsksTheSaveQuestionFirst) {
     headlessOnWindow("Quberon", [&](HWND) { ++questions; });
     headlessCloseWindow(MAIN_TITLE, 300);
     headlessKey("Quberon", VK_ESCAPE);
-    headlessCall([&] { afterCancel = heartbeatTicksRun; }, 100);
-    headlessCall([&] { later = heartbeatTicksRun; }, 1000);
+    headlessCall([&] { afterCancel = app().heartbeatTicksRun; }, 100);
+    headlessCall([&] { later = app().heartbeatTicksRun; }, 1000);
     headlessMenuCommand(MAIN_TITLE, 201);  // the business plan
-    headlessCall([&] { inDialog = heartbeatTicksRun; }, 300);
+    headlessCall([&] { inDialog = app().heartbeatTicksRun; }, 300);
     headlessCloseWindow(MAIN_TITLE);
     headlessKey("Quberon", VK_ESCAPE);
     headlessCall([&] {
         planStillOpen = headlessFindWindow("BUSINESS_PLAN") != 0;
-        afterDialogCancel = heartbeatTicksRun;
+        afterDialogCancel = app().heartbeatTicksRun;
     }, 1000);
     headlessCloseWindow(MAIN_TITLE);
     headlessKey("Quberon", 'N');
@@ -237,7 +237,7 @@ TEST_F(MainWindow, ClosingTheWindowAsksTheSaveQuestionFirst) {
     EXPECT_GE(later, afterCancel + 8);
     EXPECT_TRUE(planStillOpen);
     EXPECT_EQ(afterDialogCancel, inDialog);
-    EXPECT_EQ(nameFont, 0u);
+    EXPECT_EQ(mainView().nameFont, 0u);
     EXPECT_FALSE(IsWindow(app().mainWindow));
 }
 
@@ -248,17 +248,17 @@ TEST_F(MainWindow, QuitAsksFirst) {
     headlessOnWindow("Quberon", [&](HWND) { ++questions; });
     headlessMenuCommand(MAIN_TITLE, 107, 300);
     headlessKey("Quberon", VK_ESCAPE);
-    headlessCall([&] { afterCancel = heartbeatTicksRun; }, 100);
-    headlessCall([&] { later = heartbeatTicksRun; }, 1000);
+    headlessCall([&] { afterCancel = app().heartbeatTicksRun; }, 100);
+    headlessCall([&] { later = app().heartbeatTicksRun; }, 1000);
     headlessMenuCommand(MAIN_TITLE, 107);
     headlessKey("Quberon", 'N');
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(questions, 2);
     EXPECT_GE(later, afterCancel + 8);
-    EXPECT_EQ(nameFont, 0u);
+    EXPECT_EQ(mainView().nameFont, 0u);
     ASSERT_TRUE(IsWindow(app().mainWindow));  // the quit route leaves the window to the platform
     DestroyWindow(app().mainWindow);
-    EXPECT_EQ(nameFont, 0u);
+    EXPECT_EQ(mainView().nameFont, 0u);
 }
 
 // The quarter ends after 15 seconds a speed level; at "Pause" the simulation steps do not run.
@@ -313,7 +313,7 @@ TEST_F(MainWindow, BankruptcyAndAuditOnOneTick) {
     EXPECT_EQ(runProgram(), 0);
     const std::vector<std::string> expected = {"DIALOG_BANKRUPT", "DIALOG_AUDIT"};
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(nameFont, 0u);
+    EXPECT_EQ(mainView().nameFont, 0u);
 }
 
 TEST_F(MainWindow, ExpandOfficeStopsAtEighteenFloors) {

@@ -18,7 +18,7 @@ protected:
 struct ClickCase {
     const char* what;
     int x, y;
-    int expectedTool;     // selectedTool afterwards (starts at TOOL_MANAGER)
+    int expectedTool;     // mainView().selectedTool afterwards (starts at TOOL_MANAGER)
     int expectedFloor;    // currentFloor afterwards (starts at 1 of floors 0..2)
     float expectedStaff;  // offices placed afterwards
     bool clickSound;
@@ -56,12 +56,12 @@ TEST_F(MouseTest, ClickTable) {
         initGameState();
         game.topFloor = 2;
         game.currentFloor = 1;
-        selectedTool = TOOL_MANAGER;
-        selectedToolRect = TOOL_BUTTONS[TOOL_MANAGER - 1];
+        mainView().selectedTool = TOOL_MANAGER;
+        mainView().selectedToolRect = TOOL_BUTTONS[TOOL_MANAGER - 1];
         headlessClearSoundLog();
         click(c.x, c.y);
-        EXPECT_EQ(selectedTool, c.expectedTool) << c.what;
-        EXPECT_TRUE(EqualRect(&selectedToolRect, &TOOL_BUTTONS[selectedTool - 1])) << c.what;
+        EXPECT_EQ(mainView().selectedTool, c.expectedTool) << c.what;
+        EXPECT_TRUE(EqualRect(&mainView().selectedToolRect, &TOOL_BUTTONS[mainView().selectedTool - 1])) << c.what;
         EXPECT_EQ(+game.currentFloor, c.expectedFloor) << c.what;
         EXPECT_EQ(staff(), c.expectedStaff) << c.what;
         EXPECT_EQ(countWave("click.wav") > 0, c.clickSound) << c.what;
@@ -73,21 +73,21 @@ TEST_F(MouseTest, FloorUpOnTheTopFloorDoesNothing) {
     game.currentFloor = 17;
     click(5, 290);
     EXPECT_EQ(+game.currentFloor, 17);
-    EXPECT_EQ(elevatorRidePending, 0);
+    EXPECT_EQ(mainView().elevatorRidePending, 0);
     game.currentFloor = 0;
     click(5, 300);  // floor down on the ground floor
     EXPECT_EQ(+game.currentFloor, 0);
-    EXPECT_EQ(elevatorRidePending, 0);
+    EXPECT_EQ(mainView().elevatorRidePending, 0);
 }
 
 TEST_F(MouseTest, ToolClickSetsTheToolCursor) {
     click(10, 50);
-    EXPECT_EQ(toolCursor, LoadCursor(app().instance, MAKEINTRESOURCE(134)));
+    EXPECT_EQ(mainView().toolCursor, LoadCursor(app().instance, MAKEINTRESOURCE(134)));
     click(30, 50);
-    EXPECT_EQ(toolCursor, LoadCursor(app().instance, MAKEINTRESOURCE(4)));
+    EXPECT_EQ(mainView().toolCursor, LoadCursor(app().instance, MAKEINTRESOURCE(4)));
     click(20, 150);
-    EXPECT_EQ(selectedTool, TOOL_ASSEMBLER);
-    EXPECT_EQ(toolCursor, LoadCursor(app().instance, MAKEINTRESOURCE(3)));
+    EXPECT_EQ(mainView().selectedTool, TOOL_ASSEMBLER);
+    EXPECT_EQ(mainView().toolCursor, LoadCursor(app().instance, MAKEINTRESOURCE(3)));
 }
 
 // On the burning floor a click sprays: burning quarters are doused, then fierce ones calm down to
@@ -109,7 +109,7 @@ TEST_F(MouseTest, SprayOnTheBurningFloor) {
     for (const Case& c : cases) {
         std::memcpy(game.fireSlots[6], c.before, sizeof c.before);
         headlessClearSoundLog();
-        click(officeSlotRects[6].left + 10, officeSlotRects[6].top + 10);
+        click(mainView().officeSlotRects[6].left + 10, mainView().officeSlotRects[6].top + 10);
         for (int q = 0; q < 4; ++q) EXPECT_EQ(+game.fireSlots[6][q], c.after[q]) << q;
         EXPECT_EQ(countWave("spray.wav"), 1);
         EXPECT_EQ(headlessCurrentCursor(), LoadCursor(app().instance, MAKEINTRESOURCE(2)));
@@ -148,15 +148,15 @@ TEST_F(MouseTest, CursorOfEachArea) {
     HCURSOR arrow = LoadCursor(0, IDC_ARROW);
     HCURSOR hand = LoadCursor(app().instance, MAKEINTRESOURCE(133));
     HCURSOR extinguisher = LoadCursor(app().instance, MAKEINTRESOURCE(1));
-    toolCursor = LoadCursor(app().instance, MAKEINTRESOURCE(3));
+    mainView().toolCursor = LoadCursor(app().instance, MAKEINTRESOURCE(3));
     struct Case {
         int x, y;
         int16_t fireFloor;
         HCURSOR expected;
     } cases[] = {
         {20, 280, -1, hand},          {39, 318, -1, hand},         {40, 300, -1, arrow},
-        {100, 100, -1, toolCursor},   {315, 316, -1, toolCursor},  {316, 100, -1, arrow},
-        {100, 100, 0, extinguisher},  {100, 100, 1, toolCursor},   {400, 300, 0, arrow},
+        {100, 100, -1, mainView().toolCursor},   {315, 316, -1, mainView().toolCursor},  {316, 100, -1, arrow},
+        {100, 100, 0, extinguisher},  {100, 100, 1, mainView().toolCursor},   {400, 300, 0, arrow},
         {10, 10, -1, arrow},
     };
     for (const Case& c : cases) {

@@ -187,12 +187,12 @@ TEST_F(NewPlayer, TheSupplyAndDemandGaugeMovesWithTheCompany) {
     clickAt(TOOL_BUTTONS[4]);
     headlessClick(MAIN_TITLE, 206, 69);
     headlessCall([&] {
-        stock = stockGauge;
-        orders = ordersGauge;
+        stock = mainView().stockGauge;
+        orders = mainView().ordersGauge;
         InvalidateRect(app().mainWindow, nullptr, FALSE);
         UpdateWindow(app().mainWindow);
         shot = headlessCapture(app().mainWindow, true);
-        picture = testsupport::drawnPictureIndices(floorPicture, 530, 300);
+        picture = testsupport::drawnPictureIndices(pictures().floorPicture, 530, 300);
     }, 16000);
     closeWithoutSaving();
     EXPECT_EQ(runProgram(), 0);

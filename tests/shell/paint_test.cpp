@@ -16,7 +16,7 @@ constexpr int FLOOR_X = 1, FLOOR_Y = 20, FLOOR_W = 530, FLOOR_H = 300;
 
 TEST_F(PaintTest, SelectedToolButtonIsInvertedAndNothingElseChanges) {
     HeadlessImage manager = paint();
-    selectedToolRect = TOOL_BUTTONS[TOOL_DISMISS - 1];
+    mainView().selectedToolRect = TOOL_BUTTONS[TOOL_DISMISS - 1];
     HeadlessImage dismiss = paint();
     // Between the two paints only the two buttons changed, each by inversion.
     for (int y = 0; y < manager.height; ++y)
@@ -35,7 +35,7 @@ TEST_F(PaintTest, BothGaugesAreInverted) {
     game.staffCount[1] = 2;  // sellers take the orders
     game.inventory = 2000;
     recomputeModel();
-    RECT stock = stockGauge, orders = ordersGauge;
+    RECT stock = mainView().stockGauge, orders = mainView().ordersGauge;
     ASSERT_LT(stock.top, stock.bottom);
     ASSERT_LT(orders.top, orders.bottom);
     HeadlessImage withGauges = paint();
@@ -58,18 +58,18 @@ TEST_F(PaintTest, GaugeTopsFollowTheSharesTheModelTells) {
     } cases[] = {{0, 100, 0, 32}, {50, 50, 16, 16}, {3.09, 96.91, 0, 31}, {200, 0, 33, 0}};
     for (const auto& c : cases) {
         ValidateRect(window, nullptr);
-        const RECT stockBefore = stockGauge, ordersBefore = ordersGauge;
+        const RECT stockBefore = mainView().stockGauge, ordersBefore = mainView().ordersGauge;
         shellListener().gaugesMoved(c.stock, c.orders);
-        EXPECT_EQ(stockGauge.bottom - stockGauge.top, c.stockHeight) << c.stock;
-        EXPECT_EQ(ordersGauge.bottom - ordersGauge.top, c.ordersHeight) << c.orders;
+        EXPECT_EQ(mainView().stockGauge.bottom - mainView().stockGauge.top, c.stockHeight) << c.stock;
+        EXPECT_EQ(mainView().ordersGauge.bottom - mainView().ordersGauge.top, c.ordersHeight) << c.orders;
         RECT dirty;
         const bool repainted = GetUpdateRect(window, &dirty, FALSE);
-        EXPECT_EQ(repainted, stockBefore.top != stockGauge.top || ordersBefore.top != ordersGauge.top) << c.stock;
+        EXPECT_EQ(repainted, stockBefore.top != mainView().stockGauge.top || ordersBefore.top != mainView().ordersGauge.top) << c.stock;
         if (repainted) {
-            EXPECT_GE(dirty.top, stockGauge.bottom - GAUGE_MAX_HEIGHT);
-            EXPECT_LE(dirty.bottom, stockGauge.bottom);
-            EXPECT_GE(dirty.left, stockGauge.left);
-            EXPECT_LE(dirty.right, ordersGauge.right);
+            EXPECT_GE(dirty.top, mainView().stockGauge.bottom - GAUGE_MAX_HEIGHT);
+            EXPECT_LE(dirty.bottom, mainView().stockGauge.bottom);
+            EXPECT_GE(dirty.left, mainView().stockGauge.left);
+            EXPECT_LE(dirty.right, mainView().ordersGauge.right);
         }
     }
 }
@@ -81,8 +81,8 @@ TEST_F(PaintTest, TallestTowerStartsAtY44AndIsCutAt320) {
     EXPECT_EQ(buildingTopFor(17), 44);
     fillClient(RGB(255, 0, 255));
     HeadlessImage scene = paint();
-    std::vector<int> building = drawnPicture(buildingPicture, 130, 278, PAL_DARKCYAN);
-    std::vector<int> floor = drawnPicture(floorPicture, FLOOR_W, FLOOR_H);
+    std::vector<int> building = drawnPicture(pictures().buildingPicture, 130, 278, PAL_DARKCYAN);
+    std::vector<int> floor = drawnPicture(pictures().floorPicture, FLOOR_W, FLOOR_H);
     for (int x = 365; x < 486; ++x) {
         EXPECT_EQ(scene.at(x, 43), floor[size_t(43 - FLOOR_Y) * FLOOR_W + (x - FLOOR_X)]) << x;
         for (int y = 44; y < 320; ++y) {
@@ -103,8 +103,8 @@ TEST_F(PaintTest, TallestTowerStartsAtY44AndIsCutAt320) {
 TEST_F(PaintTest, OneStoreyTowerShows38RowsOfItsPicture) {
     fillClient(RGB(255, 0, 255));
     HeadlessImage scene = paint();
-    std::vector<int> building = drawnPicture(buildingPicture, 130, 278, PAL_DARKCYAN);
-    std::vector<int> floor = drawnPicture(floorPicture, FLOOR_W, FLOOR_H);
+    std::vector<int> building = drawnPicture(pictures().buildingPicture, 130, 278, PAL_DARKCYAN);
+    std::vector<int> floor = drawnPicture(pictures().floorPicture, FLOOR_W, FLOOR_H);
     for (int x = 365; x < 367; ++x) {
         EXPECT_EQ(scene.at(x, 281), floor[size_t(281 - FLOOR_Y) * FLOOR_W + (x - FLOOR_X)]);
         for (int y = 282; y < 320; ++y) ASSERT_EQ(scene.at(x, y), building[size_t(y - 282) * 130 + (x - 365)]);
@@ -124,8 +124,8 @@ TEST_F(PaintTest, MarkerStripsStandBesideTheCurrentFloorOnly) {
     for (int y = 0; y < 320; ++y)
         for (int x = 360; x < 500; ++x) {
             bool strip = (x >= 367 && x < 370) || (x >= 482 && x < 485);
-            bool onFloor2 = y >= floorRects[2].top && y < floorRects[2].bottom;
-            bool onFloor5 = y >= floorRects[5].top && y < floorRects[5].bottom;
+            bool onFloor2 = y >= mainView().floorRects[2].top && y < mainView().floorRects[2].bottom;
+            bool onFloor5 = y >= mainView().floorRects[5].top && y < mainView().floorRects[5].bottom;
             int expected = strip && (onFloor2 || onFloor5) ? (onFive.at(x, y) ^ 15) : onFive.at(x, y);
             ASSERT_EQ(onTwo.at(x, y), expected) << "at (" << x << ", " << y << ")";
         }
@@ -137,12 +137,12 @@ TEST_F(PaintTest, OfficeOfTheCurrentFloorIsDrawnAtItsSlotCorner) {
     game.offices[0][5] = {2, KIND_SELLER, 0, 0};
     game.offices[1][6] = {1, KIND_SHIPPER, 0, 0};  // another floor: not shown
     HeadlessImage scene = paint();
-    std::vector<int> office = drawnPicture(officePictures[KIND_SELLER][1], 53, 53, PAL_WHITE);
-    const RECT& slot = officeSlotRects[5];
+    std::vector<int> office = drawnPicture(pictures().officePictures[KIND_SELLER][1], 53, 53, PAL_WHITE);
+    const RECT& slot = mainView().officeSlotRects[5];
     for (int y = 0; y < 53; ++y)
         for (int x = 0; x < 53; ++x)
             ASSERT_EQ(scene.at(slot.left + x, slot.top + y), office[size_t(y) * 53 + x]) << x << "," << y;
-    const RECT& other = officeSlotRects[6];
+    const RECT& other = mainView().officeSlotRects[6];
     for (int y = other.top; y < other.bottom; ++y)
         for (int x = other.left; x < other.right; ++x) ASSERT_EQ(scene.at(x, y), empty.at(x, y));
 }
@@ -171,7 +171,7 @@ TEST_P(DateStripTest, TextsStandWhereTheyBelong) {
     HBITMAP canvas = CreateCompatibleBitmap(windowDc, 540, 60);
     HGDIOBJ previous = SelectObject(memory, canvas);
     ReleaseDC(window, windowDc);
-    drawPicture(memory, FLOOR_X, FLOOR_Y, FLOOR_W, FLOOR_H, floorPicture);
+    drawPicture(memory, FLOOR_X, FLOOR_Y, FLOOR_W, FLOOR_H, pictures().floorPicture);
     SetBkMode(memory, TRANSPARENT);
     char text[PADDED_INTEGER_SIZE];
     formatPaddedInteger(c.year, text);
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DateStripTest,
 // The value's right edge: the rightmost pixel that differs from the bare floor picture lies just
 // left of x = 310, whatever the value's width.
 TEST_F(PaintTest, ValueTextEndsAtX310) {
-    std::vector<int> floor = drawnPicture(floorPicture, FLOOR_W, FLOOR_H);
+    std::vector<int> floor = drawnPicture(pictures().floorPicture, FLOOR_W, FLOOR_H);
     for (float value : {5.0f, 1234567.0f, -98765.0f}) {
         game.companyValue = value;
         HeadlessImage scene = paint();
@@ -224,10 +224,10 @@ TEST_F(PaintTest, ValueTextEndsAtX310) {
 TEST_F(PaintTest, MissingPicturesAreDrawnAsPlaceholders) {
     freePictures();
     game.offices[0][0] = {1, KIND_MANAGER, 0, 0};
-    elevatorRidePending = 1;
+    mainView().elevatorRidePending = 1;
     fillClient(RGB(255, 0, 255));
     HeadlessImage scene = paint();
-    EXPECT_EQ(elevatorRidePending, 0);
+    EXPECT_EQ(mainView().elevatorRidePending, 0);
     EXPECT_EQ(scene.at(1, 20), PAL_BLACK);      // the floor picture's frame
     EXPECT_EQ(scene.at(530, 319), PAL_BLACK);
     EXPECT_EQ(scene.at(531, 100), PAL_MAGENTA);  // nothing beyond it

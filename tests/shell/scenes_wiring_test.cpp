@@ -16,16 +16,16 @@ using WiringTest = ScenesTest;
 TEST_F(WiringTest, TheZoomToolOpensTheViewOfTheClickedOffice) {
     game.currentFloor = 0;
     place(0, 9, KIND_SELLER);
-    selectedTool = TOOL_ZOOM;
+    mainView().selectedTool = TOOL_ZOOM;
     int opened = 0;
     headlessOnWindow("DIALOG_ZOOM", [&](HWND) {
         ++opened;
         headlessKeyUp("DIALOG_ZOOM", VK_SPACE, 0, 200);
     });
-    const RECT& office = officeSlotRects[9];
+    const RECT& office = mainView().officeSlotRects[9];
     mainWindowClick(window, office.left + 10, office.top + 10);
     EXPECT_EQ(opened, 1);
-    const RECT& empty = officeSlotRects[10];
+    const RECT& empty = mainView().officeSlotRects[10];
     mainWindowClick(window, empty.left + 10, empty.top + 10);
     EXPECT_EQ(opened, 1) << "an empty room opens nothing";
     EXPECT_EQ(game.offices[0][9].furnishing, 1);
@@ -57,8 +57,8 @@ TEST_F(WiringTest, AHeartbeatOnTheBurningFloorDrawsItsFlames) {
     RECT r = fireQuarterRect(5, 3);
     HeadlessImage screen = capture();
     int c = game.fireSlots[5][3];
-    bool flame = shows(screen, r.left, r.top, pictureImage(fireFloorPictures[c], 27, 27)) ||
-                 shows(screen, r.left, r.top, pictureImage(fireFloorPictures[c + 1], 27, 27));
+    bool flame = shows(screen, r.left, r.top, pictureImage(pictures().fireFloorPictures[c], 27, 27)) ||
+                 shows(screen, r.left, r.top, pictureImage(pictures().fireFloorPictures[c + 1], 27, 27));
     EXPECT_TRUE(flame);
     KillTimer(window, HEARTBEAT_TIMER);
 }

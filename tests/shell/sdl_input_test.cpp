@@ -179,7 +179,7 @@ protected:
     }
     static void chooseTool(int tool) {
         click([tool] { return onMain(centreOf(TOOL_BUTTONS[tool - 1]).x, centreOf(TOOL_BUTTONS[tool - 1]).y); });
-        until([tool] { return selectedTool == tool; });
+        until([tool] { return mainView().selectedTool == tool; });
     }
     // Runs the program through the script; the last step ends it from the main loop.
     static int run() {
@@ -195,23 +195,23 @@ protected:
 // stays open until a release of its own.
 TEST_F(SdlProgram, TheZoomViewOutlivesTheReleaseOfItsClick) {
     toTheMainWindow();
-    click([] { return onMain(centreOf(officeSlotRects[0]).x, centreOf(officeSlotRects[0]).y); });
+    click([] { return onMain(centreOf(mainView().officeSlotRects[0]).x, centreOf(mainView().officeSlotRects[0]).y); });
     until([] { return officesPlaced() == 1; });
     chooseTool(TOOL_ZOOM);
     std::vector<bool> openAfterRelease;
     for (DWORD hold : {50u, 150u, 300u}) {
         act([] {
-            POINT at = onMain(centreOf(officeSlotRects[0]).x, centreOf(officeSlotRects[0]).y);
+            POINT at = onMain(centreOf(mainView().officeSlotRects[0]).x, centreOf(mainView().officeSlotRects[0]).y);
             pushMotion(at);
             pushButton(at, true);
         });
         until([] { return open("DIALOG_ZOOM"); });
         pause(hold);
-        act([] { pushButton(onMain(centreOf(officeSlotRects[0]).x, centreOf(officeSlotRects[0]).y), false); });
+        act([] { pushButton(onMain(centreOf(mainView().officeSlotRects[0]).x, centreOf(mainView().officeSlotRects[0]).y), false); });
         pause(400);
         act([&openAfterRelease] { openAfterRelease.push_back(open("DIALOG_ZOOM")); });
         // A click of its own closes it.
-        click([] { return onMain(centreOf(officeSlotRects[0]).x, centreOf(officeSlotRects[0]).y); });
+        click([] { return onMain(centreOf(mainView().officeSlotRects[0]).x, centreOf(mainView().officeSlotRects[0]).y); });
         until([] { return !open("DIALOG_ZOOM"); });
         pause(100);
     }
@@ -261,7 +261,7 @@ TEST_F(SdlProgram, AClickThatClosesANoticePlacesNothing) {
                 RECT box;
                 GetWindowRect(headlessFindWindow(notice.name), &box);
                 for (int slot = 0; slot < OFFICE_SLOT_COUNT; ++slot) {
-                    POINT p = onMain(centreOf(officeSlotRects[slot]).x, centreOf(officeSlotRects[slot]).y);
+                    POINT p = onMain(centreOf(mainView().officeSlotRects[slot]).x, centreOf(mainView().officeSlotRects[slot]).y);
                     if (game.offices[game.currentFloor][slot].furnishing == 0 && PtInRect(&box, p)) {
                         *at = p;
                         break;
@@ -436,7 +436,7 @@ TEST_F(SdlProgram, EveryWayOfLeavingAMenuLeavesTheClockRunning) {
         click([] {
             for (int slot = 0; slot < OFFICE_SLOT_COUNT; ++slot)
                 if (game.offices[game.currentFloor][slot].furnishing == 0)
-                    return onMain(centreOf(officeSlotRects[slot]).x, centreOf(officeSlotRects[slot]).y);
+                    return onMain(centreOf(mainView().officeSlotRects[slot]).x, centreOf(mainView().officeSlotRects[slot]).y);
             return POINT{0, 0};
         });
         pause(300);
@@ -476,6 +476,8 @@ TEST_F(SdlProgram, NoSaveQuestionWhileOutOfBusiness) {
         }
         return stepElapsed() > 1500;
     });
+    // The program has ended by now; a program still running fails the test when this step times out.
+    until([] { return false; });
     SetTimer(0, 0, 10, scriptTick);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_FALSE(asked);

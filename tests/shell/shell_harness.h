@@ -58,12 +58,12 @@ inline void retype(const std::string& target, UnitRect box, const std::string& t
 inline void freshProgram() {
     headlessReset();
     game = GameState{};
-    peopleSlot = windowScenesSeeded = windowFloor = mailShown = 0;
-    selectedTool = TOOL_MANAGER;
-    elevatorRidePending = lowMemory = 0;
-    stockGauge = ordersGauge = RECT{};
-    std::memcpy(tickerText, TICKER_START_TEXT, sizeof TICKER_START_TEXT);
-    for (auto& floor : windowScenes)
+    sceneLife().peopleSlot = sceneLife().windowScenesSeeded = sceneLife().windowFloor = sceneLife().mailShown = 0;
+    mainView().selectedTool = TOOL_MANAGER;
+    mainView().elevatorRidePending = pictures().lowMemory = 0;
+    mainView().stockGauge = mainView().ordersGauge = RECT{};
+    std::memcpy(sceneLife().tickerText, TICKER_START_TEXT, sizeof TICKER_START_TEXT);
+    for (auto& floor : sceneLife().windowScenes)
         for (WindowScene& scene : floor) scene = {};
     SimRun& run = simRun();
     run.headlinesPending = run.strikePending = run.bankruptPending = run.auditPending = run.terroristPending = 0;

@@ -183,7 +183,7 @@ TEST_F(Startup, FreeMemoryDecidesLowMemory) {
         headlessKey("DIALOG_SETUP", VK_RETURN);
         closeWithoutSaving();
         EXPECT_EQ(runProgram(), 0);
-        EXPECT_EQ(lowMemory, c.low);
+        EXPECT_EQ(pictures().lowMemory, c.low);
     }
 }
 

@@ -73,12 +73,12 @@ TEST(Uncovering, BombedOfficesSurviveAMenuAndADialogOverThem) {
     const int barHeight = screen.height - after.height;
     for (int s : bombed) {
         SCOPED_TRACE(s);
-        std::vector<uint8_t> wreck = slotPixels(before, officeSlotRects[s]);
+        std::vector<uint8_t> wreck = slotPixels(before, mainView().officeSlotRects[s]);
         int notWhite = 0;
         for (uint8_t p : wreck) notWhite += p != PAL_WHITE;
         EXPECT_GT(notWhite, 100);  // the wreck, not an empty room
-        EXPECT_EQ(slotPixels(after, officeSlotRects[s]), wreck);
-        EXPECT_EQ(slotPixels(screen, officeSlotRects[s], barHeight), wreck);
+        EXPECT_EQ(slotPixels(after, mainView().officeSlotRects[s]), wreck);
+        EXPECT_EQ(slotPixels(screen, mainView().officeSlotRects[s], barHeight), wreck);
     }
 }
 

@@ -43,14 +43,14 @@ inline void newGame(uint32_t seed) {
 
 // No notice waits, memory is plentiful and no name font is made yet.
 inline void clearShellState() {
-    lowMemory = 0;
-    nameFont = 0;
+    pictures().lowMemory = 0;
+    mainView().nameFont = 0;
     SimRun& run = simRun();
     run.headlinesPending = run.strikePending = run.bankruptPending = run.auditPending = run.terroristPending = 0;
 }
 
 // No elevator ride waits.
-inline void resetLifeState() { elevatorRidePending = 0; }
+inline void resetLifeState() { mainView().elevatorRidePending = 0; }
 
 // Opens a shown 540 x `height` main window of a class of its own with procedure `procedure`, lays
 // it out as the main window's creation does (hit rectangles and gauges), loads the pictures and

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(ElevatorRide, WithWavesTheDoorStepsFollowTheElevatorSoundWithoutPause) {
     ride();
-    EXPECT_EQ(elevatorRidePending, 0);
+    EXPECT_EQ(mainView().elevatorRidePending, 0);
     std::vector<std::string> waves;
     std::vector<DWORD> clickTimes;
     DWORD elevatorEnd = 0;
@@ -58,7 +58,7 @@ TEST_F(ElevatorRide, WithTheFallbackNotesEachDoorStepWaitsForItsClicks) {
     ASSERT_EQ(OpenSound(), 1) << "the program opens the voice-note driver at start-up";
     ride();
     CloseSound();
-    EXPECT_EQ(elevatorRidePending, 0);
+    EXPECT_EQ(mainView().elevatorRidePending, 0);
     std::vector<DWORD> waits;
     for (const SoundLogEntry& e : headlessSoundLog())
         if (e.call == SoundCall::WAIT) waits.push_back(e.time);

@@ -23,7 +23,7 @@ protected:
             for (int16_t& q : slot) q = FIRE_BURNT_OUT;
     }
 
-    static HeadlessImage quarterPicture(int index) { return pictureImage(fireFloorPictures[index], 27, 27); }
+    static HeadlessImage quarterPicture(int index) { return pictureImage(pictures().fireFloorPictures[index], 27, 27); }
 
     // The quarters overlap by one pixel, so a later neighbour may cover the last row or column:
     // only the other 26 x 26 pixels are compared.
@@ -39,13 +39,13 @@ protected:
     static bool headlineIs(const char* text) { return std::strstr(simRun().headlineText, text) != nullptr; }
 
     void clickSlot(int slot) {
-        const RECT& r = officeSlotRects[slot];
+        const RECT& r = mainView().officeSlotRects[slot];
         mainWindowClick(window, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
 };
 
 TEST_F(FireTest, TheQuartersOfASlotAreItsFourCorners) {
-    const RECT& s = officeSlotRects[6];
+    const RECT& s = mainView().officeSlotRects[6];
     const POINT corners[4] = {{0, 0}, {26, 0}, {0, 26}, {26, 26}};
     for (int q = 0; q < 4; ++q) {
         RECT r = fireQuarterRect(6, q);
@@ -201,7 +201,7 @@ TEST_F(FireTest, TheEventIsAppliedOnceWhenTheLastFlameIsGone) {
         for (int16_t q : slot) EXPECT_EQ(q, 0);
     RECT update;
     ASSERT_TRUE(GetUpdateRect(window, &update, FALSE));
-    RECT band = floorRects[1], common;
+    RECT band = mainView().floorRects[1], common;
     EXPECT_TRUE(IntersectRect(&common, &update, &band)) << "the burning floor's band is repainted";
 }
 
@@ -233,8 +233,8 @@ TEST_F(FireTest, AWholeFireTakesTheOfficesItReachesAndNoOthers) {
     HeadlessImage screen = paint();
     for (int s = 0; s < 16; ++s) {
         if (game.offices[0][s].furnishing != 0) continue;
-        const RECT& r = officeSlotRects[s];
-        HeadlessImage office = pictureImage(officePictures[s % 4][0], 53, 53);
+        const RECT& r = mainView().officeSlotRects[s];
+        HeadlessImage office = pictureImage(pictures().officePictures[s % 4][0], 53, 53);
         EXPECT_FALSE(shows(screen, r.left, r.top, office)) << s;
     }
 }

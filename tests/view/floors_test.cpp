@@ -47,9 +47,9 @@ TEST_F(FloorsTest, NinthToTenthFloorChangesTheLabelAndPlaysTheRide) {
     floorUp();
     EXPECT_EQ(+game.currentFloor, 9);
     EXPECT_EQ(label(), "10");
-    EXPECT_EQ(elevatorRidePending, 1);
+    EXPECT_EQ(mainView().elevatorRidePending, 1);
     paint();
-    EXPECT_EQ(elevatorRidePending, 0) << "the paint plays the ride and clears it";
+    EXPECT_EQ(mainView().elevatorRidePending, 0) << "the paint plays the ride and clears it";
     EXPECT_EQ(countWave("elevator.wav"), 1);
     floorDown();
     EXPECT_EQ(label(), " 9");
@@ -59,7 +59,7 @@ TEST_F(FloorsTest, WithOneFloorTheArrowsDoNothing) {
     floorUp();
     floorDown();
     EXPECT_EQ(+game.currentFloor, 0);
-    EXPECT_EQ(elevatorRidePending, 0);
+    EXPECT_EQ(mainView().elevatorRidePending, 0);
     EXPECT_EQ(label(), " 1");
 }
 
@@ -84,17 +84,17 @@ TEST_F(FloorsTest, SelectFloorAtTable) {
     for (const Case& c : cases) {
         game.topFloor = int16_t(c.topFloor);
         game.currentFloor = int16_t(c.currentFloor);
-        elevatorRidePending = 0;
+        mainView().elevatorRidePending = 0;
         selectFloorAt(POINT{int16_t(c.x), int16_t(c.y)});
         EXPECT_EQ(+game.currentFloor, c.expectedFloor) << c.x << "," << c.y;
-        EXPECT_EQ(elevatorRidePending != 0, c.ride) << c.x << "," << c.y;
+        EXPECT_EQ(mainView().elevatorRidePending != 0, c.ride) << c.x << "," << c.y;
     }
 }
 
 TEST_F(FloorsTest, PlacingAndDismissingMoveTheStaffCountByExactlyOne) {
     for (int tool = TOOL_MANAGER; tool <= TOOL_SHIPPER; ++tool) {
         int kind = tool - TOOL_MANAGER;
-        selectedTool = int16_t(tool);
+        mainView().selectedTool = int16_t(tool);
         applyToolToSlot(kind);
         EXPECT_EQ(+game.staffCount[kind], 1.0f);
         EXPECT_EQ(slot(kind).kind, kind);
@@ -106,7 +106,7 @@ TEST_F(FloorsTest, PlacingAndDismissingMoveTheStaffCountByExactlyOne) {
         EXPECT_EQ(std::memcmp(&placed, &slot(kind), sizeof placed), 0);
     }
     EXPECT_EQ(countWave("click.wav"), 4);
-    selectedTool = TOOL_DISMISS;
+    mainView().selectedTool = TOOL_DISMISS;
     for (int kind = 0; kind < 4; ++kind) {
         applyToolToSlot(kind);
         EXPECT_EQ(+game.staffCount[kind], 0.0f);
@@ -125,13 +125,13 @@ TEST_F(FloorsTest, DismissingAnEmbezzlerLeavesTheFlagAndTheCount) {
     slot(3) = {2, KIND_ASSEMBLER, 0, 1};
     game.staffCount[KIND_ASSEMBLER] = 1;
     game.embezzlerCount = 1;
-    selectedTool = TOOL_DISMISS;
+    mainView().selectedTool = TOOL_DISMISS;
     applyToolToSlot(3);
     EXPECT_EQ(slot(3).furnishing, 0);
     EXPECT_EQ(slot(3).embezzler, 1);
     EXPECT_EQ(+game.embezzlerCount, 1);
     EXPECT_EQ(+game.staffCount[KIND_ASSEMBLER], 0.0f);
-    selectedTool = TOOL_SELLER;  // a new office in that slot keeps the flag
+    mainView().selectedTool = TOOL_SELLER;  // a new office in that slot keeps the flag
     applyToolToSlot(3);
     EXPECT_EQ(slot(3).embezzler, 1);
     EXPECT_EQ(slot(3).kind, KIND_SELLER);
@@ -139,7 +139,7 @@ TEST_F(FloorsTest, DismissingAnEmbezzlerLeavesTheFlagAndTheCount) {
 
 TEST_F(FloorsTest, FurnishingIsSpreadOverOneToThree) {
     int seen[4] = {0, 0, 0, 0};
-    selectedTool = TOOL_SELLER;
+    mainView().selectedTool = TOOL_SELLER;
     for (int i = 0; i < 3000; ++i) {
         applyToolToSlot(i % 16);
         int f = slot(i % 16).furnishing;
@@ -158,7 +158,7 @@ TEST_F(FloorsTest, ZoomToolChangesNothing) {
     slot(0) = {1, KIND_MANAGER, 0, 0};
     game.staffCount[0] = 1;
     GameState before = game;
-    selectedTool = TOOL_ZOOM;
+    mainView().selectedTool = TOOL_ZOOM;
     applyToolToSlot(0);
     applyToolToSlot(1);
     EXPECT_EQ(std::memcmp(&before, &game, sizeof game), 0);
@@ -168,7 +168,7 @@ TEST_F(FloorsTest, ZoomToolChangesNothing) {
 TEST_F(FloorsTest, OutOfRangeRecordIsHandledSafely) {
     game.currentFloor = 25;
     game.topFloor = 40;
-    selectedTool = TOOL_MANAGER;
+    mainView().selectedTool = TOOL_MANAGER;
     applyToolToSlot(0);
     applyToolToSlot(-1);
     applyToolToSlot(16);
@@ -178,11 +178,11 @@ TEST_F(FloorsTest, OutOfRangeRecordIsHandledSafely) {
     game.currentFloor = 0;
     game.topFloor = 0;
     game.offices[0][2] = {3, 77, 0, 0};  // a kind outside the table
-    selectedTool = TOOL_DISMISS;
+    mainView().selectedTool = TOOL_DISMISS;
     applyToolToSlot(2);
     EXPECT_EQ(+game.offices[0][2].furnishing, 0);
     for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(+game.staffCount[kind], 0.0f) << kind;
-    selectedTool = 9;
+    mainView().selectedTool = 9;
     applyToolToSlot(4);
     EXPECT_EQ(+game.offices[0][4].furnishing, 0);
     char out[2];

@@ -31,8 +31,8 @@ TEST_F(InGameArt, TheCurrentFloorMarkerStandsOutOnAFullTower) {
         floorLabelFor(current, game.floorLabel);
         HeadlessImage shot = paint();
         ASSERT_GT(shot.width, 0);
-        const RECT& band = floorRects[current];
-        const RECT& neighbour = floorRects[current == 0 ? 1 : current - 1];
+        const RECT& band = mainView().floorRects[current];
+        const RECT& neighbour = mainView().floorRects[current == 0 ? 1 : current - 1];
         int faint = 0;
         for (int y = 0; y < 14; ++y)
             for (int dx : {-3, -2, -1, 0, 1, 2}) {

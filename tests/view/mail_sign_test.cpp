@@ -10,7 +10,7 @@ class MailSignTest : public LifeTest {
 protected:
     void SetUp() override {
         LifeTest::SetUp();
-        mailShown = 0;
+        sceneLife().mailShown = 0;
         quiet();
     }
 
@@ -68,13 +68,13 @@ TEST_F(MailSignTest, TheSignBlinksOnOneTickAndOffTheNext) {
     repaint();
     HeadlessImage before = capture();
     Block screen = screenBlock(before, 29, 27, 6, 5);
-    Block sign = pictureBlock(emailPicture, 6, 5);
+    Block sign = pictureBlock(pictures().emailPicture, 6, 5);
     ASSERT_FALSE(sign == screen) << "the sign must be told from the screen under it";
     game.shippingCapacity = 10;
     for (int round = 0; round < 3; ++round) {
         validateAll();
         blinkMail();
-        EXPECT_EQ(mailShown, 1);
+        EXPECT_EQ(sceneLife().mailShown, 1);
         HeadlessImage on = capture();
         EXPECT_EQ(screenBlock(on, 29, 27, 6, 5), sign) << "round " << round;
         // Only the sign was drawn.
@@ -86,7 +86,7 @@ TEST_F(MailSignTest, TheSignBlinksOnOneTickAndOffTheNext) {
         RECT box = updateBox();
         EXPECT_TRUE(IsRectEmpty(&box));
         blinkMail();
-        EXPECT_EQ(mailShown, 0);
+        EXPECT_EQ(sceneLife().mailShown, 0);
         box = updateBox();
         EXPECT_TRUE(EqualRect(&box, &MAIL_SIGN_RECT)) << "the sign's rectangle waits to be painted";
         UpdateWindow(window);
@@ -100,21 +100,21 @@ TEST_F(MailSignTest, NoReasonNoSign) {
     HeadlessImage before = capture();
     for (int tick = 0; tick < 4; ++tick) {
         blinkMail();
-        EXPECT_EQ(mailShown, 0);
+        EXPECT_EQ(sceneLife().mailShown, 0);
     }
     EXPECT_EQ(capture().pixels, before.pixels);
     game.rawDemand = 500;
     blinkMail();
-    EXPECT_EQ(mailShown, 1);
+    EXPECT_EQ(sceneLife().mailShown, 1);
     quiet();
     validateAll();
     blinkMail();
-    EXPECT_EQ(mailShown, 0);
+    EXPECT_EQ(sceneLife().mailShown, 0);
     RECT box = updateBox();
     EXPECT_TRUE(EqualRect(&box, &MAIL_SIGN_RECT));
     validateAll();
     blinkMail();
-    EXPECT_EQ(mailShown, 0);
+    EXPECT_EQ(sceneLife().mailShown, 0);
     box = updateBox();
     EXPECT_TRUE(IsRectEmpty(&box));
 }

@@ -9,7 +9,7 @@ class OfficeLifeTest : public LifeTest {
 protected:
     void SetUp() override {
         LifeTest::SetUp();
-        peopleSlot = 0;
+        sceneLife().peopleSlot = 0;
     }
 
     void place(int floor, int slot, int kind, int furnishing = 1) {
@@ -20,7 +20,7 @@ protected:
 
     // Ticks until slot `slot` has had its turn (the slot is drawn by the last tick).
     void tickThrough(int slot) {
-        while (peopleSlot != slot) animateOfficePeople();
+        while (sceneLife().peopleSlot != slot) animateOfficePeople();
         animateOfficePeople();
     }
 };
@@ -47,7 +47,7 @@ const std::vector<KindCase>& kindCases() {
 
 Block personBlock(int kind, Direction facing, int pose) {
     bool upright = facing == DIR_UP || facing == DIR_DOWN;
-    return pictureBlock(personPictures[kind][facing][pose], upright ? 13 : 10, upright ? 10 : 13);
+    return pictureBlock(pictures().personPictures[kind][facing][pose], upright ? 13 : 10, upright ? 10 : 13);
 }
 
 // Each kind's people appear at their offsets from the slot's corner, facing their way, in the poses
@@ -57,13 +57,13 @@ TEST_F(OfficeLifeTest, PeopleSitAtTheirPlacesInRandomPoses) {
     for (const KindCase& c : kindCases()) {
         place(0, slot, c.kind);
         game.offices[0][slot].animationTicks = 0;  // parcels at rows 1..10, clear of the people
-        peopleSlot = slot;
+        sceneLife().peopleSlot = slot;
         fillClient();
         seedRandom(777 + c.kind);
         animateOfficePeople();
         seedRandom(777 + c.kind);
         HeadlessImage image = capture();
-        const RECT& room = officeSlotRects[slot];
+        const RECT& room = mainView().officeSlotRects[slot];
         std::vector<bool> covered(53 * 53, false);
         for (const Person& p : c.people) {
             Block expected = personBlock(c.kind, p.facing, randomBelow(6));
@@ -87,7 +87,7 @@ TEST_F(OfficeLifeTest, PeopleSitAtTheirPlacesInRandomPoses) {
 
 TEST_F(OfficeLifeTest, PosesChangeFromOneRedrawToTheNext) {
     place(0, 0, KIND_MANAGER);
-    const RECT& room = officeSlotRects[0];
+    const RECT& room = mainView().officeSlotRects[0];
     std::vector<Block> shown;
     for (int round = 0; round < 30; ++round) {
         tickThrough(0);
@@ -102,10 +102,10 @@ TEST_F(OfficeLifeTest, PosesChangeFromOneRedrawToTheNext) {
 // An empty slot still takes its tick: a floor with one office redraws it once every 16 ticks.
 TEST_F(OfficeLifeTest, EachSlotHasItsTurnOnceInSixteenTicksEmptyOrNot) {
     place(0, 9, KIND_MANAGER);
-    const RECT& room = officeSlotRects[9];
+    const RECT& room = mainView().officeSlotRects[9];
     std::vector<int> drawnAt;
     for (int tick = 0; tick < 48; ++tick) {
-        ASSERT_EQ(peopleSlot, tick % 16);
+        ASSERT_EQ(sceneLife().peopleSlot, tick % 16);
         fillClient();
         animateOfficePeople();
         HeadlessImage image = capture();
@@ -125,9 +125,9 @@ TEST_F(OfficeLifeTest, OnlyTheCurrentFloorLives) {
     EXPECT_EQ(game.offices[0][3].animationTicks, 0) << "a conveyor off the current floor stands still";
     EXPECT_EQ(game.offices[2][3].animationTicks, 0);
     HeadlessImage image = capture();
-    const RECT& seller = officeSlotRects[4];
+    const RECT& seller = mainView().officeSlotRects[4];
     EXPECT_FALSE(allOf(screenBlock(image, seller.left + 25, seller.top + 6, 13, 10), MARK_INDEX));
-    const RECT& shipper = officeSlotRects[3];
+    const RECT& shipper = mainView().officeSlotRects[3];
     EXPECT_TRUE(allOf(screenBlock(image, shipper.left, shipper.top, 53, 53), MARK_INDEX));
 }
 
@@ -141,7 +141,7 @@ TEST_F(OfficeLifeTest, StrikeEmptiesTheWorkshopsAndStopsTheConveyors) {
     for (int tick = 0; tick < 16; ++tick) animateOfficePeople();
     HeadlessImage image = capture();
     for (int kind = 0; kind < 4; ++kind) {
-        const RECT& room = officeSlotRects[kind];
+        const RECT& room = mainView().officeSlotRects[kind];
         bool empty = allOf(screenBlock(image, room.left, room.top, 53, 53), MARK_INDEX);
         EXPECT_EQ(empty, kind == KIND_ASSEMBLER || kind == KIND_SHIPPER) << "kind " << kind;
     }
@@ -152,7 +152,7 @@ TEST_F(OfficeLifeTest, StrikeEmptiesTheWorkshopsAndStopsTheConveyors) {
     for (int tick = 0; tick < 16; ++tick) animateOfficePeople();
     image = capture();
     for (int kind = 0; kind < 4; ++kind) {
-        const RECT& room = officeSlotRects[kind];
+        const RECT& room = mainView().officeSlotRects[kind];
         EXPECT_FALSE(allOf(screenBlock(image, room.left, room.top, 53, 53), MARK_INDEX)) << "kind " << kind;
     }
     EXPECT_EQ(game.offices[0][KIND_SHIPPER].animationTicks, 18);
@@ -164,8 +164,8 @@ TEST_F(OfficeLifeTest, ParcelsRunDownTheConveyorAndStartAgainAtTheTop) {
     const int slot = 13;
     place(0, slot, KIND_SHIPPER, 2);
     repaint();
-    const RECT& room = officeSlotRects[slot];
-    Block parcel = pictureBlock(boxPicture, 11, 10);
+    const RECT& room = mainView().officeSlotRects[slot];
+    Block parcel = pictureBlock(pictures().boxPicture, 11, 10);
     struct Step {
         int before, after;
         bool drawn;
@@ -174,7 +174,7 @@ TEST_F(OfficeLifeTest, ParcelsRunDownTheConveyorAndStartAgainAtTheTop) {
         game.offices[0][slot].animationTicks = int16_t(s.before);
         repaint();
         validateAll();
-        peopleSlot = slot;
+        sceneLife().peopleSlot = slot;
         animateOfficePeople();
         EXPECT_EQ(game.offices[0][slot].animationTicks, s.after) << "from " << s.before;
         HeadlessImage image = capture();
@@ -196,7 +196,7 @@ TEST_F(OfficeLifeTest, ParcelsRunDownTheConveyorAndStartAgainAtTheTop) {
             EXPECT_TRUE(EqualRect(&box, &both)) << "only the two parcels at row 40 are given back";
             // The next paint shows the office picture there again.
             UpdateWindow(window);
-            Block office = pictureBlock(officePictures[KIND_SHIPPER][1], 53, 53);
+            Block office = pictureBlock(pictures().officePictures[KIND_SHIPPER][1], 53, 53);
             Block shown = screenBlock(capture(), room.left, room.top, 53, 53);
             for (int y = 40; y < 50; ++y)
                 for (int x = 7; x < 49; ++x)
@@ -206,7 +206,7 @@ TEST_F(OfficeLifeTest, ParcelsRunDownTheConveyorAndStartAgainAtTheTop) {
         }
     }
     // And the step after the vanishing puts them back at the top.
-    peopleSlot = slot;
+    sceneLife().peopleSlot = slot;
     animateOfficePeople();
     EXPECT_EQ(game.offices[0][slot].animationTicks, 1);
     EXPECT_EQ(screenBlock(capture(), room.left + 7, room.top + 1, 11, 10), parcel);
@@ -216,7 +216,7 @@ TEST_F(OfficeLifeTest, AConveyorPositionBeyondTheBeltStartsAgainAtTheTop) {
     place(0, 2, KIND_SHIPPER);
     for (int before : {40, 1000}) {
         game.offices[0][2].animationTicks = int16_t(before);
-        peopleSlot = 2;
+        sceneLife().peopleSlot = 2;
         animateOfficePeople();
         EXPECT_EQ(game.offices[0][2].animationTicks, 0) << before;
     }
@@ -226,14 +226,14 @@ TEST_F(OfficeLifeTest, AnOfficeKindOrFloorOutsideTheTablesDrawsNothing) {
     place(0, 0, 7);
     fillClient();
     animateOfficePeople();
-    EXPECT_TRUE(allOf(screenBlock(capture(), officeSlotRects[0].left, officeSlotRects[0].top, 53, 53), MARK_INDEX));
+    EXPECT_TRUE(allOf(screenBlock(capture(), mainView().officeSlotRects[0].left, mainView().officeSlotRects[0].top, 53, 53), MARK_INDEX));
     game.currentFloor = 40;
     animateOfficePeople();
-    EXPECT_EQ(peopleSlot, 2) << "the slot still moves on";
-    peopleSlot = 99;
+    EXPECT_EQ(sceneLife().peopleSlot, 2) << "the slot still moves on";
+    sceneLife().peopleSlot = 99;
     game.currentFloor = 0;
     animateOfficePeople();
-    EXPECT_EQ(peopleSlot, 1);
+    EXPECT_EQ(sceneLife().peopleSlot, 1);
 }
 
 }  // namespace

@@ -46,18 +46,18 @@ protected:
             for (int slot = 0; slot < OFFICE_SLOT_COUNT; ++slot)
                 if ((floor + slot) % 3 != 0)
                     game.offices[floor][slot] = {int16_t(slot % 3 + 1), int16_t((slot + floor) % 4), 0, 0};
-        selectedTool = int16_t(c.tool);
-        selectedToolRect = TOOL_BUTTONS[c.tool - 1];
-        stockGauge = {15, 120, 20, 257};
-        ordersGauge = {23, 201, 28, 257};
+        mainView().selectedTool = int16_t(c.tool);
+        mainView().selectedToolRect = TOOL_BUTTONS[c.tool - 1];
+        mainView().stockGauge = {15, 120, 20, 257};
+        mainView().ordersGauge = {23, 201, 28, 257};
         if (c.nameFont) createNameFont();
         simRun().fastForwardHeld = c.fastForward ? 1 : 0;
     }
 
     void TearDown() override {
         simRun().fastForwardHeld = 0;
-        if (nameFont != 0) DeleteObject(nameFont);
-        nameFont = 0;
+        if (mainView().nameFont != 0) DeleteObject(mainView().nameFont);
+        mainView().nameFont = 0;
         ViewTest::TearDown();
     }
 
@@ -138,7 +138,7 @@ TEST_P(PartialPaintTest, EveryRowAndEveryColumnRepaintedAloneComesBackAsTheFullP
 TEST_P(PartialPaintTest, UpdateRegionsOfSeveralPiecesComeBackAsTheFullPaintDrewThem) {
     setScene(GetParam());
     paintFull();
-    const RECT& storey = floorRects[GetParam().currentFloor];
+    const RECT& storey = mainView().floorRects[GetParam().currentFloor];
     RECT plate = {365, int16_t(buildingTopFor(GetParam().topFloor)), 495,
                   int16_t(buildingTopFor(GetParam().topFloor) + 20)};
     EXPECT_EQ(repaintDiffers({{29, 27, 35, 32}, {15, 110, 20, 130}}), "");

@@ -32,37 +32,37 @@ std::string named(const char* format, const char* a, int b) {
 std::vector<Entry> catalogue() {
     const char* kinds[] = {"MANAGER", "SELLER", "ASSEMBLER", "SHIPPER", "THIEF"};
     const char* directions[] = {"UP", "RIGHT", "DOWN", "LEFT"};
-    std::vector<Entry> all = {{&floorPicture, "FLOOR_PICT", 530, 300},
-                              {&buildingPicture, "BUILD_PICT", 130, 277},
-                              {&boxPicture, "BOX_PICT", 13, 12},
-                              {&emailPicture, "EMAIL", 6, 5}};
+    std::vector<Entry> all = {{&pictures().floorPicture, "FLOOR_PICT", 530, 300},
+                              {&pictures().buildingPicture, "BUILD_PICT", 130, 277},
+                              {&pictures().boxPicture, "BOX_PICT", 13, 12},
+                              {&pictures().emailPicture, "EMAIL", 6, 5}};
     for (int k = 0; k < 4; ++k) {
         for (int f = 0; f < 3; ++f)
-            all.push_back({&officePictures[k][f], named("%s_OFFICE_%d", kinds[k], f + 1), 53, 53});
+            all.push_back({&pictures().officePictures[k][f], named("%s_OFFICE_%d", kinds[k], f + 1), 53, 53});
         for (int f = 0; f < 3; ++f)
-            all.push_back({&bombPictures[k][f],
+            all.push_back({&pictures().bombPictures[k][f],
                            std::string("BOMB_") + kinds[k] + (f == 0 ? "" : "_" + std::to_string(f + 1)), 53, 53});
     }
     for (int k = 0; k < 5; ++k)
         for (int f = 0; f < 4; ++f)
-            all.push_back({&zoomPictures[k][f], named("ZOOM_%s%d", kinds[k], f + 1), k == 4 ? 306 : 305, 195});
+            all.push_back({&pictures().zoomPictures[k][f], named("ZOOM_%s%d", kinds[k], f + 1), k == 4 ? 306 : 305, 195});
     for (int d = 0; d < 4; ++d) {
         for (int k = 0; k < 4; ++k)
             for (int p = 0; p < 6; ++p)
-                all.push_back({&personPictures[k][d][p],
+                all.push_back({&pictures().personPictures[k][d][p],
                                (k == 0 ? std::string() : std::string(kinds[k]) + "_") +
                                    named("MAN_%s_%d", directions[d], p + 1),
                                d % 2 == 0 ? 13 : 10, d % 2 == 0 ? 10 : 13});
         for (int s = 0; s < 3; ++s)
-            all.push_back({&terroristPictures[d][s], named("TERROR_%s_%d", directions[d], s + 1), 22, 22});
+            all.push_back({&pictures().terroristPictures[d][s], named("TERROR_%s_%d", directions[d], s + 1), 22, 22});
     }
-    for (int i = 0; i < 4; ++i) all.push_back({&elevatorPictures[i], "ELEVATOR_" + std::to_string(i + 1), 31, 46});
-    for (int i = 0; i < 6; ++i) all.push_back({&firePictures[i], "FIRE" + std::to_string(i + 1), 28, 14});
-    all.push_back({&fireFloorPictures[0], "FIRE_ASHES", 27, 27});
-    for (int i = 1; i < 7; ++i) all.push_back({&fireFloorPictures[i], "FIRE_FLOOR" + std::to_string(i), 27, 27});
+    for (int i = 0; i < 4; ++i) all.push_back({&pictures().elevatorPictures[i], "ELEVATOR_" + std::to_string(i + 1), 31, 46});
+    for (int i = 0; i < 6; ++i) all.push_back({&pictures().firePictures[i], "FIRE" + std::to_string(i + 1), 28, 14});
+    all.push_back({&pictures().fireFloorPictures[0], "FIRE_ASHES", 27, 27});
+    for (int i = 1; i < 7; ++i) all.push_back({&pictures().fireFloorPictures[i], "FIRE_FLOOR" + std::to_string(i), 27, 27});
     for (int s = 0; s < 4; ++s)
         for (int f = 0; f < 12; ++f)
-            all.push_back({&scenePictures[s][f], "SCENE" + std::to_string(s + 1) + "_" + std::to_string(f + 1), 28, 14});
+            all.push_back({&pictures().scenePictures[s][f], "SCENE" + std::to_string(s + 1) + "_" + std::to_string(f + 1), 28, 14});
     return all;
 }
 
@@ -71,12 +71,12 @@ protected:
     void SetUp() override {
         headlessReset();
         freePictures();
-        lowMemory = 0;
+        pictures().lowMemory = 0;
         app().instance = 0;
     }
     void TearDown() override {
         freePictures();
-        lowMemory = 0;
+        pictures().lowMemory = 0;
     }
 };
 
@@ -113,15 +113,15 @@ TEST_F(PicturesTest, EveryEntryHoldsThePictureOfItsName) {
 }
 
 TEST_F(PicturesTest, LowMemoryKeepsZoomFramesOutBetweenViews) {
-    lowMemory = 1;
+    pictures().lowMemory = 1;
     loadPictures(0);
     for (int k = 0; k < 5; ++k) {
         char name[PICTURE_NAME_SIZE];
         zoomPictureName(k, 0, name);
-        EXPECT_EQ(zoomPictures[k][0] != 0, findBitmap(name) != nullptr) << name;
-        for (int f = 1; f < 4; ++f) EXPECT_EQ(zoomPictures[k][f], 0u) << k << " " << f;
+        EXPECT_EQ(pictures().zoomPictures[k][0] != 0, findBitmap(name) != nullptr) << name;
+        for (int f = 1; f < 4; ++f) EXPECT_EQ(pictures().zoomPictures[k][f], 0u) << k << " " << f;
     }
-    EXPECT_EQ(floorPicture != 0, findBitmap("FLOOR_PICT") != nullptr) << "everything else loads";
+    EXPECT_EQ(pictures().floorPicture != 0, findBitmap("FLOOR_PICT") != nullptr) << "everything else loads";
 
     for (int viewed : {int(ZOOM_SELLER), int(ZOOM_THIEF)}) {
         loadZoomFrames(viewed);
@@ -130,11 +130,11 @@ TEST_F(PicturesTest, LowMemoryKeepsZoomFramesOutBetweenViews) {
                 char name[PICTURE_NAME_SIZE];
                 zoomPictureName(k, f, name);
                 bool expected = k == viewed && findBitmap(name) != nullptr;
-                EXPECT_EQ(zoomPictures[k][f] != 0, expected) << name;
+                EXPECT_EQ(pictures().zoomPictures[k][f] != 0, expected) << name;
             }
-        HBITMAP frame2 = zoomPictures[viewed][1];
+        HBITMAP frame2 = pictures().zoomPictures[viewed][1];
         freeZoomFrames(viewed);
-        for (int f = 1; f < 4; ++f) EXPECT_EQ(zoomPictures[viewed][f], 0u);
+        for (int f = 1; f < 4; ++f) EXPECT_EQ(pictures().zoomPictures[viewed][f], 0u);
         BITMAP info;
         if (frame2 != 0) {
             EXPECT_EQ(GetObject(frame2, sizeof info, &info), 0) << "deleted";
@@ -142,7 +142,7 @@ TEST_F(PicturesTest, LowMemoryKeepsZoomFramesOutBetweenViews) {
         for (int k = 0; k < 5; ++k) {
             char name[PICTURE_NAME_SIZE];
             zoomPictureName(k, 0, name);
-            EXPECT_EQ(zoomPictures[k][0] != 0, findBitmap(name) != nullptr) << "frame 1 stays";
+            EXPECT_EQ(pictures().zoomPictures[k][0] != 0, findBitmap(name) != nullptr) << "frame 1 stays";
         }
     }
     loadZoomFrames(-1);
@@ -153,19 +153,19 @@ TEST_F(PicturesTest, LowMemoryKeepsZoomFramesOutBetweenViews) {
 TEST_F(PicturesTest, WithoutLowMemoryZoomViewsNeitherLoadNorDelete) {
     loadPictures(0);
     HBITMAP before[5][4];
-    std::memcpy(before, zoomPictures, sizeof before);
+    std::memcpy(before, pictures().zoomPictures, sizeof before);
     loadZoomFrames(ZOOM_SELLER);
     freeZoomFrames(ZOOM_SELLER);
-    EXPECT_EQ(std::memcmp(before, zoomPictures, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(before, pictures().zoomPictures, sizeof before), 0);
     BITMAP info;
-    if (zoomPictures[1][2] != 0) {
-        EXPECT_NE(GetObject(zoomPictures[1][2], sizeof info, &info), 0);
+    if (pictures().zoomPictures[1][2] != 0) {
+        EXPECT_NE(GetObject(pictures().zoomPictures[1][2], sizeof info, &info), 0);
     }
 }
 
 TEST_F(PicturesTest, FreeingTwiceIsHarmless) {
     loadPictures(0);
-    HBITMAP floor = floorPicture;
+    HBITMAP floor = pictures().floorPicture;
     freePictures();
     for (const Entry& e : catalogue()) EXPECT_EQ(*e.handle, 0u) << e.name;
     BITMAP info;

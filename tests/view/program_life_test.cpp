@@ -25,13 +25,13 @@ struct Snapshot {
 };
 
 Snapshot snapshot() {
-    Snapshot s{heartbeatTicksRun, peopleSlot, windowFloor, mailShown, {}, tickerText};
-    std::memcpy(s.scenes, windowScenes[0], sizeof s.scenes);
+    Snapshot s{app().heartbeatTicksRun, sceneLife().peopleSlot, sceneLife().windowFloor, sceneLife().mailShown, {}, sceneLife().tickerText};
+    std::memcpy(s.scenes, sceneLife().windowScenes[0], sizeof s.scenes);
     return s;
 }
 
 void restWindows() {
-    for (WindowScene& w : windowScenes[0]) w = {1, 50};
+    for (WindowScene& w : sceneLife().windowScenes[0]) w = {1, 50};
 }
 
 TEST(ProgramLife, TheHeartbeatDrivesTheLifeWhileTheGameRunsAndOnlyTheMailWhilePaused) {
@@ -43,7 +43,7 @@ TEST(ProgramLife, TheHeartbeatDrivesTheLifeWhileTheGameRunsAndOnlyTheMailWhilePa
     std::vector<Snapshot> paused;
     headlessCall([&] {
         restWindows();
-        std::strcpy(tickerText, line.c_str());
+        std::strcpy(sceneLife().tickerText, line.c_str());
         a = snapshot();
     }, 500);
     headlessCall([&] {

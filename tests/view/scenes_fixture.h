@@ -34,7 +34,7 @@ protected:
 
     void SetUp() override {
         testsupport::newGame(4242);
-        selectedTool = TOOL_MANAGER;
+        mainView().selectedTool = TOOL_MANAGER;
         testsupport::clearShellState();
         simRun().noEvents = 0;
         simRun().headlineText[0] = 0;

@@ -53,15 +53,15 @@ protected:
         for (const Leg& leg : LEGS) {
             for (int i = 0; i < leg.steps; ++i) {
                 int choice = randomBelow(leg.choices);
-                paste(screen, x, y, pictureImage(terroristPictures[leg.direction][choice], 22, 22));
+                paste(screen, x, y, pictureImage(pictures().terroristPictures[leg.direction][choice], 22, 22));
                 x += leg.dx;
                 y += leg.dy;
             }
             for (int slot : leg.attacks) {
                 const OfficeSlot& office = game.offices[game.currentFloor][slot];
                 if (office.furnishing < 1 || randomBelow(2) != 0) continue;
-                const RECT& r = officeSlotRects[slot];
-                paste(screen, r.left, r.top, pictureImage(bombPictures[office.kind][office.furnishing - 1], 53, 53));
+                const RECT& r = mainView().officeSlotRects[slot];
+                paste(screen, r.left, r.top, pictureImage(pictures().bombPictures[office.kind][office.furnishing - 1], 53, 53));
             }
         }
         return screen;

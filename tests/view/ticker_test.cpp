@@ -12,7 +12,7 @@
 namespace {
 
 // The line as the program is loaded, taken before any test has moved it.
-const std::string loadedTicker = tickerText;
+const std::string loadedTicker = sceneLife().tickerText;
 
 // The symbol of invented company `company`, as the string table holds it.
 std::string symbolOf(int company) {
@@ -68,15 +68,15 @@ protected:
 
     static void setText(const std::string& text) {
         ASSERT_LT(text.size(), size_t(TICKER_TEXT_SIZE));
-        std::memset(tickerText, 0, sizeof tickerText);
-        std::memcpy(tickerText, text.data(), text.size());
+        std::memset(sceneLife().tickerText, 0, sizeof sceneLife().tickerText);
+        std::memcpy(sceneLife().tickerText, text.data(), text.size());
     }
 
     // One quote appended to an empty line.
     static std::string quote() {
         setText("");
         appendTickerQuote();
-        return tickerText;
+        return sceneLife().tickerText;
     }
 };
 
@@ -91,7 +91,7 @@ TEST_F(TickerTest, AQuoteIsAddedOnEveryTickUntilTheLineIsLongerThanEighty) {
     std::string expected = TICKER_START_TEXT;
     int ticks = 0;
     while (expected.size() <= 80 || ticks < 12) {
-        std::string before = tickerText;
+        std::string before = sceneLife().tickerText;
         expected = before.substr(1);
         if (expected.size() <= 80) {
             // The quote the generator will give, found on a copy of its state.
@@ -101,13 +101,13 @@ TEST_F(TickerTest, AQuoteIsAddedOnEveryTickUntilTheLineIsLongerThanEighty) {
             setText(before);
         }
         advanceTicker();
-        ASSERT_EQ(std::string(tickerText), expected) << "tick " << ticks;
+        ASSERT_EQ(std::string(sceneLife().tickerText), expected) << "tick " << ticks;
         if (ticks == 0) {
             EXPECT_EQ(expected.substr(0, 13), std::string("  \t\t\t\t\t\t  \t\t "));
         }
         ++ticks;
     }
-    EXPECT_LE(std::strlen(tickerText), 100u);
+    EXPECT_LE(std::strlen(sceneLife().tickerText), 100u);
 }
 
 TEST_F(TickerTest, ALongLineMovesOneCharacterAndTakesNoQuote) {
@@ -116,7 +116,7 @@ TEST_F(TickerTest, ALongLineMovesOneCharacterAndTakesNoQuote) {
     setText(line);
     uint32_t state = randomState();
     advanceTicker();
-    EXPECT_EQ(std::string(tickerText), line.substr(1));
+    EXPECT_EQ(std::string(sceneLife().tickerText), line.substr(1));
     EXPECT_EQ(randomState(), state) << "no quote, no random draw";
 }
 
@@ -203,11 +203,11 @@ TEST_F(TickerTest, AnOverlongSymbolIsCutAtTheEndOfTheBuffer) {
     seedForQuote(1);
     setText(std::string(80, '.'));
     advanceTicker();
-    ASSERT_EQ(std::strlen(tickerText), size_t(TICKER_TEXT_SIZE - 1));
-    EXPECT_EQ(std::string(tickerText), std::string(79, '.') + "    " + std::string(44, 'X'));
+    ASSERT_EQ(std::strlen(sceneLife().tickerText), size_t(TICKER_TEXT_SIZE - 1));
+    EXPECT_EQ(std::string(sceneLife().tickerText), std::string(79, '.') + "    " + std::string(44, 'X'));
     for (int tick = 0; tick < 300; ++tick) {
         advanceTicker();
-        ASSERT_LT(std::strlen(tickerText), size_t(TICKER_TEXT_SIZE));
+        ASSERT_LT(std::strlen(sceneLife().tickerText), size_t(TICKER_TEXT_SIZE));
     }
 }
 
@@ -229,7 +229,7 @@ TEST_F(TickerTest, TheDrawnLineIsAlwaysOneHundredTwentyCharacters) {
 // on an opaque background, and nothing else.
 TEST_F(TickerTest, TheLineIsDrawnAtTheTopOfTheWindow) {
     setText("    DJIA  2633        QUB  12      " + std::string(60, '-'));
-    std::string before = tickerText;
+    std::string before = sceneLife().tickerText;
     fillClient();
     advanceTicker();
     HeadlessImage ticked = capture();

@@ -36,8 +36,8 @@ protected:
 
     void SetUp() override {
         testsupport::newGame(12345);
-        selectedTool = TOOL_MANAGER;
-        selectedToolRect = TOOL_BUTTONS[TOOL_MANAGER - 1];
+        mainView().selectedTool = TOOL_MANAGER;
+        mainView().selectedToolRect = TOOL_BUTTONS[TOOL_MANAGER - 1];
         testsupport::clearShellState();
         testsupport::resetLifeState();
         window = testsupport::openMainWindow("VIEWTEST", viewTestWindowProc, 345, false);

@@ -141,9 +141,9 @@ TEST_F(ZoomTest, AManagerAtFullWorkloadShowsBothBarsAndAsksForHelp) {
     }, 1);
     openZoomView(5);
     EXPECT_EQ(remark, remarkText(REMARK_NEED_HELP));
-    EXPECT_EQ(zoomKind, ZOOM_MANAGER);
-    EXPECT_EQ(workloadTop, 30);
-    EXPECT_EQ(efficiencyTop, 128);
+    EXPECT_EQ(zoomView().zoomKind, ZOOM_MANAGER);
+    EXPECT_EQ(zoomView().workloadTop, 30);
+    EXPECT_EQ(zoomView().efficiencyTop, 128);
     ASSERT_GT(view.width, 357);
     HeadlessImage frame = framePicture();
     EXPECT_EQ(invertedRows(view, frame, 340, 0, 95), 65);
@@ -153,7 +153,7 @@ TEST_F(ZoomTest, AManagerAtFullWorkloadShowsBothBarsAndAsksForHelp) {
     EXPECT_EQ(invertedRows(view, frame, 357, 30, 95), 0) << "the bar ends before x 357";
     EXPECT_EQ(invertedRows(view, frame, 340, 100, 200), 65);
     EXPECT_EQ(invertedRows(view, frame, 340, 128, 193), 65);
-    HeadlessImage closeUp = pictureImage(zoomPictures[ZOOM_MANAGER][0], 305, 195);
+    HeadlessImage closeUp = pictureImage(pictures().zoomPictures[ZOOM_MANAGER][0], 305, 195);
     EXPECT_TRUE(shows(view, 4, 4, closeUp)) << "frame 1 at (4, 4) after the first animation step";
 }
 
@@ -187,14 +187,14 @@ TEST_F(ZoomTest, AnEmbezzlerIsShownAsTheThiefWhateverTheKind) {
             headlessKeyUp("DIALOG_ZOOM", VK_RETURN, 0, 50);
         }, 1);
         openZoomView(5);
-        EXPECT_EQ(zoomKind, ZOOM_THIEF) << kind;
+        EXPECT_EQ(zoomView().zoomKind, ZOOM_THIEF) << kind;
         EXPECT_EQ(remark, remarkText(REMARK_INNOCENT)) << kind;
         HeadlessImage frame = framePicture();
         EXPECT_EQ(invertedRows(view, frame, 340, 0, 95), 1) << kind;
         EXPECT_EQ(invertedRows(view, frame, 340, 94, 95), 1) << kind;
         EXPECT_EQ(invertedRows(view, frame, 340, 100, 239), 1) << kind;
         EXPECT_EQ(invertedRows(view, frame, 340, 192, 193), 1) << kind;
-        EXPECT_TRUE(shows(view, 4, 4, pictureImage(zoomPictures[ZOOM_THIEF][0], 305, 195))) << kind;
+        EXPECT_TRUE(shows(view, 4, 4, pictureImage(pictures().zoomPictures[ZOOM_THIEF][0], 305, 195))) << kind;
         headlessClearReactions();
     }
 }
@@ -212,7 +212,7 @@ TEST_F(ZoomTest, TheFourFramesCycleTenTimesASecond) {
     ASSERT_EQ(views.size(), 5u);
     const int expected[5] = {0, 1, 2, 3, 0};
     for (int i = 0; i < 5; ++i) {
-        HeadlessImage closeUp = pictureImage(zoomPictures[ZOOM_SELLER][expected[i]], 305, 195);
+        HeadlessImage closeUp = pictureImage(pictures().zoomPictures[ZOOM_SELLER][expected[i]], 305, 195);
         EXPECT_TRUE(shows(views[size_t(i)], 4, 4, closeUp)) << "capture " << i << " should show frame " << expected[i] + 1;
     }
 }
@@ -301,16 +301,16 @@ TEST_F(ZoomTest, AnEmptySlotOpensNothing) {
 
 TEST_F(ZoomTest, LowMemoryLoadsTheFramesOfTheKindShownAndFreesThemAfter) {
     freePictures();
-    lowMemory = 1;
+    pictures().lowMemory = 1;
     loadPictures(app().instance);
     officeInView(KIND_SHIPPER);
     game.offices[0][6] = {1, KIND_SELLER, 0, 1};  // an embezzling seller
-    ASSERT_EQ(zoomPictures[ZOOM_SHIPPER][1], HBITMAP(0));
+    ASSERT_EQ(pictures().zoomPictures[ZOOM_SHIPPER][1], HBITMAP(0));
     bool loadedDuring = false, secondFrameShown = false;
     headlessOnWindow("DIALOG_ZOOM", [&](HWND dialog) {
-        loadedDuring = zoomPictures[ZOOM_SHIPPER][1] && zoomPictures[ZOOM_SHIPPER][2] && zoomPictures[ZOOM_SHIPPER][3];
+        loadedDuring = pictures().zoomPictures[ZOOM_SHIPPER][1] && pictures().zoomPictures[ZOOM_SHIPPER][2] && pictures().zoomPictures[ZOOM_SHIPPER][3];
         headlessCall([&, dialog] {
-            HeadlessImage second = pictureImage(zoomPictures[ZOOM_SHIPPER][1], 305, 195);
+            HeadlessImage second = pictureImage(pictures().zoomPictures[ZOOM_SHIPPER][1], 305, 195);
             secondFrameShown = shows(headlessCapture(dialog, true), 4, 4, second);
         }, 250);
         headlessKeyUp("DIALOG_ZOOM", 'X', 0, 10);
@@ -318,20 +318,20 @@ TEST_F(ZoomTest, LowMemoryLoadsTheFramesOfTheKindShownAndFreesThemAfter) {
     openZoomView(5);
     EXPECT_TRUE(loadedDuring);
     EXPECT_TRUE(secondFrameShown);
-    for (int frame = 1; frame < 4; ++frame) EXPECT_EQ(zoomPictures[ZOOM_SHIPPER][frame], HBITMAP(0)) << frame;
-    for (int kind = 0; kind < ZOOM_KIND_COUNT; ++kind) EXPECT_NE(zoomPictures[kind][0], HBITMAP(0)) << kind;
+    for (int frame = 1; frame < 4; ++frame) EXPECT_EQ(pictures().zoomPictures[ZOOM_SHIPPER][frame], HBITMAP(0)) << frame;
+    for (int kind = 0; kind < ZOOM_KIND_COUNT; ++kind) EXPECT_NE(pictures().zoomPictures[kind][0], HBITMAP(0)) << kind;
 
     headlessClearReactions();
     bool thiefLoaded = false, sellerLoaded = true;
     headlessOnWindow("DIALOG_ZOOM", [&](HWND) {
-        thiefLoaded = zoomPictures[ZOOM_THIEF][1] != 0;
-        sellerLoaded = zoomPictures[ZOOM_SELLER][1] != 0;
+        thiefLoaded = pictures().zoomPictures[ZOOM_THIEF][1] != 0;
+        sellerLoaded = pictures().zoomPictures[ZOOM_SELLER][1] != 0;
         headlessKeyUp("DIALOG_ZOOM", 'X', 0, 10);
     }, 1);
     openZoomView(6);
     EXPECT_TRUE(thiefLoaded);
     EXPECT_FALSE(sellerLoaded) << "a thief's view loads the thief's frames, not the seller's";
-    EXPECT_EQ(zoomPictures[ZOOM_THIEF][1], HBITMAP(0));
+    EXPECT_EQ(pictures().zoomPictures[ZOOM_THIEF][1], HBITMAP(0));
 }
 
 TEST_F(ZoomTest, TheViewChangesNothingInTheCompany) {

@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
     // menu commands that are due, then waits until just before the next tick that matters. A tick
     // comes at most every 100 ms, so landing half a tick early never passes one.
     std::function<void()> step = [&] {
-        ticksRun = heartbeatTicksRun - firstTick;
+        ticksRun = app().heartbeatTicksRun - firstTick;
         while (!commands.empty() && commands.begin()->first <= ticksRun) {
             headlessMenuCommand(mainTitle(), UINT(commands.begin()->second));
             commands.erase(commands.begin());
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
             return;
         }
         seedRandom(s.seed);
-        firstTick = heartbeatTicksRun;
+        firstTick = app().heartbeatTicksRun;
         step();
     });
     try {
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "scenario %s: the start record could not be loaded\n", s.name.c_str());
         return 1;
     }
-    if (ticksRun < s.ticks) ticksRun = heartbeatTicksRun - firstTick;  // the program ended on its own
+    if (ticksRun < s.ticks) ticksRun = app().heartbeatTicksRun - firstTick;  // the program ended on its own
     if (ticksRun != s.ticks) {
         std::fprintf(stderr, "scenario %s: the program ran %u of %u ticks (ended in %d, quarter %d, cash %.0f)\n",
                      s.name.c_str(), ticksRun, s.ticks, int(game.year), int(game.quarter), double(game.cash));
