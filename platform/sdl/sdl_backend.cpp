@@ -186,7 +186,7 @@ struct SdlBackend : Backend {
                     SDL_GetCurrentVideoDriver(), why.c_str());
             return false;
         }
-        if (trace) fprintf(stderr, "video: the picture goes through the %s\n", presenter.way().c_str());
+        if (traceWindows) fprintf(stderr, "video: the picture goes through the %s\n", presenter.way().c_str());
         return true;
     }
 
