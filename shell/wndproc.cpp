@@ -323,6 +323,9 @@ void setSpeed(int commandId, int16_t speed, HMENU menu) {
     const bool markChanges = (game.speedLevel == 0) != (speed == 0) && simRun().fastForwardHeld;
     changeSpeed(speed);
     if (markChanges && app().mainWindow != 0) InvalidateRect(app().mainWindow, &FAST_FORWARD_MARK_AREA, FALSE);
+    char line[24];
+    std::snprintf(line, sizeof line, "speed: %d", int(speed));
+    traceLine(line);
 }
 
 void heartbeatTick(HWND window) {

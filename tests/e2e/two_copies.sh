@@ -37,6 +37,16 @@ start_copy() {
 # The lib's steps follow the copy with pid $1 and log $2.
 follow() { game_pid=$1; ln -sf "$work/$2.log" "$work/game.log"; }
 
+# The company's events (an audit, a strike, headlines) wait for the player: Return answers them,
+# so the quarters go on.
+answer_events() {
+    local notice
+    for notice in DIALOG_AUDIT DLG_HEADLINES DIALOG_STRIKE DIALOG_MEMO; do
+        [ "$(layer_open_count "$notice")" -gt 0 ] && xdotool key Return
+    done
+    return 0
+}
+
 run_folders() { find "$autosaves" -mindepth 1 -maxdepth 1 -type d -name 'run-*' 2>/dev/null | sort; }
 # Waits up to $2 seconds for a run folder other than those listed in $1 to hold a whole autosave;
 # prints it.
@@ -49,6 +59,7 @@ wait_new_run() {
                 { echo "$folder"; return 0; }
         done
         game_running || fail "the game ended early"
+        answer_events
         sleep 0.1
     done
     return 1
@@ -146,6 +157,7 @@ wait_layer_gone DIALOG_HISTORY 5 || fail "Escape did not close the History windo
 find "$autosaves" -exec touch -d '2100-01-01 00:00' {} +
 for _ in $(seq 1 $(($(generous 60) * 10))); do
     [ "$(stat -c %s "$d_run/autosave-02.QUB" 2>/dev/null)" = 3640 ] && break
+    answer_events
     sleep 0.1
 done
 [ "$(stat -c %s "$d_run/autosave-02.QUB" 2>/dev/null)" = 3640 ] || fail "the second quarter did not go into the next slot"
