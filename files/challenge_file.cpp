@@ -181,13 +181,7 @@ bool recordChallengeResult(HWND window, const ChallengeResult& result) {
 
 void forgetResultsDamageTold() { damageTold = false; }
 
-std::string challengeSidecarPath(const std::string& savePath) {
-    size_t n = savePath.size();
-    if (n >= 4 && savePath[n - 4] == '.' && std::toupper(savePath[n - 3]) == 'Q' &&
-        std::toupper(savePath[n - 2]) == 'U' && std::toupper(savePath[n - 1]) == 'B')
-        return savePath.substr(0, n - 1) + (savePath[n - 1] == 'b' ? "c" : "C");
-    return savePath + ".QUC";
-}
+std::string challengeSidecarPath(const std::string& savePath) { return sidecarPathBeside(savePath, 'C'); }
 
 std::vector<uint8_t> encodeChallengeSidecar(const Challenge& challenge, const uint8_t* saveBytes) {
     const size_t keyLength = strnlen(challenge.key, CHALLENGE_KEY_SIZE - 1);

@@ -1,5 +1,7 @@
-// The bounded whole-file read and the bare name of the sidecars' files.
+// The bounded whole-file read, the bare name and the place of the sidecars' files.
 #include "files/file_bytes.h"
+
+#include <cctype>
 
 #include "platform/win16.h"
 
@@ -22,4 +24,12 @@ std::vector<uint8_t> readBounded(const std::string& path, size_t largest, bool& 
 const char* bareName(const std::string& path) {
     size_t slash = path.rfind('/');
     return path.c_str() + (slash == std::string::npos ? 0 : slash + 1);
+}
+
+std::string sidecarPathBeside(const std::string& savePath, char letter) {
+    size_t n = savePath.size();
+    if (n >= 4 && savePath[n - 4] == '.' && std::toupper(savePath[n - 3]) == 'Q' &&
+        std::toupper(savePath[n - 2]) == 'U' && std::toupper(savePath[n - 1]) == 'B')
+        return savePath.substr(0, n - 1) + char(savePath[n - 1] == 'b' ? std::tolower(letter) : letter);
+    return savePath + ".QU" + letter;
 }

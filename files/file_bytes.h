@@ -1,6 +1,6 @@
-// What the small files beside a save (the history and challenge sidecars) share: the little-endian
-// numbers they are written in, the whole-file read with a bound, and the bare name their messages
-// show.
+// What the small files beside a save (the history and challenge sidecars) share: where they lie,
+// the little-endian numbers they are written in, the whole-file read with a bound, and the bare
+// name their messages show.
 #pragma once
 
 #include <cstddef>
@@ -27,3 +27,8 @@ std::vector<uint8_t> readBounded(const std::string& path, size_t largest, bool& 
 
 // The part of `path` after its last slash.
 const char* bareName(const std::string& path);
+
+// The path of the sidecar marked by the capital `letter` beside the save at `savePath`: a name
+// ending in ".QUB" (in any case) has its last letter replaced by `letter`, small when the save's
+// is small; any other name has ".QU" and `letter` added.
+std::string sidecarPathBeside(const std::string& savePath, char letter);

@@ -91,13 +91,7 @@ std::string companyFileName(const char* extension) {
     return (name.empty() ? std::string("History") : name.substr(0, 60)) + extension;
 }
 
-std::string historySidecarPath(const std::string& savePath) {
-    size_t n = savePath.size();
-    if (n >= 4 && savePath[n - 4] == '.' && std::toupper(savePath[n - 3]) == 'Q' &&
-        std::toupper(savePath[n - 2]) == 'U' && std::toupper(savePath[n - 1]) == 'B')
-        return savePath.substr(0, n - 1) + (savePath[n - 1] == 'b' ? "h" : "H");
-    return savePath + ".QUH";
-}
+std::string historySidecarPath(const std::string& savePath) { return sidecarPathBeside(savePath, 'H'); }
 
 std::vector<uint8_t> encodeHistory(const std::vector<HistoryRow>& rows, const uint8_t* saveBytes,
                                    const HistoryTag& tag) {
