@@ -7,16 +7,9 @@
 # Usage: bench/cpu_under_xvfb.sh [BUILD_DIR] [SECONDS]
 set -euo pipefail
 
-source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build_dir=$(realpath "${1:-$source_dir/build}")
-seconds=${2:-20}
-binary="$build_dir/bin/quberon"
-shots=""
-work=$(mktemp -d)
-# shellcheck source=../tests/e2e/lib.bash
-source "$source_dir/tests/e2e/lib.bash"
 # shellcheck source=lib.bash
-source "$source_dir/bench/lib.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+bench_arguments 20 "$@"
 require_tools Xvfb xdotool xprop openbox
 trap 'stop_answering; cleanup' EXIT
 

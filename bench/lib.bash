@@ -1,10 +1,25 @@
-# What the CPU scripts share: the share of one core the game takes over a span, the Speed and File
-# menus driven by keys, the fixture company opened and kept running with its notices answered, and
-# the measuring at each speed. Sourced after tests/e2e/lib.bash (its game, windows and waits), never
-# run: a script sets `source_dir` and `work` and starts the game in $work before it calls anything
-# here; `answerer` (the background job that answers the notices) is kept here.
+# What the CPU scripts share: their arguments, the share of one core the game takes over a span,
+# the Speed and File menus driven by keys, the fixture company opened and kept running with its
+# notices answered, and the measuring at each speed. Sourced, never run; it sources
+# tests/e2e/lib.bash (the display, the game, its windows and waits) in turn. A script calls
+# bench_arguments first and starts the game in $work before it measures; `source_dir` and
+# `answerer` (the background job that answers the notices) are kept here.
 
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=../tests/e2e/lib.bash
+source "$source_dir/tests/e2e/lib.bash"
 answerer=""
+
+# The arguments of a CPU script, [BUILD_DIR] [SECONDS], and what follows from them: `build_dir`
+# (build/ of the source when not given), `seconds` ($1 when not given), the game's `binary`, no
+# screenshots of the e2e library's own (`shots`) and a fresh scratch folder `work`.
+bench_arguments() {
+    build_dir=$(realpath "${2:-$source_dir/build}")
+    seconds=${3:-$1}
+    binary="$build_dir/bin/quberon"
+    shots=""
+    work=$(mktemp -d)
+}
 
 # Percent of one core the game used over the next $1 seconds, to two decimals: the run time of
 # each of its threads in nanoseconds (schedstat), summed; a thread that started in the span counts
