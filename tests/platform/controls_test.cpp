@@ -38,10 +38,8 @@ TEST(Buttons, ClickSendsClickedWithTheControlAndPlainBoxesDoNotCheckThemselves) 
     HWND check = 0;
     runSample([&](HWND dlg) {
         check = GetDlgItem(dlg, ID_CHECK);
-        POINT p = itemCentre(dlg, ID_CHECK);
-        headlessClick(SAMPLE, p.x, p.y);
-        POINT a = itemCentre(dlg, ID_AUTOCHECK);
-        headlessClick(SAMPLE, a.x, a.y);
+        clickItem(SAMPLE, dlg, ID_CHECK);
+        clickItem(SAMPLE, dlg, ID_AUTOCHECK);
         headlessCall([dlg] {
             EXPECT_EQ(IsDlgButtonChecked(dlg, ID_CHECK), 0u);     // plain: the procedure decides
             EXPECT_EQ(IsDlgButtonChecked(dlg, ID_AUTOCHECK), 1u);  // automatic: checks itself
@@ -59,8 +57,7 @@ TEST(Buttons, ClickSendsClickedWithTheControlAndPlainBoxesDoNotCheckThemselves) 
 TEST(Buttons, ReleasingOutsideTheButtonCancelsTheClick) {
     resetUi();
     runSample([](HWND dlg) {
-        POINT p = itemCentre(dlg, IDCANCEL);
-        headlessMouseDown(SAMPLE, p.x, p.y);
+        POINT p = pressItem(SAMPLE, dlg, IDCANCEL);
         headlessCall([dlg] {
             EXPECT_EQ(SendDlgItemMessage(dlg, IDCANCEL, BM_GETSTATE, 0, 0) & BST_PUSHED, (LONG)BST_PUSHED);
         });
@@ -103,15 +100,13 @@ TEST(Buttons, SetStyleMakesADefaultButtonWithoutChangingTheDefaultCommand) {
 TEST(BitmapButtons, PushButtonLooksPressedWhileHeldAndSendsItsCommand) {
     resetUi();
     runSample([](HWND dlg) {
-        POINT p = itemCentre(dlg, ID_PICTURE_BUTTON);
-        headlessMouseDown(SAMPLE, p.x, p.y);
+        POINT p = pressItem(SAMPLE, dlg, ID_PICTURE_BUTTON);
         headlessCall([dlg] {
             EXPECT_EQ(SendDlgItemMessage(dlg, ID_PICTURE_BUTTON, BM_GETSTATE, 0, 0), (LONG)BST_PUSHED);
             EXPECT_TRUE(notificationsOf(ID_PICTURE_BUTTON).empty());
         });
         headlessMouseUp(SAMPLE, p.x, p.y);
-        POINT q = itemCentre(dlg, ID_PICTURE);  // the bitmap static sends nothing
-        headlessClick(SAMPLE, q.x, q.y);
+        clickItem(SAMPLE, dlg, ID_PICTURE);  // the bitmap static sends nothing
         headlessCall([dlg] { EndDialog(dlg, 1); });
     });
     EXPECT_EQ(notificationsOf(ID_PICTURE_BUTTON), std::vector<WORD>{BN_CLICKED});
