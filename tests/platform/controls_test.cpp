@@ -207,12 +207,20 @@ HWND prepareBar(HWND dlg, int minPos, int maxPos, int pos) {
     return bar;
 }
 
-TEST(ScrollBar, ArrowsGiveLineCodesAndTheShaftPageCodes) {
+// The sample run afresh with its scroll bar at `pos` of its range, played by `script` (which ends
+// the dialog) with the bar's geometry; returns the bar.
+HWND playBar(int minPos, int maxPos, int pos, const std::function<void(HWND, HWND, const BarGeometry&)>& script) {
     resetUi();
     HWND bar = 0;
     runSample([&](HWND dlg) {
-        bar = prepareBar(dlg, 1, 100, 50);
-        BarGeometry g = barOf(dlg);
+        bar = prepareBar(dlg, minPos, maxPos, pos);
+        script(dlg, bar, barOf(dlg));
+    });
+    return bar;
+}
+
+TEST(ScrollBar, ArrowsGiveLineCodesAndTheShaftPageCodes) {
+    HWND bar = playBar(1, 100, 50, [](HWND dlg, HWND, const BarGeometry& g) {
         headlessClick(SAMPLE, g.left + 3, g.y);    // left arrow
         headlessClick(SAMPLE, g.right - 3, g.y);   // right arrow
         headlessClick(SAMPLE, g.left + 18, g.y);   // shaft left of the thumb
@@ -225,19 +233,15 @@ TEST(ScrollBar, ArrowsGiveLineCodesAndTheShaftPageCodes) {
 }
 
 TEST(ScrollBar, DraggingTheThumbTracksAndReportsThePositionOnRelease) {
-    resetUi();
-    HWND bar = 0;
     int posAfter = 0;
-    runSample([&](HWND dlg) {
-        bar = prepareBar(dlg, 0, 100, 0);
-        BarGeometry g = barOf(dlg);
+    HWND bar = playBar(0, 100, 0, [&posAfter](HWND dlg, HWND scrollBar, const BarGeometry& g) {
         int thumb = g.left + 14 + 7;  // the thumb at position 0 sits right of the left arrow
         headlessMouseDown(SAMPLE, thumb, g.y);
         headlessMouseMove(SAMPLE, thumb + 20, g.y);
         headlessMouseMove(SAMPLE, thumb + 500, g.y);  // far past the end: the last position
         headlessMouseUp(SAMPLE, thumb + 500, g.y);
-        headlessCall([&, dlg] {
-            posAfter = GetScrollPos(bar, SB_CTL);
+        headlessCall([&posAfter, dlg, scrollBar] {
+            posAfter = GetScrollPos(scrollBar, SB_CTL);
             EndDialog(dlg, 1);
         });
     });
@@ -255,11 +259,7 @@ TEST(ScrollBar, DraggingTheThumbTracksAndReportsThePositionOnRelease) {
 }
 
 TEST(ScrollBar, HeldArrowRepeatsUntilReleased) {
-    resetUi();
-    HWND bar = 0;
-    runSample([&](HWND dlg) {
-        bar = prepareBar(dlg, 1, 100, 50);
-        BarGeometry g = barOf(dlg);
+    HWND bar = playBar(1, 100, 50, [](HWND dlg, HWND, const BarGeometry& g) {
         headlessMouseDown(SAMPLE, g.right - 3, g.y);
         headlessMouseUp(SAMPLE, g.right - 3, g.y, 600);
         headlessCall([dlg] { EndDialog(dlg, 1); });
