@@ -14,12 +14,7 @@
 
 namespace {
 
-struct Seen {
-    HWND hwnd;
-    UINT message;
-    WPARAM wParam;
-    int x, y;
-};
+using Seen = testsupport::TakenMessage;
 std::vector<Seen> seen;
 
 LRESULT childProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -43,7 +38,7 @@ LRESULT childProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
     case WM_ENABLE:
-        seen.push_back({hwnd, message, wParam, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam)});
+        seen.push_back(testsupport::takenMessage(hwnd, message, wParam, lParam));
         return 0;
     default: return DefWindowProc(hwnd, message, wParam, lParam);
     }

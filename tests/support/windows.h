@@ -23,4 +23,15 @@ inline HWND openTestPopup(const char* name, const char* title, WNDPROC_FN proced
     return CreateWindow(name, title, WS_POPUP | WS_VISIBLE, 0, 0, width, height, 0, 0, 0, nullptr);
 }
 
+// A message a test window's procedure took, with the point its lParam carries.
+struct TakenMessage {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    int x, y;
+};
+inline TakenMessage takenMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return {hwnd, message, wParam, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam)};
+}
+
 }  // namespace testsupport
