@@ -21,18 +21,13 @@
 
 namespace {
 
-struct Got {
-    HWND hwnd;
-    UINT message;
-    WPARAM wParam;
-    int x, y;
-};
+using Got = testsupport::TakenMessage;
 std::vector<Got> got;
 
 LRESULT sdlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_LBUTTONDOWN || message == WM_KEYDOWN || message == WM_CHAR ||
         message == WM_SYSKEYUP || message == WM_SYSKEYDOWN || message == WM_CLOSE) {
-        got.push_back({hwnd, message, wParam, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam)});
+        got.push_back(testsupport::takenMessage(hwnd, message, wParam, lParam));
         return 0;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
