@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ui_fixtures.h"
+#include "tests/support/pixel_probes.h"
 
 namespace {
 
@@ -75,16 +76,16 @@ TEST(BitmapControls, PictureOfIdPlusThousandCutToItsControlAndPlaceholderWhenMis
     }, 0, "UI_PICTURES");
     ASSERT_EQ(image.width, 105);
     // Control 701 at (7, 7), 3 x 3 pixels: blue inside, and nothing blue beyond it, although
-    // the label on top paints the picture as its backdrop.
-    EXPECT_EQ(image.at(7, 7), PAL_BLUE);
-    EXPECT_EQ(image.at(9, 9), PAL_BLUE);
-    EXPECT_EQ(image.at(10, 7), PAL_LIGHTGREY);
-    EXPECT_EQ(image.at(14, 8), PAL_LIGHTGREY);
-    EXPECT_EQ(image.at(7, 10), PAL_LIGHTGREY);
-    // Control 702 at (7, 35), 35 x 35 pixels: the placeholder's dark frame and grey face.
-    EXPECT_EQ(image.at(7, 35), PAL_DARKGREY);
-    EXPECT_EQ(image.at(41, 69), PAL_DARKGREY);
-    EXPECT_EQ(image.at(7 + 17, 35 + 2), PAL_LIGHTGREY);
+    // the label on top paints the picture as its backdrop. Control 702 at (7, 35), 35 x 35
+    // pixels: the placeholder's dark frame and grey face.
+    testsupport::expectPixels(image, {{7, 7, PAL_BLUE, "701"},
+                                      {9, 9, PAL_BLUE, "701"},
+                                      {10, 7, PAL_LIGHTGREY, "right of 701"},
+                                      {14, 8, PAL_LIGHTGREY, "right of 701"},
+                                      {7, 10, PAL_LIGHTGREY, "below 701"},
+                                      {7, 35, PAL_DARKGREY, "702's frame"},
+                                      {41, 69, PAL_DARKGREY, "702's frame"},
+                                      {7 + 17, 35 + 2, PAL_LIGHTGREY, "702's face"}});
 }
 
 }  // namespace
