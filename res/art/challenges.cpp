@@ -11,19 +11,6 @@ namespace {
 int px(int units) { return unitsToPixelsX(units); }
 int py(int units) { return unitsToPixelsY(units); }
 
-// Capitals in navy with a white highlight and a dark shadow on the dialog grey, as the plans'.
-Canvas title(const std::string& text) {
-    Canvas c(px(121), py(18), SILVER);
-    int size = 22;
-    while (size > 10 && textWidth(text, SERIF_BOLD, size) > c.width - 6) --size;
-    int x = (c.width - textWidth(text, SERIF_BOLD, size)) / 2, y = (c.height - textHeight(SERIF_BOLD, size)) / 2;
-    drawText(c, x + 1, y + 1, text, SERIF_BOLD, size, GREY);
-    drawText(c, x - 1, y - 1, text, SERIF_BOLD, size, WHITE);
-    drawText(c, x, y, text, SERIF_BOLD, size, NAVY);
-    c.hline(x, c.width - x, c.height - 3, MAROON);
-    return c;
-}
-
 // A banner across the top of a notice: lettering with a lower-right shadow on a bar.
 void banner(Canvas& c, const std::string& text, uint8_t back, uint8_t fore) {
     c.fill(0, 0, c.width, 34, back);
@@ -140,7 +127,7 @@ Canvas lost() {
 }  // namespace
 
 void drawChallengePictures(Catalogue& cat) {
-    addNumbered(cat, 1701, title("CHALLENGES"));
+    addNumbered(cat, 1701, dialogTitle("CHALLENGES"));
     addNumbered(cat, 1620, won());
     addNumbered(cat, 1621, lost());
 }
