@@ -44,6 +44,13 @@ void deskFront(Canvas& c, int top, uint8_t wood, uint8_t dark) {
     for (int y = top + 8; y < c.height; y += 9) c.hline(0, c.width - 1, y, dark);
 }
 
+// The brass name plate on the front of a desk, its top at `top`, centred under the figure.
+void namePlate(Canvas& c, int top, const std::string& text) {
+    c.fill(100, top, 104, 14, YELLOW);
+    c.frame(100, top, 104, 14, OLIVE);
+    drawTextCentred(c, 152, top + 1, text, SERIF_BOLD, 11, BLACK);
+}
+
 void frameBorder(Canvas& c) {
     c.frame(0, 0, c.width, c.height, BLACK);
 }
@@ -119,9 +126,7 @@ Canvas manager(int frame) {
     Point h = hands[s];
     arm(c, 112, 132, 98 - s * 2, 150, h.x, h.y, NAVY);
     openHand(c, h.x, h.y, 1);
-    c.fill(100, 170, 104, 14, YELLOW);  // the brass name plate
-    c.frame(100, 170, 104, 14, OLIVE);
-    drawTextCentred(c, 152, 171, "MANAGER", SERIF_BOLD, 11, BLACK);
+    namePlate(c, 170, "MANAGER");
     frameBorder(c);
     return c;
 }
@@ -169,9 +174,7 @@ Canvas seller(int frame) {
     c.ellipse(tip.x, tip.y, 1, 1, WHITE);
     arm(c, 118, 128, (118 + h.x) / 2 - 4, (128 + h.y) / 2 + 12, h.x, h.y, RED);
     arm(c, 190, 130, 204, 146, 190 + s, 154 - s, RED);
-    c.fill(100, 168, 104, 14, YELLOW);
-    c.frame(100, 168, 104, 14, OLIVE);
-    drawTextCentred(c, 152, 169, "SALES", SERIF_BOLD, 11, BLACK);
+    namePlate(c, 168, "SALES");
     frameBorder(c);
     return c;
 }
