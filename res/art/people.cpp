@@ -23,72 +23,53 @@ const Costume COSTUMES[4] = {
     {GREEN, LIME, GREEN, BLACK, RED, MAROON, GREEN},
 };
 
-// The six poses of a seated worker facing down, 13 x 10, seen from above: the crown of the head
-// (the face a sliver at its front edge), the shoulders either side, and the arms reaching forward
-// to the desk. o outline, h hair (or hat), k skin, s cloth, l cloth lit, d cloth shaded, t collar.
-// The poses move the arms and the head: both hands on the desk, a hand at either ear (on the
-// telephone), the hands together (writing), spread wide, and the head turned aside.
-const std::vector<std::string> SEATED[6] = {
-    {"....ooooo....",
-     "...ohhhhho...",
-     ".oohhhhhhhoo.",
-     "osshhhhhhhsso",
-     "osshhhhhhhsso",
-     "osshkkkkkhsso",
-     "osssotttossso",
-     "osso.....osso",
-     "okko.....okko",
-     ".oo.......oo."},
-    {"....ooooo....",
-     "...ohhhhho...",
-     ".oohhhhhhhoo.",
-     "okkhhhhhhhsso",
-     "okkhhhhhhhsso",
-     "oskhkkkkkhsso",
-     "osssotttossso",
-     ".ooo.....osso",
-     ".........okko",
-     "..........oo."},
-    {"....ooooo....",
-     "...ohhhhho...",
-     ".oohhhhhhhoo.",
-     "osshhhhhhhkko",
-     "osshhhhhhhkko",
-     "osshkkkkkhkso",
-     "osssotttossso",
-     "osso.....ooo.",
-     "okko.........",
-     ".oo.........."},
-    {"....ooooo....",
-     "...ohhhhho...",
-     ".oohhhhhhhoo.",
-     "osshhhhhhhsso",
-     "osshhhhhhhsso",
-     "osshkkkkkhsso",
-     "osssotttossso",
-     ".osso...osso.",
-     "..okko.okko..",
-     "...oo...oo..."},
-    {"....ooooo....",
-     "...ohhhhho...",
-     ".oohhhhhhhoo.",
-     "osshhhhhhhsso",
-     "osshhhhhhhsso",
-     "osshkkkkkhsso",
-     "osssotttossso",
-     "okko.....okko",
-     ".oo.......oo.",
-     "............."},
-    {"....ooooo....",
-     "...ohhhhho...",
-     ".oohhhhhhhoo.",
-     "osshhhhhhhsso",
-     "osshhhhhhhsso",
-     "osshhkkkkksso",
-     "ossssottoosso",
-     "osso.....osso",
-     "okko.....okko",
-     ".oo.......oo."},
+// A seated worker facing down, 13 x 10, seen from above: the crown of the head (the face a sliver
+// at its front edge), the shoulders either side, and the arms reaching forward to the desk.
+// o outline, h hair (or hat), k skin, s cloth, t collar. The head and shoulders are the same in
+// every pose; the poses move the arms below them, and two change a little above them.
+const std::vector<std::string> HEAD_AND_SHOULDERS = {
+    "....ooooo....",
+    "...ohhhhho...",
+    ".oohhhhhhhoo.",
+    "osshhhhhhhsso",
+    "osshhhhhhhsso",
+    "osshkkkkkhsso",
+    "osssotttossso",
+};
+
+// A pose: its arms in the three rows under the shoulders, what it changes of the head and
+// shoulders (drawn over them at `at`), or the pose it is left for right of.
+struct Pose {
+    std::vector<std::string> arms;
+    Point at;
+    std::vector<std::string> change;
+    int mirrorOf = -1;
+};
+
+const std::vector<std::string> HANDS_ON_THE_DESK = {
+    "osso.....osso",
+    "okko.....okko",
+    ".oo.......oo.",
+};
+
+// Both hands on the desk, a hand at either ear (on the telephone), the hands together (writing),
+// spread wide, and the head turned aside.
+const Pose POSES[6] = {
+    {HANDS_ON_THE_DESK, {0, 0}, {}},
+    {{".ooo.....osso",
+      ".........okko",
+      "..........oo."}, {0, 3}, {"okk",
+                                 "okk",
+                                 "osk"}},
+    {{}, {0, 0}, {}, 1},
+    {{".osso...osso.",
+      "..okko.okko..",
+      "...oo...oo..."}, {0, 0}, {}},
+    {{"okko.....okko",
+      ".oo.......oo.",
+      "............."}, {0, 0}, {}},
+    {HANDS_ON_THE_DESK, {4, 5}, {"hkkkkk",
+                                 "sottoo"}},
 };
 
 // What each pixel of a figure is made of, drawn before the colours so that the light can be
@@ -97,8 +78,14 @@ enum Stuff : uint8_t { BARE = 0, EDGE = 1, HAIR = 2, FACE = 3, CLOTH = 4, COLLAR
 
 // A seated worker facing down, 13 x 10, as stuff.
 Canvas seatedFacingDown(int pose) {
+    const Pose& p = POSES[pose];
+    if (p.mirrorOf >= 0) return seatedFacingDown(p.mirrorOf).mirrored();
+    const std::string keys = "ohkst";
+    const std::vector<uint8_t> stuff = {EDGE, HAIR, FACE, CLOTH, COLLAR};
     Canvas c(13, 10, BARE);
-    sprite(c, 0, 0, SEATED[pose], "ohkslpdt", {EDGE, HAIR, FACE, CLOTH, CLOTH, HAIR, CLOTH, COLLAR});
+    sprite(c, 0, 0, HEAD_AND_SHOULDERS, keys, stuff);
+    sprite(c, 0, 7, p.arms, keys, stuff);
+    sprite(c, p.at.x, p.at.y, p.change, keys, stuff);
     return c;
 }
 
