@@ -51,10 +51,6 @@ void namePlate(Canvas& c, int top, const std::string& text) {
     drawTextCentred(c, 152, top + 1, text, SERIF_BOLD, 11, BLACK);
 }
 
-void frameBorder(Canvas& c) {
-    c.frame(0, 0, c.width, c.height, BLACK);
-}
-
 // An open hand with four fingers up and the thumb out to one side (-1 left, 1 right).
 void openHand(Canvas& c, int x, int y, int thumbSide) {
     for (int i = 0; i < 4; ++i) {
@@ -127,7 +123,6 @@ Canvas manager(int frame) {
     arm(c, 112, 132, 98 - s * 2, 150, h.x, h.y, NAVY);
     openHand(c, h.x, h.y, 1);
     namePlate(c, 170, "MANAGER");
-    frameBorder(c);
     return c;
 }
 
@@ -175,7 +170,6 @@ Canvas seller(int frame) {
     arm(c, 118, 128, (118 + h.x) / 2 - 4, (128 + h.y) / 2 + 12, h.x, h.y, RED);
     arm(c, 190, 130, 204, 146, 190 + s, 154 - s, RED);
     namePlate(c, 168, "SALES");
-    frameBorder(c);
     return c;
 }
 
@@ -242,7 +236,6 @@ Canvas assembler(int frame) {
     c.ellipseOutline(bolt.x, bolt.y, 4, 4, BLACK);
     c.ellipse(bolt.x, bolt.y, 1, 1, BLACK);
     arm(c, 210, 130, 224, 144 - s * 2, g.x, g.y, SILVER, LIME);
-    frameBorder(c);
     return c;
 }
 
@@ -311,7 +304,6 @@ Canvas shipper(int frame) {
     farArm();
     // the near arm bends at the elbow, clear of his side, as it lifts the parcel
     arm(c, cx + 32, 138 + bend, cx + 46 + s * 6, 160 - s * 12, p.x + 42, p.y + 18, GREEN);
-    frameBorder(c);
     return c;
 }
 
@@ -382,7 +374,6 @@ Canvas thief(int frame) {
     notes(c, h.x + 2, h.y + 2);
     // tiptoe marks on the floor
     for (int i = 0; i < 3; ++i) c.fill(120 - i * 28, 178 + (i % 2) * 6, 8, 3, BLACK);
-    frameBorder(c);
     return c;
 }
 
@@ -392,6 +383,9 @@ void drawZoomPictures(Catalogue& cat) {
     const char* kinds[5] = {"MANAGER", "SELLER", "ASSEMBLER", "SHIPPER", "THIEF"};
     Canvas (*draw[5])(int) = {manager, seller, assembler, shipper, thief};
     for (int k = 0; k < 5; ++k)
-        for (int i = 0; i < 4; ++i)
-            addNamed(cat, std::string("ZOOM_") + kinds[k] + std::to_string(i + 1), draw[k](i));
+        for (int i = 0; i < 4; ++i) {
+            Canvas c = draw[k](i);
+            c.frame(0, 0, c.width, c.height, BLACK);  // every close-up framed in black
+            addNamed(cat, std::string("ZOOM_") + kinds[k] + std::to_string(i + 1), std::move(c));
+        }
 }
