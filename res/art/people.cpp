@@ -89,29 +89,39 @@ Canvas seatedFacingDown(int pose) {
     return c;
 }
 
-// The figure in its job's colours, lit from the top left whichever way it faces: cloth along its
-// upper and left edges in the lit partner, along its lower and right edges in the shade, the hat's
-// lower right edge in its shade.
-Canvas dressed(const Canvas& stuff, int kind) {
-    const Costume& k = COSTUMES[kind];
+// A figure's stuff in its colours on the corridor grey, lit from the top left whichever way it
+// faces: `paint` gives each pixel's colour from its stuff and whether it lies on the figure's upper
+// or left edge (lit) or its lower or right edge (shaded), the edges where the stuff next to it, or
+// the picture's edge, is `open` (no part of the body).
+template <typename Open, typename Paint>
+Canvas coloured(const Canvas& stuff, Open open, Paint paint) {
     Canvas c(stuff.width, stuff.height, CORRIDOR);
-    auto open = [&](int x, int y) { return !stuff.inside(x, y) || stuff.get(x, y) <= EDGE; };
+    auto openAt = [&](int x, int y) { return !stuff.inside(x, y) || open(stuff.get(x, y)); };
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x) {
-            bool litEdge = open(x, y - 1) || open(x - 1, y);
-            bool darkEdge = open(x, y + 1) || open(x + 1, y);
-            switch (stuff.get(x, y)) {
-            case EDGE: c.set(x, y, BLACK); break;
-            case HAIR:
-                c.set(x, y, k.hat ? (darkEdge && !litEdge ? k.hatShade : k.hat) : k.hair);
-                break;
-            case FACE: c.set(x, y, SKIN); break;
-            case CLOTH: c.set(x, y, litEdge ? k.lit : darkEdge ? k.shade : k.cloth); break;
-            case COLLAR: c.set(x, y, k.collar); break;
-            default: break;
-            }
+            bool litEdge = openAt(x, y - 1) || openAt(x - 1, y);
+            bool darkEdge = openAt(x, y + 1) || openAt(x + 1, y);
+            c.set(x, y, paint(stuff.get(x, y), litEdge, darkEdge));
         }
     return c;
+}
+
+// The figure in its job's colours: cloth along its upper and left edges in the lit partner, along
+// its lower and right edges in the shade, the hat's lower right edge in its shade.
+Canvas dressed(const Canvas& stuff, int kind) {
+    const Costume& k = COSTUMES[kind];
+    return coloured(
+        stuff, [](uint8_t s) { return s <= EDGE; },
+        [&](uint8_t s, bool litEdge, bool darkEdge) -> uint8_t {
+            switch (s) {
+            case EDGE: return BLACK;
+            case HAIR: return k.hat ? (darkEdge && !litEdge ? k.hatShade : k.hat) : k.hair;
+            case FACE: return SKIN;
+            case CLOTH: return litEdge ? k.lit : darkEdge ? k.shade : k.cloth;
+            case COLLAR: return k.collar;
+            default: return CORRIDOR;
+            }
+        });
 }
 
 // The terrorist, 22 x 22, seen from above like the people at their desks and at their scale: the
@@ -163,28 +173,24 @@ Canvas terroristWalkingUp(int step) {
     return c;
 }
 
-// His colours, with the light from the top left whichever way he walks.
+// His colours, with the light on his case from the top left whichever way he walks.
 Canvas terroristColoured(const Canvas& stuff) {
-    Canvas c(stuff.width, stuff.height, CORRIDOR);
-    auto open = [&](int x, int y) { return !stuff.inside(x, y) || stuff.get(x, y) <= T_EDGE || stuff.get(x, y) == T_SHOE; };
-    for (int y = 0; y < c.height; ++y)
-        for (int x = 0; x < c.width; ++x) {
-            bool litEdge = open(x, y - 1) || open(x - 1, y);
-            bool darkEdge = open(x, y + 1) || open(x + 1, y);
-            switch (stuff.get(x, y)) {
-            case T_EDGE: c.set(x, y, BLACK); break;
-            case T_COAT: c.set(x, y, GREY); break;
-            case T_HAT: c.set(x, y, BLACK); break;
-            case T_BAND: c.set(x, y, MAROON); break;
-            case T_CASE: c.set(x, y, litEdge && !darkEdge ? RED : MAROON); break;
-            case T_CATCH: c.set(x, y, YELLOW); break;
-            case T_HAND: c.set(x, y, SKIN); break;
-            case T_SHOE: c.set(x, y, BLACK); break;
-            case T_LEG: c.set(x, y, NAVY); break;
-            default: break;
+    return coloured(
+        stuff, [](uint8_t s) { return s <= T_EDGE || s == T_SHOE; },
+        [](uint8_t s, bool litEdge, bool darkEdge) -> uint8_t {
+            switch (s) {
+            case T_EDGE: return BLACK;
+            case T_COAT: return GREY;
+            case T_HAT: return BLACK;
+            case T_BAND: return MAROON;
+            case T_CASE: return litEdge && !darkEdge ? RED : MAROON;
+            case T_CATCH: return YELLOW;
+            case T_HAND: return SKIN;
+            case T_SHOE: return BLACK;
+            case T_LEG: return NAVY;
+            default: return CORRIDOR;
             }
-        }
-    return c;
+        });
 }
 
 Canvas terroristWalking(int direction, int step) {
