@@ -97,6 +97,11 @@ void Canvas::polygon(const std::vector<Point>& pts, uint8_t c) {
     polyline(pts, c);
 }
 
+void Canvas::polygon(const std::vector<Point>& pts, uint8_t c, uint8_t outline) {
+    polygon(pts, c);
+    polyline(pts, outline);
+}
+
 void Canvas::polyline(const std::vector<Point>& pts, uint8_t c) {
     for (size_t i = 0; i < pts.size(); ++i) {
         Point a = pts[i], b = pts[(i + 1) % pts.size()];

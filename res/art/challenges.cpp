@@ -89,10 +89,8 @@ Canvas lost() {
     c.hline(0, c.width - 1, 139, BLACK);
     // the calendar: torn pages on the desk, the last page standing
     const int left = 28, top = 52, w = 96, h = 84;
-    c.polygon({{left - 14, 150}, {left + 10, 141}, {left + 30, 152}, {left + 6, 158}}, WHITE);
-    c.polyline({{left - 14, 150}, {left + 10, 141}, {left + 30, 152}, {left + 6, 158}, {left - 14, 150}}, BLACK);
-    c.polygon({{left + 70, 146}, {left + 96, 142}, {left + 104, 154}, {left + 80, 157}}, WHITE);
-    c.polyline({{left + 70, 146}, {left + 96, 142}, {left + 104, 154}, {left + 80, 157}, {left + 70, 146}}, BLACK);
+    c.polygon({{left - 14, 150}, {left + 10, 141}, {left + 30, 152}, {left + 6, 158}}, WHITE, BLACK);
+    c.polygon({{left + 70, 146}, {left + 96, 142}, {left + 104, 154}, {left + 80, 157}}, WHITE, BLACK);
     c.fill(left + 3, top + 3, w, h, GREY);  // its shadow, down and right
     c.fill(left, top, w, h, WHITE);
     c.fill(left, top, w, 22, RED);

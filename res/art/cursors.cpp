@@ -19,8 +19,7 @@ Canvas extinguisher(bool spraying) {
     c.line(12, 9, 16, 12, BLACK);
     c.fill(1, 1, 4, 3, BLACK);
     c.set(1, 1, GREY);
-    c.polygon({{14, 12}, {22, 8}, {31, 26}, {23, 30}}, RED);  // the cylinder
-    c.polyline({{14, 12}, {22, 8}, {31, 26}, {23, 30}}, BLACK);
+    c.polygon({{14, 12}, {22, 8}, {31, 26}, {23, 30}}, RED, BLACK);  // the cylinder
     c.line(17, 14, 23, 11, WHITE);
     c.fill(16, 7, 5, 4, BLACK);  // the valve
     c.line(19, 6, 24, 3, BLACK);

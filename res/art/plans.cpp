@@ -44,8 +44,7 @@ Canvas house() {
     c.ellipse(56, 10, 5, 5, YELLOW);
     c.fill(14, 26, 40, 22, WHITE);                       // the walls
     c.frame(14, 26, 40, 22, BLACK);
-    c.polygon({{9, 27}, {34, 8}, {59, 27}}, RED);          // the roof
-    c.polyline({{9, 27}, {34, 8}, {59, 27}}, MAROON);
+    c.polygon({{9, 27}, {34, 8}, {59, 27}}, RED, MAROON);  // the roof
     c.fill(44, 10, 5, 10, MAROON);                        // the chimney
     c.fill(29, 34, 9, 14, MAROON);                        // the door
     c.set(36, 41, YELLOW);
