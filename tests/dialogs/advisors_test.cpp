@@ -2,7 +2,9 @@
 // productivity and the managers' rating, the public offering, the economist's, lawyer's and
 // agent's thresholds, the bars, and the composed paragraph.
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "dialogs/advisors.h"
 #include "platform/headless.h"
@@ -43,6 +45,13 @@ std::string sentence(int id) {
     char text[256];
     LoadString(0, UINT(id), text, sizeof text);
     return text;
+}
+
+// A rule's sentence at each figure, given as {figure, sentence} pairs; a miss names the rule and
+// the figure.
+template <typename Rule>
+void expectSentences(const char* name, Rule rule, std::initializer_list<std::pair<float, int>> cases) {
+    for (const auto& [figure, id] : cases) EXPECT_EQ(rule(figure), id) << name << " at " << figure;
 }
 
 TEST_F(AdvisorsTest, CurrentRatioAndItsSentence) {
@@ -89,10 +98,8 @@ TEST_F(AdvisorsTest, ReceivablesAndCreditLineEnterTheCash) {
 }
 
 TEST_F(AdvisorsTest, EmbezzlementSentence) {
-    EXPECT_EQ(accountantControlSentence(0), 13005);
-    EXPECT_EQ(accountantControlSentence(1), 13006);
-    EXPECT_EQ(accountantControlSentence(4), 13006);
-    EXPECT_EQ(accountantControlSentence(5), 13007);
+    expectSentences("embezzlers", [](float n) { return accountantControlSentence(int(n)); },
+                    {{0, 13005}, {1, 13006}, {4, 13006}, {5, 13007}});
 }
 
 TEST_F(AdvisorsTest, ProductivityAndTheManagersRating) {
@@ -147,40 +154,27 @@ TEST_F(AdvisorsTest, ProductivityOfWorkersAndZeroCapacities) {
 }
 
 TEST_F(AdvisorsTest, ProductivitySentenceBoundaries) {
-    EXPECT_EQ(accountantProductivitySentence(39), 13008);
-    EXPECT_EQ(accountantProductivitySentence(40), 13009);
-    EXPECT_EQ(accountantProductivitySentence(59), 13009);
-    EXPECT_EQ(accountantProductivitySentence(60), 13010);
-    EXPECT_EQ(accountantProductivitySentence(79), 13010);
-    EXPECT_EQ(accountantProductivitySentence(80), 13011);
-    EXPECT_EQ(accountantProductivitySentence(100), 13011);
+    expectSentences("productivity", accountantProductivitySentence,
+                    {{39, 13008}, {40, 13009}, {59, 13009}, {60, 13010}, {79, 13010}, {80, 13011}, {100, 13011}});
 }
 
 TEST_F(AdvisorsTest, PublicOfferingSentence) {
-    EXPECT_EQ(accountantPublicSentence(1, 2), 13012);
-    EXPECT_EQ(accountantPublicSentence(0, 2), 13013);
-    EXPECT_EQ(accountantPublicSentence(0, 3), 13014);
+    expectSentences("public, profitable years", [](float years) { return accountantPublicSentence(1, int(years)); },
+                    {{2, 13012}});
+    expectSentences("private, profitable years", [](float years) { return accountantPublicSentence(0, int(years)); },
+                    {{2, 13013}, {3, 13014}});
 }
 
 TEST_F(AdvisorsTest, EconomistThresholds) {
-    EXPECT_EQ(economistPrimeSentence(4), 12801);
-    EXPECT_EQ(economistPrimeSentence(4.01f), 12802);
-    EXPECT_EQ(economistPrimeSentence(8), 12802);
-    EXPECT_EQ(economistPrimeSentence(8.01f), 12803);
-    EXPECT_EQ(economistUnemploymentSentence(4), 12804);
-    EXPECT_EQ(economistUnemploymentSentence(8), 12805);
-    EXPECT_EQ(economistUnemploymentSentence(25), 12806);
-    EXPECT_EQ(economistInflationSentence(2), 12807);
-    EXPECT_EQ(economistInflationSentence(-10), 12807);
-    EXPECT_EQ(economistInflationSentence(6), 12808);
-    EXPECT_EQ(economistInflationSentence(6.5f), 12809);
-    EXPECT_EQ(economistMarketSentence(6, 100), 12810);
-    EXPECT_EQ(economistMarketSentence(5, 100), 12811);
-    EXPECT_EQ(economistMarketSentence(1.5f, 100), 12811);
-    EXPECT_EQ(economistMarketSentence(1, 100), 12812);
-    EXPECT_EQ(economistMarketSentence(1, -100), 12812);  // a negative potential market
-    EXPECT_EQ(economistMarketSentence(1, 0), 12810);     // none at all: as small as it gets
-    EXPECT_EQ(economistMarketSentence(0, 0), 12810);
+    expectSentences("prime rate", economistPrimeSentence, {{4, 12801}, {4.01f, 12802}, {8, 12802}, {8.01f, 12803}});
+    expectSentences("unemployment", economistUnemploymentSentence, {{4, 12804}, {8, 12805}, {25, 12806}});
+    expectSentences("inflation", economistInflationSentence, {{2, 12807}, {-10, 12807}, {6, 12808}, {6.5f, 12809}});
+    expectSentences("market size, potential 100", [](float size) { return economistMarketSentence(size, 100); },
+                    {{6, 12810}, {5, 12811}, {1.5f, 12811}, {1, 12812}});
+    expectSentences("market size, a negative potential market",
+                    [](float size) { return economistMarketSentence(size, -100); }, {{1, 12812}});
+    expectSentences("market size, no potential market (as small as it gets)",
+                    [](float size) { return economistMarketSentence(size, 0); }, {{1, 12810}, {0, 12810}});
 }
 
 TEST_F(AdvisorsTest, LawyerTable) {
@@ -202,18 +196,9 @@ TEST_F(AdvisorsTest, LawyerTable) {
 }
 
 TEST_F(AdvisorsTest, AgentThresholds) {
-    EXPECT_EQ(prPenetrationSentence(14.9f), 12901);
-    EXPECT_EQ(prPenetrationSentence(15), 12902);
-    EXPECT_EQ(prPenetrationSentence(60), 12902);
-    EXPECT_EQ(prPenetrationSentence(60.1f), 12903);
-    EXPECT_EQ(prShareSentence(24.9f), 12904);
-    EXPECT_EQ(prShareSentence(25), 12905);
-    EXPECT_EQ(prShareSentence(65), 12905);
-    EXPECT_EQ(prShareSentence(66), 12906);
-    EXPECT_EQ(prImageSentence(-10.5f), 12907);
-    EXPECT_EQ(prImageSentence(-10), 12908);
-    EXPECT_EQ(prImageSentence(25), 12908);
-    EXPECT_EQ(prImageSentence(25.5f), 12909);
+    expectSentences("penetration", prPenetrationSentence, {{14.9f, 12901}, {15, 12902}, {60, 12902}, {60.1f, 12903}});
+    expectSentences("share", prShareSentence, {{24.9f, 12904}, {25, 12905}, {65, 12905}, {66, 12906}});
+    expectSentences("image", prImageSentence, {{-10.5f, 12907}, {-10, 12908}, {25, 12908}, {25.5f, 12909}});
 }
 
 TEST_F(AdvisorsTest, AgentBars) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/controls/control_common.h"
 #include "platform/internal/draw.h"
+#include "res/ids/dialogs_advisors.h"
 #include "ui_fixtures.h"
 
 namespace {
@@ -132,10 +133,14 @@ TEST(Look, DialogFrameTurnsInactiveUnderAnotherDialog) {
 // the template's Arial 8 (sized as TrueType is: 11 pixels at 96 dots per inch).
 TEST(Look, AdvisorAdviceFitsItsBoxInTheTemplateFont) {
     resetUi();
-    const char* advice =
-        "Your Current Ratio is healthy. Be sure you have enough cash. There are no internal "
-        "control problems at this time. Employees are unproductive. You must fire some of them to "
-        "stay in business. You cannot go public without three years of profits.";
+    // The accountant's four sentences of a healthy ratio, no embezzlement, unproductive staff and
+    // too few profitable years, joined as the advice joins them.
+    std::string advice;
+    for (UINT id : {13002u, 13005u, 13008u, 13013u}) {
+        char sentence[256] = "";
+        ASSERT_GT(LoadString(0, id, sentence, sizeof sentence), 0) << id;
+        advice += sentence;
+    }
     size_t lines = 0;
     int lineHeight = 0, widest = 0;
     HeadlessImage empty;
@@ -143,13 +148,13 @@ TEST(Look, AdvisorAdviceFitsItsBoxInTheTemplateFont) {
     int boxWidth = dialogUnitsToPixelsX(248);
     runSample(
         [&](HWND dlg) {
-            HFONT font = (HFONT)SendDlgItemMessage(dlg, 2, WM_GETFONT, 0, 0);
+            HFONT font = (HFONT)SendDlgItemMessage(dlg, ADVISOR_ADVICE, WM_GETFONT, 0, 0);
             std::vector<std::string> wrapped = wrapText(font, advice, boxWidth, false);
             lines = wrapped.size();
             lineHeight = fontHeight(font);
             for (const std::string& line : wrapped)
                 widest = std::max(widest, (int)measureText(font, line.c_str(), (int)line.size()).cx);
-            SetDlgItemText(dlg, 2, "");
+            SetDlgItemText(dlg, ADVISOR_ADVICE, "");
             headlessCall([&, dlg] {
                 empty = headlessCapture(dlg);
                 EndDialog(dlg, 1);

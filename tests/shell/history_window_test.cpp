@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "platform/checksum.h"
 #include "files/history_file.h"
 #include "res/ids/dialog_history.h"
+#include "res/ids/menu_main.h"
 #include "shell/globals.h"
 #include "shell/sim_events.h"
 #include "shell/wndproc.h"
@@ -67,16 +69,25 @@ struct Views {
     uint32_t ticksAtOpen = 0, ticksAtClose = 0;
 };
 
+// A fresh program past the setup dialog, whose company lived `history` (and whatever `alsoLived`
+// adds to the record), with Extras > History asked for.
+void toTheHistoryWindow(const std::vector<HistoryRow>& history, std::function<void()> alsoLived = {}) {
+    freshProgram();
+    closeStartupPicture();
+    headlessKey("DIALOG_SETUP", VK_RETURN);
+    headlessCall([history, alsoLived] {  // run later, inside the program's loop
+        companyHistory = history;
+        if (alsoLived) alsoLived();
+    }, 500);
+    headlessMenuCommand(MAIN_TITLE, CMD_EXTRAS_HISTORY);
+}
+
 // Opens Extras > History in the running program with `history`, takes the first chart (the focus
 // starts on it; the window remembers the last chart shown) and captures it, then the next ones by
 // the keyboard (Tab to the next choice, space to take it), and closes with Escape.
 Views openHistory(const std::vector<HistoryRow>& history, int charts) {
-    freshProgram();
     Views views;
-    closeStartupPicture();
-    headlessKey("DIALOG_SETUP", VK_RETURN);
-    headlessCall([&] { companyHistory = history; }, 500);
-    headlessMenuCommand(MAIN_TITLE, 601);
+    toTheHistoryWindow(history);
     headlessKey("DIALOG_HISTORY", VK_SPACE);
     headlessCall([&] {
         views.ticksAtOpen = app().heartbeatTicksRun;
@@ -129,16 +140,11 @@ TEST(HistoryWindow, ACenturyCharted) {
 TEST(HistoryWindow, EventCostsAreMarkedOnTheValueChart) {
     std::vector<HistoryRow> history = playedHistory(1926, 6);
     HeadlessImage chart;
-    freshProgram();
-    closeStartupPicture();
-    headlessKey("DIALOG_SETUP", VK_RETURN);
-    headlessCall([&] {
-        companyHistory = history;
+    toTheHistoryWindow(history, [&] {
         companyEventCosts.assign(history.size(), QuarterEventCost{});
         companyEventCosts[5] = {250000.0f, CAUSE_FIRE};
         companyEventCosts[17] = {40000.0f, CAUSE_STOCKHOLDERS};
-    }, 500);
-    headlessMenuCommand(MAIN_TITLE, 601);
+    });
     headlessKey("DIALOG_HISTORY", VK_SPACE);
     headlessCall([&] { chart = headlessCapture(headlessFindWindow("DIALOG_HISTORY"), true); });
     headlessKey("DIALOG_HISTORY", VK_ESCAPE);
@@ -236,31 +242,44 @@ TEST(FastForward, HoldingTabInTheMainWindow) {
 
 namespace {
 
-// The window's Export button asks for a name with the save dialog and writes the CSV there.
-TEST(HistoryWindow, ExportFromTheWindow) {
-    char pattern[] = "/tmp/quberon-export-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+// The played history of a company of two years, opened in the History window, whose button of
+// Alt+`accelerator` asks for a name with the save dialog: the name offered is rubbed out, `typed`
+// typed in its place and taken. The history and the bytes of the file `written` are returned,
+// read from a scratch folder made current for the while.
+struct Saved {
+    std::vector<HistoryRow> history;
+    std::vector<uint8_t> bytes;
+};
+Saved saveFromTheWindow(char accelerator, const std::string& typed, const std::string& written) {
+    Saved saved;
+    char pattern[] = "/tmp/quberon-history-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) {
+        ADD_FAILURE() << "no scratch folder";
+        return saved;
+    }
     std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(pattern);
-    std::vector<HistoryRow> history = playedHistory(1950, 2);
-    freshProgram();
-    closeStartupPicture();
-    headlessKey("DIALOG_SETUP", VK_RETURN);
-    headlessCall([&] { companyHistory = history; }, 500);
-    headlessMenuCommand(MAIN_TITLE, 601);
-    headlessKey("DIALOG_HISTORY", 'X', HEADLESS_ALT, 200);
+    saved.history = playedHistory(1950, 2);
+    toTheHistoryWindow(saved.history);
+    headlessKey("DIALOG_HISTORY", accelerator, HEADLESS_ALT, 200);
     headlessKey("FILESAVE", VK_END, 0, 200);
     for (int i = 0; i < 64; ++i) headlessKey("FILESAVE", VK_BACK);  // the company's name offered
-    headlessType("FILESAVE", "figures");
+    headlessType("FILESAVE", typed);
     headlessKey("FILESAVE", VK_RETURN);
     headlessKey("DIALOG_HISTORY", VK_ESCAPE, 0, 300);
     closeWithoutSaving(300);
     EXPECT_EQ(runProgram(), 0);
-    std::ifstream in("figures.CSV");
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(text, historyCsv(history));
+    std::ifstream in(written, std::ios::binary);
+    saved.bytes.assign(std::istreambuf_iterator<char>(in), {});
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(pattern);
+    return saved;
+}
+
+// The window's Export button asks for a name with the save dialog and writes the CSV there.
+TEST(HistoryWindow, ExportFromTheWindow) {
+    Saved saved = saveFromTheWindow('X', "figures", "figures.CSV");
+    EXPECT_EQ(std::string(saved.bytes.begin(), saved.bytes.end()), historyCsv(saved.history));
 }
 
 }  // namespace
@@ -270,28 +289,7 @@ namespace {
 // Save Picture writes the chart shown as a PNG: its signature, a 640 x 400 RGB header, chunks
 // whose checksums hold, the dialog's grey at its corner and the plot's white over most of it.
 TEST(HistoryWindow, SavePictureWritesTheChartAsAPng) {
-    char pattern[] = "/tmp/quberon-picture-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(pattern);
-    std::vector<HistoryRow> history = playedHistory(1950, 2);
-    freshProgram();
-    closeStartupPicture();
-    headlessKey("DIALOG_SETUP", VK_RETURN);
-    headlessCall([&] { companyHistory = history; }, 500);
-    headlessMenuCommand(MAIN_TITLE, 601);
-    headlessKey("DIALOG_HISTORY", 'I', HEADLESS_ALT, 200);
-    headlessKey("FILESAVE", VK_END, 0, 200);
-    for (int i = 0; i < 64; ++i) headlessKey("FILESAVE", VK_BACK);
-    headlessType("FILESAVE", "chart.png");
-    headlessKey("FILESAVE", VK_RETURN);
-    headlessKey("DIALOG_HISTORY", VK_ESCAPE, 0, 300);
-    closeWithoutSaving(300);
-    EXPECT_EQ(runProgram(), 0);
-    std::ifstream in("chart.png", std::ios::binary);
-    std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), {});
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(pattern);
+    std::vector<uint8_t> png = saveFromTheWindow('I', "chart.png", "chart.png").bytes;
     if (const char* shots = std::getenv("QUBERON_SHOTS"))
         std::ofstream(std::string(shots) + "/history-picture.png", std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), long(png.size()));

@@ -95,13 +95,13 @@ void pushKey(SDL_Keycode key, bool down, Uint16 mod = KMOD_NONE, bool repeat = f
     SDL_PushEvent(&e);
 }
 
-// A client point of the main window on the screen.
+// A client point of the main window on the screen, or the middle of a client rectangle.
 POINT onMain(int x, int y) {
     POINT p{int16_t(x), int16_t(y)};
     ClientToScreen(app().mainWindow, &p);
     return p;
 }
-POINT centreOf(const RECT& r) { return POINT{int16_t((r.left + r.right) / 2), int16_t((r.top + r.bottom) / 2)}; }
+POINT onMain(const RECT& r) { return onMain((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
 
 // A click: motion, press, and the release `holdMs` later.
 void click(std::function<POINT()> where, DWORD holdMs = 80) {
@@ -121,6 +121,25 @@ void tapKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
         pushKey(key, false, mod);
     });
     pause(60);
+}
+// Alt held while `letter` is pressed and let go, then Alt let go.
+void altAnd(SDL_Keycode letter) {
+    act([letter] {
+        pushKey(SDLK_LALT, true, KMOD_LALT);
+        pushKey(letter, true, KMOD_LALT);
+        pushKey(letter, false, KMOD_LALT);
+        pushKey(SDLK_LALT, false);
+    });
+    pause(100);
+}
+// `key` held down through `repeats` of the keyboard's repeats, then let go.
+void holdKey(SDL_Keycode key, Uint16 mod, int repeats) {
+    act([key, mod, repeats] {
+        pushKey(key, true, mod);
+        for (int i = 0; i < repeats; ++i) pushKey(key, true, mod, true);
+        pushKey(key, false);
+    });
+    pause(100);
 }
 
 bool open(const char* name) { return headlessFindWindow(name) != 0; }
@@ -178,7 +197,7 @@ protected:
         pause(200);
     }
     static void chooseTool(int tool) {
-        click([tool] { return onMain(centreOf(TOOL_BUTTONS[tool - 1]).x, centreOf(TOOL_BUTTONS[tool - 1]).y); });
+        click([tool] { return onMain(TOOL_BUTTONS[tool - 1]); });
         until([tool] { return mainView().selectedTool == tool; });
     }
     // Runs the program through the script; the last step ends it from the main loop.
@@ -195,23 +214,23 @@ protected:
 // stays open until a release of its own.
 TEST_F(SdlProgram, TheZoomViewOutlivesTheReleaseOfItsClick) {
     toTheMainWindow();
-    click([] { return onMain(centreOf(mainView().officeSlotRects[0]).x, centreOf(mainView().officeSlotRects[0]).y); });
+    click([] { return onMain(mainView().officeSlotRects[0]); });
     until([] { return officesPlaced() == 1; });
     chooseTool(TOOL_ZOOM);
     std::vector<bool> openAfterRelease;
     for (DWORD hold : {50u, 150u, 300u}) {
         act([] {
-            POINT at = onMain(centreOf(mainView().officeSlotRects[0]).x, centreOf(mainView().officeSlotRects[0]).y);
+            POINT at = onMain(mainView().officeSlotRects[0]);
             pushMotion(at);
             pushButton(at, true);
         });
         until([] { return open("DIALOG_ZOOM"); });
         pause(hold);
-        act([] { pushButton(onMain(centreOf(mainView().officeSlotRects[0]).x, centreOf(mainView().officeSlotRects[0]).y), false); });
+        act([] { pushButton(onMain(mainView().officeSlotRects[0]), false); });
         pause(400);
         act([&openAfterRelease] { openAfterRelease.push_back(open("DIALOG_ZOOM")); });
         // A click of its own closes it.
-        click([] { return onMain(centreOf(mainView().officeSlotRects[0]).x, centreOf(mainView().officeSlotRects[0]).y); });
+        click([] { return onMain(mainView().officeSlotRects[0]); });
         until([] { return !open("DIALOG_ZOOM"); });
         pause(100);
     }
@@ -261,7 +280,7 @@ TEST_F(SdlProgram, AClickThatClosesANoticePlacesNothing) {
                 RECT box;
                 GetWindowRect(headlessFindWindow(notice.name), &box);
                 for (int slot = 0; slot < OFFICE_SLOT_COUNT; ++slot) {
-                    POINT p = onMain(centreOf(mainView().officeSlotRects[slot]).x, centreOf(mainView().officeSlotRects[slot]).y);
+                    POINT p = onMain(mainView().officeSlotRects[slot]);
                     if (game.offices[game.currentFloor][slot].furnishing == 0 && PtInRect(&box, p)) {
                         *at = p;
                         break;
@@ -301,7 +320,7 @@ TEST_F(SdlProgram, EveryWayOfLeavingAMenuLeavesTheClockRunning) {
         return [position] {
             RECT r;
             getMenuBarItemRect(app().mainWindow, position, &r);
-            return onMain(centreOf(r).x, centreOf(r).y);
+            return onMain(r);
         };
     };
     struct Way {
@@ -312,48 +331,21 @@ TEST_F(SdlProgram, EveryWayOfLeavingAMenuLeavesTheClockRunning) {
         {"F10, Escape", [] { tapKey(SDLK_F10); tapKey(SDLK_ESCAPE); }},
         {"Alt, Escape", [] { tapKey(SDLK_LALT, KMOD_LALT); tapKey(SDLK_ESCAPE); }},
         {"Alt+F, Escape once (the bar stays lit)", [] {
-             act([] {
-                 pushKey(SDLK_LALT, true, KMOD_LALT);
-                 pushKey(SDLK_f, true, KMOD_LALT);
-                 pushKey(SDLK_f, false, KMOD_LALT);
-                 pushKey(SDLK_LALT, false);
-             });
-             pause(100);
+             altAnd(SDLK_f);
              tapKey(SDLK_ESCAPE);
          }},
         {"Alt+F, Escape twice", [] {
-             act([] {
-                 pushKey(SDLK_LALT, true, KMOD_LALT);
-                 pushKey(SDLK_f, true, KMOD_LALT);
-                 pushKey(SDLK_f, false, KMOD_LALT);
-                 pushKey(SDLK_LALT, false);
-             });
-             pause(100);
+             altAnd(SDLK_f);
              tapKey(SDLK_ESCAPE);
              tapKey(SDLK_ESCAPE);
          }},
         {"F10, Alt again", [] { tapKey(SDLK_F10); tapKey(SDLK_LALT, KMOD_LALT); }},
         {"Alt held (repeating), then Alt again held", [] {
-             act([] {
-                 pushKey(SDLK_LALT, true, KMOD_LALT);
-                 for (int i = 0; i < 5; ++i) pushKey(SDLK_LALT, true, KMOD_LALT, true);
-                 pushKey(SDLK_LALT, false);
-             });
-             pause(100);
-             act([] {
-                 pushKey(SDLK_LALT, true, KMOD_LALT);
-                 for (int i = 0; i < 5; ++i) pushKey(SDLK_LALT, true, KMOD_LALT, true);
-                 pushKey(SDLK_LALT, false);
-             });
-             pause(100);
+             holdKey(SDLK_LALT, KMOD_LALT, 5);
+             holdKey(SDLK_LALT, KMOD_LALT, 5);
          }},
         {"F10 held (repeating)", [] {
-             act([] {
-                 pushKey(SDLK_F10, true);
-                 for (int i = 0; i < 6; ++i) pushKey(SDLK_F10, true, KMOD_NONE, true);
-                 pushKey(SDLK_F10, false);
-             });
-             pause(100);
+             holdKey(SDLK_F10, KMOD_NONE, 6);
              tapKey(SDLK_ESCAPE);
          }},
         {"a click on a title, a click outside", [title] {
@@ -371,13 +363,7 @@ TEST_F(SdlProgram, EveryWayOfLeavingAMenuLeavesTheClockRunning) {
              click(title(4));
          }},
         {"a command: Speed, Slow by the keys", [] {
-             act([] {
-                 pushKey(SDLK_LALT, true, KMOD_LALT);
-                 pushKey(SDLK_s, true, KMOD_LALT);
-                 pushKey(SDLK_s, false, KMOD_LALT);
-                 pushKey(SDLK_LALT, false);
-             });
-             pause(100);
+             altAnd(SDLK_s);
              tapKey(SDLK_DOWN);
              tapKey(SDLK_RETURN);
          }},
@@ -391,7 +377,7 @@ TEST_F(SdlProgram, EveryWayOfLeavingAMenuLeavesTheClockRunning) {
              act([] {
                  RECT r;
                  getOpenMenuItemRect(CMD_SPEED_SLOW, &r);
-                 POINT p = onMain(centreOf(r).x, centreOf(r).y);
+                 POINT p = onMain(r);
                  pushMotion(p);
                  pushButton(p, false);
              });
@@ -436,7 +422,7 @@ TEST_F(SdlProgram, EveryWayOfLeavingAMenuLeavesTheClockRunning) {
         click([] {
             for (int slot = 0; slot < OFFICE_SLOT_COUNT; ++slot)
                 if (game.offices[game.currentFloor][slot].furnishing == 0)
-                    return onMain(centreOf(mainView().officeSlotRects[slot]).x, centreOf(mainView().officeSlotRects[slot]).y);
+                    return onMain(mainView().officeSlotRects[slot]);
             return POINT{0, 0};
         });
         pause(300);
