@@ -6,20 +6,14 @@
 # picture went to the compositor. Usage: bench/cpu_under_weston.sh [BUILD_DIR] [SECONDS]
 set -euo pipefail
 
-source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build_dir=$(realpath "${1:-$source_dir/build}")
-seconds=${2:-60}
-binary="$build_dir/bin/quberon"
-shots=""
-work=$(mktemp -d)
-# shellcheck source=../tests/e2e/lib.bash
-source "$source_dir/tests/e2e/lib.bash"
+# shellcheck source=lib.bash
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+bench_arguments 60 "$@"
 require_tools Xvfb xdotool weston
 
 weston_pid=""
-answerer=""
 stop_all() {
-    if [ -n "$answerer" ]; then kill "$answerer" 2>/dev/null || true; fi
+    stop_answering
     if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
     if [ -n "$weston_pid" ]; then
         kill "$weston_pid" 2>/dev/null || true
@@ -28,54 +22,6 @@ stop_all() {
     cleanup
 }
 trap stop_all EXIT
-
-# Percent of one core the game used over the next $1 seconds, to two decimals: the run time of
-# each of its threads in nanoseconds (schedstat), summed; a thread that started in the span counts
-# whole, one that ended in it is missed (the clock-tick counters of /proc/PID/stat are too coarse
-# for shares of a tenth of a per cent: one tick in a minute is 0.017 %).
-runtimes() {
-    local t
-    for t in /proc/"$game_pid"/task/*; do
-        [ -r "$t/schedstat" ] && echo "${t##*/} $(cut -d' ' -f1 "$t/schedstat")"
-    done
-}
-cpu_over() {
-    local before after
-    before=$(runtimes)
-    sleep "$1"
-    after=$(runtimes)
-    awk -v s="$1" 'NR == FNR { start[$1] = $2; next } { used += $2 - ($1 in start ? start[$1] : 0) }
-        END { printf "%.3f", 100 * used / (s * 1e9) }' <(echo "$before") <(echo "$after")
-}
-
-speed() {
-    xdotool key alt+s
-    sleep 0.4
-    for _ in $(seq 1 "$1"); do xdotool key Down; sleep 0.1; done
-    xdotool key Return
-    sleep 0.5
-}
-
-# Answers each notice a closing quarter raises, as a player would, so that the company keeps
-# running through a long span (run in the background while measuring).
-answer_notices() {
-    while :; do
-        for notice in DLG_HEADLINES DIALOG_FINANCE DIALOG_AUDIT DIALOG_STRIKE; do
-            if [ "$(layer_open_count "$notice")" -gt 0 ]; then
-                xdotool key Return
-                sleep 0.3
-            fi
-        done
-        sleep 0.5
-    done
-}
-
-file_menu() {
-    sleep 0.3
-    xdotool key alt+f
-    sleep 0.4
-    xdotool key "$@"
-}
 
 start_xvfb 131 139 2000x1200
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -94,7 +40,6 @@ for scale in 2 4; do
     cd "$work"
     rm -rf "$work/data"
     mkdir -p "$work/config" "$work/data"
-    cp "$source_dir/bench/fixtures/tower.QUB" "$work/tower.QUB"
     env -u DISPLAY WAYLAND_DISPLAY=quberon-bench SDL_VIDEODRIVER=wayland XDG_CONFIG_HOME="$work/config" \
         XDG_DATA_HOME="$work/data" QUBERON_TRACE=windows QUBERON_SCALE=$scale SDL_AUDIODRIVER=dummy \
         "$binary" >"$work/game.log" 2>&1 &
@@ -108,37 +53,10 @@ for scale in 2 4; do
     xdotool key Return
     wait_layer_gone DIALOG_SETUP 5 || fail "the setup dialog did not close"
     sleep 1
-    speed 0
-    file_menu o
-    answer_no
-    wait_layer FILEOPEN 10 || fail "File > Open did not open the open dialog"
-    sleep 0.3
-    xdotool key End
-    for _ in $(seq 1 12); do xdotool key BackSpace; done
-    xdotool type --delay 20 tower
-    xdotool key Return
-    wait_layer_gone FILEOPEN 5 || fail "the open dialog did not close"
-    # Events > No Events (its last item): no fire or terrorist in the middle of a span.
-    sleep 0.5
-    xdotool key alt+e
-    sleep 0.4
-    xdotool key Up Return
-    answer_notices &
-    answerer=$!
+    open_tower
     sleep 2
-    for level in 1 2 3; do
-        speed "$level"
-        row+=("$(cpu_over "$seconds")")
-    done
-    xdotool keydown Tab
-    row+=("$(cpu_over "$seconds")")
-    xdotool keyup Tab
-    kill "$answerer" 2>/dev/null || true
-    wait "$answerer" 2>/dev/null || true
-    answerer=""
+    measure_speeds "$seconds" 1 2 3
     way=$(sed -n 's/^video: the picture goes through the //p' "$work/game.log" | head -1)
     printf '%-6s %8s %8s %8s %8s %8s  %s\n' "$scale" "${row[@]}" "${way:-?}"
-    kill "$game_pid" 2>/dev/null || true
-    wait "$game_pid" 2>/dev/null || true
-    game_pid=""
+    end_game
 done

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "files/challenge_file.h"
+#include "files/file_bytes.h"
 #include "files/history_file.h"
 #include "files/save_check.h"
 #include "files/saved_games.h"
@@ -88,11 +89,8 @@ bool markLeft(const std::string& run) {
 uint64_t slotSequence(const std::string& run, int slot) {
     uint8_t head[SIDECAR_HEAD] = {};
     long got = readStart(historySidecarPath(autosavePath(run, slot)), head, sizeof head);
-    if (got != long(sizeof head) || std::memcmp(head, "QUBH", 4) != 0 || head[4] != 2 || head[5] != 0)
-        return 0;
-    uint64_t sequence = 0;
-    for (int i = 7; i >= 0; --i) sequence = sequence << 8 | head[16 + i];
-    return sequence;
+    if (got != long(sizeof head) || std::memcmp(head, "QUBH", 4) != 0 || get16(head + 4) != 2) return 0;
+    return uint64_t(get32(head + 16)) | uint64_t(get32(head + 20)) << 32;
 }
 
 uint64_t newestSequence(const std::string& run) {

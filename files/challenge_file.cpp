@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "files/file_bytes.h"
 #include "files/saved_games.h"
 #include "platform/checksum.h"
 #include "platform/user_dirs.h"
@@ -23,40 +24,6 @@ constexpr size_t SIDECAR_TRAILER = 4;
 constexpr size_t SIDECAR_LARGEST = SIDECAR_HEADER + CHALLENGE_KEY_SIZE + SIDECAR_TRAILER;
 
 bool damageTold = false;
-
-void put16(std::vector<uint8_t>& out, uint16_t v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    put16(out, uint16_t(v));
-    put16(out, uint16_t(v >> 16));
-}
-uint16_t get16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-uint32_t get32(const uint8_t* p) { return uint32_t(get16(p)) | uint32_t(get16(p + 2)) << 16; }
-
-// The file whole, at most `largest` + 1 bytes of it, so a file too large for what it should be is
-// told apart without being read. `found` is false when it cannot be opened.
-std::vector<uint8_t> readBounded(const std::string& path, size_t largest, bool& found) {
-    std::vector<uint8_t> bytes;
-    OFSTRUCT record;
-    HFILE file = OpenFile(path.c_str(), &record, OF_READ);
-    found = file != HFILE_ERROR;
-    if (!found) return bytes;
-    uint8_t chunk[4096];
-    while (bytes.size() <= largest) {
-        UINT got = _lread(file, chunk, sizeof chunk);
-        if (got == 0 || got == (UINT)HFILE_ERROR) break;
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    _lclose(file);
-    return bytes;
-}
-
-const char* bareName(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return path.c_str() + (slash == std::string::npos ? 0 : slash + 1);
-}
 
 // Fields split by tabs; the line holds exactly `count` of them.
 bool splitFields(const std::string& line, std::string* fields, int count) {
@@ -214,13 +181,7 @@ bool recordChallengeResult(HWND window, const ChallengeResult& result) {
 
 void forgetResultsDamageTold() { damageTold = false; }
 
-std::string challengeSidecarPath(const std::string& savePath) {
-    size_t n = savePath.size();
-    if (n >= 4 && savePath[n - 4] == '.' && std::toupper(savePath[n - 3]) == 'Q' &&
-        std::toupper(savePath[n - 2]) == 'U' && std::toupper(savePath[n - 1]) == 'B')
-        return savePath.substr(0, n - 1) + (savePath[n - 1] == 'b' ? "c" : "C");
-    return savePath + ".QUC";
-}
+std::string challengeSidecarPath(const std::string& savePath) { return sidecarPathBeside(savePath, 'C'); }
 
 std::vector<uint8_t> encodeChallengeSidecar(const Challenge& challenge, const uint8_t* saveBytes) {
     const size_t keyLength = strnlen(challenge.key, CHALLENGE_KEY_SIZE - 1);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "files/file_bytes.h"
 #include "files/saved_games.h"
 #include "platform/checksum.h"
 #include "platform/win16.h"
@@ -23,17 +24,6 @@ constexpr uint16_t MOST_COLUMNS = 64;
 // A thousand years of quarters: far more than any company lives, and a bound on what is read.
 constexpr uint32_t MOST_ROWS = 4000;
 constexpr size_t LARGEST_FILE = HEADER_SIZE + MOST_ROWS * MOST_COLUMNS * 4 + TRAILER_SIZE;
-
-void put16(std::vector<uint8_t>& out, uint16_t v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    put16(out, uint16_t(v));
-    put16(out, uint16_t(v >> 16));
-}
-uint16_t get16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-uint32_t get32(const uint8_t* p) { return uint32_t(get16(p)) | uint32_t(get16(p + 2)) << 16; }
 
 uint32_t saveChecksum(const uint8_t* saveBytes) { return crc32Of(saveBytes, SAVE_FILE_SIZE); }
 
@@ -53,29 +43,6 @@ bool hexDigits(const uint8_t* p, size_t n) {
     for (size_t i = 0; i < n; ++i)
         if (!std::isxdigit(p[i])) return false;
     return true;
-}
-
-// The whole file, or an empty result with `found` false when it cannot be opened. Reads at most
-// one byte past the largest sidecar, so a huge file is refused without being read.
-std::vector<uint8_t> readWholeFile(const std::string& path, bool& found) {
-    std::vector<uint8_t> bytes;
-    OFSTRUCT record;
-    HFILE file = OpenFile(path.c_str(), &record, OF_READ);
-    found = file != HFILE_ERROR;
-    if (!found) return bytes;
-    uint8_t chunk[4096];
-    while (bytes.size() <= LARGEST_FILE) {
-        UINT got = _lread(file, chunk, sizeof chunk);
-        if (got == 0 || got == (UINT)HFILE_ERROR) break;
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    _lclose(file);
-    return bytes;
-}
-
-const char* bareName(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return path.c_str() + (slash == std::string::npos ? 0 : slash + 1);
 }
 
 enum class CellKind { WHOLE, MONEY, FIGURE };
@@ -124,17 +91,7 @@ std::string companyFileName(const char* extension) {
     return (name.empty() ? std::string("History") : name.substr(0, 60)) + extension;
 }
 
-namespace {
-
-}  // namespace
-
-std::string historySidecarPath(const std::string& savePath) {
-    size_t n = savePath.size();
-    if (n >= 4 && savePath[n - 4] == '.' && std::toupper(savePath[n - 3]) == 'Q' &&
-        std::toupper(savePath[n - 2]) == 'U' && std::toupper(savePath[n - 1]) == 'B')
-        return savePath.substr(0, n - 1) + (savePath[n - 1] == 'b' ? "h" : "H");
-    return savePath + ".QUH";
-}
+std::string historySidecarPath(const std::string& savePath) { return sidecarPathBeside(savePath, 'H'); }
 
 std::vector<uint8_t> encodeHistory(const std::vector<HistoryRow>& rows, const uint8_t* saveBytes,
                                    const HistoryTag& tag) {
@@ -211,7 +168,7 @@ HistoryReading decodeHistory(const uint8_t* bytes, size_t size, const uint8_t* s
 
 HistoryReading readHistoryFile(const std::string& path, const uint8_t* saveBytes,
                                std::vector<HistoryRow>& rows, HistoryTag* tag, bool& found) {
-    std::vector<uint8_t> bytes = readWholeFile(path, found);
+    std::vector<uint8_t> bytes = readBounded(path, LARGEST_FILE, found);
     if (!found) return HistoryReading::DAMAGED;
     return decodeHistory(bytes.data(), bytes.size(), saveBytes, rows, tag);
 }

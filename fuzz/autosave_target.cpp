@@ -17,7 +17,6 @@
 #include "files/save_check.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/headless.h"
-#include "platform/msgbox.h"
 #include "platform/user_dirs.h"
 #include "platform/win16.h"
 #include "shell/globals.h"
@@ -29,7 +28,6 @@ namespace fs = std::filesystem;
 
 enum Kind : uint8_t { MISSING, DIRECTORY, FIFO, DEVICE_LINK, WHOLE_SAVE, INPUT_BYTES, KIND_COUNT };
 
-int messagesShown = 0;
 Bytes markText;  // what the program writes as its mark
 
 // The run whose folder the input lays out.
@@ -39,21 +37,8 @@ std::string markPath(const std::string& run = FUZZED_RUN) { return autosaveRunDi
 
 HWND harnessWindow() {
     static const HWND window = [] {
-        scratchDirectory();
-        headlessReset();
+        HWND made = harnessMainWindow("FUZZAUTOSAVE");
         headlessSetDataDirectory(scratchDirectory() + "/data");
-        WNDCLASS wc{};
-        wc.lpfnWndProc = DefWindowProc;
-        wc.lpszClassName = "FUZZAUTOSAVE";
-        RegisterClass(&wc);
-        HWND made = CreateWindow("FUZZAUTOSAVE", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 540, 365, 0, 0, 0,
-                                 nullptr);
-        headlessOnWindow("Quberon", [](HWND box) {
-            ++messagesShown;
-            RECT r;
-            require(messageBoxButtonRect(box, IDOK, &r) != 0, "the message has an OK button");
-            headlessClick("Quberon", (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        });
         // The mark as the program writes it, from one autosave into an empty folder.
         initGameState();
         startAutosaveRun();
@@ -175,11 +160,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     encodeGameState(game, expected.data());
     startAutosaveRun();  // lets the offered run go
     setNextAutosaveRunIdentity(FUZZED_RUN);
-    messagesShown = 0;
+    messagesRead.shown = 0;
     bool saved = autosaveNow(window);
     startAutosaveRun();
     require(saved == writable, "an autosave is written whenever a slot may be replaced");
-    require(messagesShown == (saved ? 0 : 1), "a failed autosave is told once");
+    require(messagesRead.shown == (saved ? 0 : 1), "a failed autosave is told once");
     int holding = 0;
     for (int slot = 0; slot < AUTOSAVE_RING; ++slot) {
         std::string path = autosavePath(FUZZED_RUN, slot);

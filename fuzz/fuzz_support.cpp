@@ -1,5 +1,5 @@
-// The shared pieces of the fuzz targets: the scratch directory, whole-file reads and writes, and
-// stopping at a broken promise.
+// The shared pieces of the fuzz targets: the scratch directory, whole-file reads and writes, the
+// harness's main window, and stopping at a broken promise.
 #include "fuzz/fuzz_support.h"
 
 #include <cstdio>
@@ -10,6 +10,10 @@
 #include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/headless.h"
+#include "platform/msgbox.h"
+#include "platform/win16.h"
 
 void broken(const std::string& promise) {
     std::fprintf(stderr, "fuzz: broken promise: %s\n", promise.c_str());
@@ -54,4 +58,27 @@ Bytes readFileBytes(const std::string& path) {
 
 void writeSeed(const std::string& directory, const std::string& name, const Bytes& bytes) {
     writeFileBytes(directory + "/" + name, bytes.data(), bytes.size());
+}
+
+MessagesRead messagesRead;
+
+HWND harnessMainWindow(const char* className, const char* menu) {
+    scratchDirectory();
+    headlessReset();
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = className;
+    RegisterClass(&wc);
+    HWND made = CreateWindow(className, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 540, 365, 0,
+                             menu ? LoadMenu(0, menu) : 0, 0, nullptr);
+    headlessOnWindow("Quberon", [](HWND box) {
+        ++messagesRead.shown;
+        char text[512] = "";
+        messageBoxText(box, text, sizeof text);
+        messagesRead.last = text;
+        RECT r;
+        require(messageBoxButtonRect(box, IDOK, &r) != 0, "the message has an OK button");
+        headlessClick("Quberon", (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    });
+    return made;
 }

@@ -1,12 +1,14 @@
 // What every fuzz target shares: the entry libFuzzer calls, the seed writer of the replay program,
-// a scratch directory for targets that go through files, and the check that stops a run at the
-// first broken promise.
+// a scratch directory for targets that go through files, the main window of the targets that go
+// through the program's messages, and the check that stops a run at the first broken promise.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/types.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -30,3 +32,15 @@ void writeFileBytes(const std::string& path, const uint8_t* data, size_t size);
 Bytes readFileBytes(const std::string& path);
 // Writes one seed file `name` into `directory`.
 void writeSeed(const std::string& directory, const std::string& name, const Bytes& bytes);
+
+// The messages the harness's player has read: how many, and the text of the last.
+struct MessagesRead {
+    int shown = 0;
+    std::string last;
+};
+extern MessagesRead messagesRead;
+// The scratch directory made the current one and the headless layer reset there, then
+// a main window of class `className` (with the menu resource `menu` when one is named) and a
+// player who reads every message box the program shows ("Quberon") into `messagesRead` and
+// confirms it with its OK button.
+HWND harnessMainWindow(const char* className, const char* menu = nullptr);

@@ -15,8 +15,6 @@
 #include "files/history_file.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/checksum.h"
-#include "platform/headless.h"
-#include "platform/msgbox.h"
 #include "platform/win16.h"
 #include "sim/game_state.h"
 #include "sim/history.h"
@@ -27,26 +25,8 @@ constexpr size_t HEADER_SIZE = 16, TRAILER_SIZE = 4, ROW_SIZE = HISTORY_COLUMN_C
 constexpr size_t MOST_ROWS = 4000;
 constexpr size_t MOST_DRAWN_RAW_ROWS = 400;
 
-int messagesShown = 0;
-
 HWND harnessWindow() {
-    static const HWND window = [] {
-        scratchDirectory();
-        headlessReset();
-        WNDCLASS wc{};
-        wc.lpfnWndProc = DefWindowProc;
-        wc.lpszClassName = "FUZZHISTORY";
-        RegisterClass(&wc);
-        HWND made = CreateWindow("FUZZHISTORY", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 540, 365, 0, 0, 0,
-                                 nullptr);
-        headlessOnWindow("Quberon", [](HWND box) {
-            ++messagesShown;
-            RECT r;
-            require(messageBoxButtonRect(box, IDOK, &r) != 0, "the message has an OK button");
-            headlessClick("Quberon", (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        });
-        return made;
-    }();
+    static const HWND window = harnessMainWindow("FUZZHISTORY");
     return window;
 }
 
@@ -120,9 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The same bytes beside a loaded game, as the File commands read them.
     writeFileBytes("fuzz.QUH", bytes.data(), bytes.size());
     companyHistory.assign(3, untouched[0]);
-    messagesShown = 0;
+    messagesRead.shown = 0;
     loadHistoryBeside(window, "fuzz.QUB", saveBytes());
-    require(messagesShown == (reading == HistoryReading::TAKEN ? 0 : 1),
+    require(messagesRead.shown == (reading == HistoryReading::TAKEN ? 0 : 1),
             "a sidecar damaged, cut short or of another game is told once, a whole one not at all");
     if (taken)
         require(companyHistory == rows, "the loaded game takes the sidecar's rows");

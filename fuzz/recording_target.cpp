@@ -62,12 +62,8 @@ void ask(uint8_t call) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = scratchDirectory() + "/fuzz.qrec";
-    // A chunked recording with an odd first byte of its sequence number gets its checksums made
-    // right, so the stream behind them is fuzzed too.
-    Bytes file(data, data + size);
-    if (size > MAGIC_SIZE && (data[MAGIC_SIZE] & 1)) file = sealed(file);
-    writeFileBytes(path, file.data(), file.size());
+    Bytes file;
+    const std::string& path = writeInputRecording(data, size, file);
     headlessReset();
     limitReplayEvents(MOST_EVENTS);
     std::string error;

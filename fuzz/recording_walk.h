@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
@@ -70,6 +71,18 @@ inline Bytes sealed(Bytes b) {
         at += CHUNK_HEAD + length;
     }
     return b;
+}
+
+// Writes the input as the recording the targets play, "fuzz.qrec" in the scratch directory, and
+// returns its path; `file` is left holding what was written. A chunked recording with an odd first
+// byte of its sequence number gets its checksums made right, so that what lies behind them is
+// fuzzed too.
+inline const std::string& writeInputRecording(const uint8_t* data, size_t size, Bytes& file) {
+    static const std::string path = scratchDirectory() + "/fuzz.qrec";
+    file.assign(data, data + size);
+    if (size > MAGIC_SIZE && (data[MAGIC_SIZE] & 1)) file = sealed(file);
+    writeFileBytes(path, file.data(), file.size());
+    return path;
 }
 
 // The stream of records: after the magic in the earlier versions, the chunks' payloads together

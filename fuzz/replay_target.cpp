@@ -71,12 +71,8 @@ Bytes recordedLoad() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = scratchDirectory() + "/fuzz.qrec";
-    // A chunked recording with an odd first byte of its sequence number gets its checksums made
-    // right, so the program behind them is fuzzed too.
-    Bytes file(data, data + size);
-    if (size > MAGIC_SIZE && (data[MAGIC_SIZE] & 1)) file = sealed(file);
-    writeFileBytes(path, file.data(), file.size());
+    Bytes file;
+    const std::string& path = writeInputRecording(data, size, file);
     freshProgram();
     limitReplayEvents(MOST_EVENTS);
     std::string report;

@@ -8,39 +8,18 @@
 #include "files/saved_games.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/save_promises.h"
-#include "platform/headless.h"
-#include "platform/msgbox.h"
 #include "platform/win16.h"
 #include "shell/globals.h"
 #include "sim/game_state.h"
 
 namespace {
 
-int messagesShown = 0;
-std::string lastMessage;
-
 // A main window with the real menu, as the File commands need, and a player who reads and
 // confirms every message box.
 HWND harnessWindow() {
     static const HWND window = [] {
-        scratchDirectory();
-        headlessReset();
-        WNDCLASS wc{};
-        wc.lpfnWndProc = DefWindowProc;
-        wc.lpszClassName = "FUZZSAVE";
-        RegisterClass(&wc);
-        HWND made = CreateWindow("FUZZSAVE", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 540, 365, 0,
-                                 LoadMenu(0, "MENU_MAIN"), 0, nullptr);
+        HWND made = harnessMainWindow("FUZZSAVE", "MENU_MAIN");
         app().mainWindow = made;
-        headlessOnWindow("Quberon", [](HWND box) {
-            ++messagesShown;
-            char text[512] = "";
-            messageBoxText(box, text, sizeof text);
-            lastMessage = text;
-            RECT r;
-            require(messageBoxButtonRect(box, IDOK, &r) != 0, "the message has an OK button");
-            headlessClick("Quberon", (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        });
         return made;
     }();
     return window;
@@ -58,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::strcpy(game.companyName, "The Running Game");
     uint8_t before[SAVE_FILE_SIZE];
     encodeGameState(game, before);
-    messagesShown = 0;
+    messagesRead.shown = 0;
     OFSTRUCT record;
     char name[DIALOG_FILE_NAME_SIZE] = "fuzz.QUB";
     int16_t loaded = loadGame(0, window, &record, name, 0);
@@ -67,14 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     require((loaded == 1) == (refusal == nullptr), "the load takes exactly the files the check accepts");
     if (loaded) {
-        require(messagesShown == 0, "an accepted file is loaded without a message");
+        require(messagesRead.shown == 0, "an accepted file is loaded without a message");
         checkAcceptedSave(data, game);
     } else {
         require(std::memcmp(before, after, SAVE_FILE_SIZE) == 0, "a refused file leaves the running game as it was");
-        require(messagesShown == 1, "a refused file is told in one message");
+        require(messagesRead.shown == 1, "a refused file is told in one message");
         char expected[256];
         std::snprintf(expected, sizeof expected, refusal, "fuzz.QUB");
-        require(lastMessage == expected, "the message says why: " + lastMessage);
+        require(messagesRead.last == expected, "the message says why: " + messagesRead.last);
     }
     return 0;
 }

@@ -10,15 +10,10 @@
 # Usage: install.sh QUBERON_BINARY SOURCE_DIR
 set -euo pipefail
 
-binary=$(realpath "$1")
-source_dir=$(realpath "$2")
-build_dir=$(dirname "$(dirname "$binary")")
-shots=${QUBERON_SHOTS:-}
-work=$(mktemp -d)
-shot_prefix=install-
-list_work_on_fail=1
 # shellcheck source=lib.bash
-source "$source_dir/tests/e2e/lib.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+take_arguments install- "$@"
+list_work_on_fail=1
 
 require_tools cmake Xvfb openbox xdotool xprop python3 identify desktop-file-validate appstreamcli man
 [ -f "$build_dir/CMakeCache.txt" ] || fail "$build_dir is not the build directory of $binary"

@@ -4,7 +4,8 @@
 # QUBERON_TRACE=windows) and click at screen pixels of the game. Sourced, never run: its name does
 # not end in .sh, so it is not a test of its own.
 # A script sets `binary`, `work` and `shots` (and may set `shot_prefix` and `list_work_on_fail`)
-# before it calls anything here; `game_pid`, `xvfb_pid` and `wm_pid` are kept here.
+# before it calls anything here, by hand or through take_arguments; `game_pid`, `xvfb_pid` and
+# `wm_pid` are kept here.
 
 xvfb_pid=""
 game_pid=""
@@ -27,7 +28,7 @@ cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     # The display's number is free for the next script only once its server has gone.
     wait 2>/dev/null || true
-    rm -rf "$work"
+    rm -rf "${work:-}"
 }
 trap cleanup EXIT
 # A script ended from outside says so and where, rather than vanishing from the test's output.
@@ -38,6 +39,28 @@ fail() {
     [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
     if [ "$list_work_on_fail" = 1 ]; then ls -la "$work" >&2 || true; fi
     exit 1
+}
+
+# The arguments a test script is given, the game's binary and the source folder, and what follows
+# from them: `binary`, `source_dir`, `build_dir` (the build the binary comes from), `shots`
+# ($QUBERON_SHOTS) and a fresh scratch folder `work`. $1 is the prefix of the script's screenshots.
+take_arguments() {
+    shot_prefix=$1
+    binary=$(realpath "$2")
+    source_dir=$(realpath "$3")
+    build_dir=$(dirname "$(dirname "$binary")")
+    shots=${QUBERON_SHOTS:-}
+    work=$(mktemp -d)
+}
+
+# Ends the script as skipped (the status ctest counts as a skip), saying why.
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+# Skips the script unless the tool $1 is on the PATH.
+skip_without() {
+    command -v "$1" >/dev/null || skip "$1 is not installed (scripts/install-deps.sh --test installs it)"
 }
 
 # Fails unless every tool named is on the PATH.
@@ -237,4 +260,18 @@ close_startup_picture() {
 focus_setup_dialog() {
     wait_layer DIALOG_SETUP 10 || fail "the setup dialog did not appear"
     sleep 0.5
+}
+
+# Founds the company named $1 in the setup dialog (the name typed, then Enter), waits for the main
+# window and pauses at once (Pause, the first item of the Speed menu), so that no quarter's notice
+# opens over what follows.
+found_paused() {
+    xdotool type --delay 30 "$1"
+    xdotool key Return
+    wait_layer_gone DIALOG_SETUP 10 || fail "the setup dialog did not close at Return"
+    wait_layer 'Quberon - (Untitled)' 10 || fail "the main window did not appear"
+    sleep 0.5
+    xdotool key alt+s
+    sleep 0.4
+    xdotool key Return
 }

@@ -8,17 +8,11 @@
 # Usage: package.sh QUBERON_BINARY SOURCE_DIR
 set -euo pipefail
 
-binary=$(realpath "$1")
-source_dir=$(realpath "$2")
-build_dir=$(dirname "$(dirname "$binary")")
-shots=${QUBERON_SHOTS:-}
-work=$(mktemp -d)
-shot_prefix=package-
-list_work_on_fail=1
 # shellcheck source=lib.bash
-source "$source_dir/tests/e2e/lib.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+take_arguments package- "$@"
+list_work_on_fail=1
 
-skip() { echo "SKIP: $*"; exit 77; }
 command -v dpkg-buildpackage >/dev/null || skip "dpkg-buildpackage is missing (Debian package dpkg-dev)"
 [ -x /usr/bin/dh ] || skip "debhelper is missing"
 grep -q '^QUBERON_SANITIZE:BOOL=ON' "$build_dir/CMakeCache.txt" 2>/dev/null && skip "a sanitizer build: the plain build's run builds the package"

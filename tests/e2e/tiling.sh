@@ -9,16 +9,11 @@
 # Usage: tiling.sh QUBERON_BINARY SOURCE_DIR
 set -euo pipefail
 
-binary=$(realpath "$1")
-source_dir=$(realpath "$2")
-shots=${QUBERON_SHOTS:-}
-work=$(mktemp -d)
-shot_prefix=tiling-
 # shellcheck source=lib.bash
-source "$source_dir/tests/e2e/lib.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+take_arguments tiling- "$@"
 
-skip() { echo "SKIP: $*"; exit 77; }
-command -v i3 >/dev/null || skip "i3 is not installed (scripts/install-deps.sh --test installs it)"
+skip_without i3
 require_tools Xvfb xdotool xprop import convert display python3 i3-msg
 
 other_pid=""
@@ -112,14 +107,7 @@ sleep 1
 expect_centred "$game_window" 07-setup-whole-tile 2
 
 # ---- The main window, fullscreen in and out, and the close request's save question.
-xdotool type --delay 30 "Tiled Works"
-xdotool key Return
-wait_layer_gone DIALOG_SETUP 10 || fail "the setup dialog did not close at Return"
-wait_layer 'Quberon - (Untitled)' 10 || fail "the main window did not appear"
-sleep 0.5
-xdotool key alt+s
-sleep 0.4
-xdotool key Return  # Pause: no quarter's notice opens over what follows
+found_paused "Tiled Works"
 sleep 1
 shot 08-main
 xdotool key F11

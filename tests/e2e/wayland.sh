@@ -9,16 +9,11 @@
 # Usage: wayland.sh QUBERON_BINARY SOURCE_DIR
 set -euo pipefail
 
-binary=$(realpath "$1")
-source_dir=$(realpath "$2")
-shots=${QUBERON_SHOTS:-}
-work=$(mktemp -d)
-shot_prefix=wayland-
 # shellcheck source=lib.bash
-source "$source_dir/tests/e2e/lib.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+take_arguments wayland- "$@"
 
-skip() { echo "SKIP: $*"; exit 77; }
-command -v weston >/dev/null || skip "weston is not installed (scripts/install-deps.sh --test installs it)"
+skip_without weston
 [ -n "$(find /usr/lib -name x11-backend.so -path '*weston*' 2>/dev/null | head -1)" ] ||
     skip "weston has no X11 backend here"
 require_tools Xvfb xdotool import convert
@@ -146,15 +141,7 @@ find_screen setup-windowed
 [ "$(pixel_of 2 2 "$work/setup-windowed.png")" = "$BACKGROUND" ] || fail "back from fullscreen, the desktop's corner is not its background"
 grep -qx fullscreen=0 "$work/config/quberon/settings" || fail "windowed mode was not remembered"
 
-xdotool type --delay 30 "Wayland Works"
-xdotool key Return
-wait_layer_gone DIALOG_SETUP 10 || fail "the setup dialog did not close at Return"
-wait_layer 'Quberon - (Untitled)' 10 || fail "the main window did not appear"
-# Paused at once (Speed, its first item), so that no quarter's notice opens over what follows.
-sleep 0.5
-xdotool key alt+s
-sleep 0.4
-xdotool key Return
+found_paused "Wayland Works"
 sleep 1.5
 grep -q 'set_title("Quberon - (Untitled)")' "$work/game.log" || fail "the window does not take the main window's title"
 import -window root "$work/main.png"
