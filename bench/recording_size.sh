@@ -5,6 +5,7 @@
 # ended from outside, and its recording is replayed headless (status 3: it ends early, every
 # quarter it holds matched).
 # Usage: bench/recording_size.sh QUBERON_BINARY [SECONDS]
+# KINDS chooses among idle, busy and motion; KEEP_RECORDINGS names a folder to keep each recording in.
 set -euo pipefail
 
 binary=$(realpath "$1")
@@ -61,6 +62,7 @@ measure() {
     kill "$game_pid"
     wait "$game_pid" 2>/dev/null || true
     game_pid=""
+    if [ -n "${KEEP_RECORDINGS:-}" ]; then cp "$recording" "$KEEP_RECORDINGS/$kind.qrec"; fi
     set +e
     local replayed
     replayed=$("$binary" --replay "$recording" --headless 2>&1)

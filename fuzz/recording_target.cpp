@@ -79,15 +79,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Bytes bytes = streamOf(file);
     uint8_t record[SAVE_FILE_SIZE] = {};
     try {
-        for (const Record& r : recordsOf(bytes, 0)) {
+        // In the fourth version the reading after an input is the input's own moment, not the program's.
+        const bool readingAfter = readingAfterInput(file);
+        uint64_t inputsReading = 0;
+        for (const Record& r : recordsOf(bytes, 0, readingAfter)) {
             switch (r.tag) {
-            case NOW: GetTickCount(); break;
+            case NOW:
+                if (inputsReading == 0) GetTickCount();
+                inputsReading = 0;
+                break;
             case NOW_REPEAT: {
                 uint64_t times = bytes[r.at] > 0x40 ? bytes[r.at] & 0x3F : numberAt(bytes, r.at + 1);
-                for (uint64_t k = 0; k < times && k < 64; ++k) GetTickCount();
+                for (uint64_t k = inputsReading; k < times && k < 64; ++k) GetTickCount();
+                inputsReading = 0;
                 break;
             }
-            case POLL: backend()->pollInput(); break;
+            case INPUT:
+            case MOVE: inputsReading = readingAfter ? 1 : 0; break;
+            case POLL:
+                backend()->pollInput();
+                for (int k = 0x10; k < bytes[r.at]; ++k) GetTickCount();  // the readings a poll's byte holds
+                break;
             case WAIT: backend()->wait(false, 0); break;
             case HOLD: backend()->hold(DWORD(numberAt(bytes, r.at + 1))); break;
             case OUTSIDE: ask(r.call); break;
@@ -114,10 +126,11 @@ void writeSeeds(const std::string& corpus, const std::string& regressions) {
     const std::string replay = std::string(QUBERON_SOURCE_DIR) + "/fuzz";
     for (const char* folder : {"corpus", "regressions"})
         for (const char* name : {"several_years.qrec", "open-with-history.qrec", "open-with-history-v3.qrec",
-                                 "checkpoint-claims-2^63.qrec", "checkpoint-claims-2^63-v3.qrec",
+                                 "open-with-history-v4.qrec", "checkpoint-claims-2^63.qrec",
+                                 "checkpoint-claims-2^63-v3.qrec", "checkpoint-claims-2^63-v4.qrec",
                                  "checkpoint-runs-wrap.qrec", "clock-steps-by-int64-min.qrec",
                                  "open-answer-without-bytes.qrec", "read-answers-more-than-asked.qrec",
-                                 "read-answers-more-than-asked-v3.qrec"}) {
+                                 "read-answers-more-than-asked-v3.qrec", "read-answers-more-than-asked-v4.qrec"}) {
             Bytes bytes = readFileBytes(replay + "/" + folder + "/replay/" + name);
             if (!bytes.empty()) writeSeed(std::string(folder) == "corpus" ? corpus : regressions, name, bytes);
         }

@@ -14,7 +14,7 @@
 
 namespace recordingwalk {
 
-enum Tag : uint8_t { NOW = 1, NOW_REPEAT, POLL, WAIT, HOLD, INPUT, OUTSIDE, CHECKPOINT, SCREEN, END };
+enum Tag : uint8_t { NOW = 1, NOW_REPEAT, POLL, WAIT, HOLD, INPUT, OUTSIDE, CHECKPOINT, SCREEN, END, MOVE };
 constexpr uint8_t OUTSIDE_OPEN = 1, OUTSIDE_READ = 2;
 constexpr size_t MAGIC_SIZE = 8;
 
@@ -51,9 +51,14 @@ inline Bytes number(uint64_t v) {
 }
 
 // Recordings from the third version on carry a header (the magic, a sequence number and the
-// checksum of both) and their stream in chunks, each its length and checksum before it.
+// checksum of both) and their stream in chunks, each its length and checksum before it. From the
+// fourth on, an input's moment is the clock reading after its record, and pointer moves are steps.
 constexpr size_t CHUNKED_HEADER = MAGIC_SIZE + 8 + 4, CHUNK_HEAD = 8;
-inline bool chunked(const Bytes& b) { return b.size() >= MAGIC_SIZE && std::equal(b.begin(), b.begin() + 8, "QUBREC3\n"); }
+inline bool startsAs(const Bytes& b, const char* magic) {
+    return b.size() >= MAGIC_SIZE && std::equal(b.begin(), b.begin() + MAGIC_SIZE, magic);
+}
+inline bool readingAfterInput(const Bytes& b) { return startsAs(b, "QUBREC4\n"); }
+inline bool chunked(const Bytes& b) { return startsAs(b, "QUBREC3\n") || readingAfterInput(b); }
 inline uint32_t get32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 inline void put32(uint8_t* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
@@ -99,22 +104,26 @@ inline Bytes streamOf(const Bytes& b) {
     return stream;
 }
 
-// The records of a stream, from `at` (past the magic of a recording of the earlier versions).
-inline std::vector<Record> recordsOf(const Bytes& b, size_t at = MAGIC_SIZE) {
+// The records of a stream, from `at` (past the magic of a recording of the earlier versions);
+// `readingAfter` for the stream of a recording of the fourth version.
+inline std::vector<Record> recordsOf(const Bytes& b, size_t at = MAGIC_SIZE, bool readingAfter = false) {
     std::vector<Record> records;
     while (at < b.size()) {
         Record r{at, 0, b[at], 0, 0, 0};
         size_t p = at + 1;
         if (r.tag > 0x40) {
             r.tag = r.tag > 0x80 ? NOW : NOW_REPEAT;  // a one-byte clock record
+        } else if (r.tag > 0x10 && readingAfter) {
+            r.tag = POLL;  // a poll that brought nothing, and readings of the same moment
         } else {
             switch (r.tag) {
             case NOW: case NOW_REPEAT: case HOLD: case SCREEN: p = skipNumber(b, p); break;
             case POLL: case WAIT: case END: break;
             case INPUT:
-                p = skipNumber(b, p + 1);
+                p = readingAfter ? p + 1 : skipNumber(b, p + 1);  // the kind, and the moment before the fourth
                 for (int i = 0; i < 5; ++i) p = skipNumber(b, p);
                 break;
+            case MOVE: p = skipNumber(b, skipNumber(b, p)); break;
             case OUTSIDE: {
                 r.call = p < b.size() ? b[p] : 0;
                 r.valueAt = p + 1;

@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(status >= 0 && status <= 3, "a replay ends matched, diverged, refused or early");
     if (status == 2) {
         require(contains(report, "not a recording") || contains(report, "cannot read") ||
-                    (contains(report, "is damaged at byte") && size >= 8 && std::memcmp(data, "QUBREC3\n", 8) == 0),
+                    (contains(report, "is damaged at byte") && chunked(Bytes(data, data + size))),
                 "a refusal says why: " + report);
         require(size < 8 || (std::memcmp(data, "QUBREC2\n", 8) != 0 && std::memcmp(data, "QUBREC1\n", 8) != 0),
                 "a file that starts as a recording of the earlier versions is played");
@@ -139,7 +139,8 @@ void writeSeeds(const std::string& corpus, const std::string& regressions) {
 
     // A game and its long sidecar opened: the reads of both, played back as recorded.
     Bytes loading = recordedLoad();
-    writeSeed(corpus, chunked(loading) ? "open-with-history-v3.qrec" : "open-with-history.qrec", loading);
+    const std::string version = chunked(loading) ? std::string("-v") + char(loading[6]) : "";
+    writeSeed(corpus, "open-with-history" + version + ".qrec", loading);
     std::string report;
     freshProgram();
     int replayed = replayRecording(scratchDirectory() + "/load.qrec", false, 0, report);
@@ -156,8 +157,7 @@ void writeSeeds(const std::string& corpus, const std::string& regressions) {
         out.insert(out.end(), changed.begin(), changed.end());
         return sealed(out);
     };
-    const std::string version = inChunks ? "-v3" : "";
-    std::vector<Record> loadRecords = recordsOf(stream, inChunks ? 0 : MAGIC_SIZE);
+    std::vector<Record> loadRecords = recordsOf(stream, inChunks ? 0 : MAGIC_SIZE, readingAfterInput(loading));
     for (const Record& read : loadRecords) {
         if (read.tag != OUTSIDE || read.call != OUTSIDE_READ || numberAt(stream, read.valueAt) != zigzagOf(4096)) continue;
         Bytes claim = number(zigzagOf(6000));

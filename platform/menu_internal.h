@@ -26,6 +26,8 @@ bool itemChoosable(const MenuItem& item);  // not grey, not disabled, not a sepa
 
 // Tells the bar that a menu's items changed, so an open popup shows it at once.
 void menuChanged(HMENU menu);
+// Whether a menu is open and follows the pointer.
+bool menuTracking();
 // Forgets every menu (layer reset).
 void destroyAllMenus();
 // Puts the menu bar into the non-client strip of top-level windows; once, when the first backend

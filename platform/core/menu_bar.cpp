@@ -654,6 +654,8 @@ void resetMenus() {
 
 }  // namespace
 
+bool menuTracking() { return track().active; }
+
 void installMenuBar() {
     static bool installed = false;
     if (installed) return;

@@ -22,14 +22,19 @@
 #include "platform/internal/input_hook.h"
 #include "platform/internal/outside.h"
 #include "platform/kernel.h"
+#include "platform/menu_internal.h"
 
 namespace {
 
-// The third version carries a sequence number in its header (the ring of recordings is ordered by
-// it) and its stream in chunks, each with a checksum, so damage is told apart from a run that took
-// another path. The second version writes the clock's common steps in one byte; it and the first
-// are still read (as one stream without chunks).
-constexpr char MAGIC[] = "QUBREC3\n";
+// The fourth version gives each input the moment it came as a reading of the clock in the stream
+// (mostly one byte, where the third wrote the whole reading), a pointer move as its step from the
+// last one, and a poll that brought nothing a byte shared with the clock's readings after it. The
+// third version carries a sequence number in its header (the ring of recordings is ordered by it)
+// and its stream in chunks, each with a checksum, so damage is told apart from a run that took
+// another path; the fourth keeps both. The second version writes the clock's common steps in one
+// byte; it and the first are still read (as one stream without chunks).
+constexpr char MAGIC[] = "QUBREC4\n";
+constexpr char MAGIC_THIRD[] = "QUBREC3\n";
 constexpr char MAGIC_SECOND[] = "QUBREC2\n";
 constexpr char MAGIC_FIRST[] = "QUBREC1\n";
 constexpr size_t MAGIC_SIZE = sizeof MAGIC - 1;
@@ -59,6 +64,7 @@ enum Tag : uint8_t {
     CHECKPOINT = 8,  // size, then the record as a difference from the last one
     SCREEN = 9,      // a screen size the backend reported (earlier builds; passed over now)
     END = 10,        // the run ended in order
+    MOVE = 11,       // a pointer move to the window of the last one: its step from it, then its reading
 };
 // A heartbeat tick reads the clock a few times: one step of about 100 ms and some repeats.
 // Those two are the bulk of a recording, so their small values share the tag's byte.
@@ -66,9 +72,20 @@ constexpr uint8_t SHORT_REPEAT = 0x40;  // 0x41..0x7F: the last reading again, 1
 constexpr uint8_t SHORT_NOW = 0x80;     // 0x81..0xFF: a reading 1 to 127 ms after the last
 constexpr uint64_t SHORT_REPEAT_MOST = 0x3F;
 constexpr int64_t SHORT_NOW_MOST = 0x7F;
+// From the fourth version, a poll that brought nothing and the readings of the same moment after
+// it (the program's heartbeat, mostly) share a byte too: 0x11..0x3F, 1 to 47 readings.
+constexpr uint8_t POLL_REPEATS = 0x10;
+constexpr uint64_t POLL_REPEATS_MOST = 0x2F;
+bool isPollRepeats(uint8_t b) { return b > POLL_REPEATS && b <= POLL_REPEATS + POLL_REPEATS_MOST; }
 
 uint64_t zigzag(int64_t v) { return (uint64_t(v) << 1) ^ uint64_t(v >> 63); }
 int64_t unzigzag(uint64_t v) { return int64_t(v >> 1) ^ -int64_t(v & 1); }
+
+// Where the last pointer move went: a move to the same window is written as its step from there.
+struct LastMove {
+    int top = -2;  // no move yet
+    int x = 0, y = 0;
+};
 
 // ---- Writing.
 
@@ -80,6 +97,7 @@ struct Writer {
     bool failed = false;   // a write failed: the recording ended there
     DWORD lastNow = 0;
     uint64_t repeats = 0;
+    size_t pollAt = SIZE_MAX;  // where a poll stands in `buffer` while nothing has followed it
     std::vector<uint8_t> lastCheckpoint;
 
     void byte(uint8_t b) { buffer.push_back(b); }
@@ -93,7 +111,9 @@ struct Writer {
     void signedNumber(int64_t v) { number(zigzag(v)); }
     void endRepeats() {
         if (repeats == 0) return;
-        if (repeats <= SHORT_REPEAT_MOST) {
+        if (repeats <= POLL_REPEATS_MOST && pollAt != SIZE_MAX && pollAt + 1 == buffer.size()) {
+            buffer[pollAt] = uint8_t(POLL_REPEATS + repeats);
+        } else if (repeats <= SHORT_REPEAT_MOST) {
             byte(uint8_t(SHORT_REPEAT | repeats));
         } else {
             byte(NOW_REPEAT);
@@ -104,6 +124,7 @@ struct Writer {
     void tag(Tag t) {
         endRepeats();
         byte(t);
+        pollAt = t == POLL ? buffer.size() - 1 : SIZE_MAX;
     }
     void now(DWORD value) {
         if (value == lastNow) {
@@ -152,10 +173,29 @@ struct Writer {
             if (put(chunk.data(), chunk.size())) flushed += buffer.size();
         }
         buffer.clear();
+        pollAt = SIZE_MAX;
     }
     void maybeFlush() {
         if (buffer.size() >= FLUSH_SIZE) flush();
     }
+    // An input the backend delivered at `time` to the top-level window `top` (its index). The
+    // reading comes last, so that it is one more reading of the clock in the stream: the program's
+    // own readings at that moment then cost a repeat.
+    void input(InputKind kind, DWORD time, int top, const int (&numbers)[4]) {
+        if (kind == InputKind::MOVE && top == lastMove.top) {
+            tag(MOVE);
+            signedNumber(int64_t(numbers[0]) - lastMove.x);
+            signedNumber(int64_t(numbers[1]) - lastMove.y);
+        } else {
+            tag(INPUT);
+            byte(uint8_t(kind));
+            signedNumber(top);
+            for (int v : numbers) signedNumber(v);
+        }
+        if (kind == InputKind::MOVE) lastMove = {top, numbers[0], numbers[1]};
+        now(time);
+    }
+    LastMove lastMove;
 };
 
 // A record as runs of unchanged bytes and the changed bytes between them.
@@ -184,6 +224,8 @@ void writeDifference(Writer& w, const uint8_t* record, size_t size) {
 struct Reader {
     std::vector<uint8_t> bytes;  // the stream, its chunks put together
     bool legacy = false;         // a recording of the first or second version
+    bool readingAfterInput = true;  // an input's moment is a reading after it (the fourth version)
+    LastMove lastMove;              // where the last pointer move went
     size_t at = 0;
     DWORD lastNow = 0;
     uint64_t repeats = 0;
@@ -201,14 +243,17 @@ struct Reader {
     [[noreturn]] void diverged(const char* asked) {
         static const char* const HELD[] = {"?",     "the clock", "the clock", "input",
                                            "a wait", "a hold",    "input",     "an outside answer",
-                                           "a quarter's end", "the screen size", "the end"};
+                                           "a quarter's end", "the screen size", "the end", "input"};
         uint8_t next = at < bytes.size() ? bytes[at] : 0;
         char text[200];
         std::snprintf(text, sizeof text,
                       "replay: the program took another path at event %zu (it asked for %s, the "
                       "recording holds %s)",
                       events, asked,
-                      repeats || next > SHORT_REPEAT ? "the clock" : next <= END ? HELD[next] : "?");
+                      repeats || next > SHORT_REPEAT ? "the clock"
+                      : isPollRepeats(next)          ? "input"
+                      : next <= MOVE                 ? HELD[next]
+                                                     : "?");
         ReplayEnded e(text);
         e.diverged = true;
         throw e;
@@ -265,6 +310,11 @@ struct Reader {
         }
         uint8_t t = peek();
         if (t == END) ended();
+        if (wanted == POLL && readingAfterInput && isPollRepeats(t)) {
+            ++at;
+            repeats = t - POLL_REPEATS;  // nothing came, and the clock reads the same moment
+            return;
+        }
         if (t != wanted) diverged(asked);
         ++at;
     }
@@ -416,13 +466,23 @@ Window* topAt(int index) {
 // Hands over the recorded input that follows a backend call.
 void deliverRecordedInput() {
     Reader& r = run.reader;
-    while (!r.atEnd() && r.repeats == 0 && r.peek() == INPUT) {
-        ++r.at;
-        InputKind kind = InputKind(r.byte());
-        run.deliveredAt = DWORD(r.number());
-        Window* top = topAt(int(std::clamp<int64_t>(r.signedNumber(), -1, INT32_MAX)));
-        int64_t numbers[4];
-        for (int64_t& n : numbers) n = r.signedNumber();
+    while (!r.atEnd() && r.repeats == 0 && (r.peek() == INPUT || (r.peek() == MOVE && r.readingAfterInput))) {
+        InputKind kind = InputKind::MOVE;
+        int64_t topIndex = r.lastMove.top;
+        int64_t numbers[4] = {};
+        if (r.byte() == MOVE) {
+            if (topIndex == -2) r.impossible("a pointer move with none before it");
+            // Modulo 2^64: numbers beyond any screen are refused below.
+            numbers[0] = int64_t(uint64_t(r.lastMove.x) + uint64_t(r.signedNumber()));
+            numbers[1] = int64_t(uint64_t(r.lastMove.y) + uint64_t(r.signedNumber()));
+        } else {
+            kind = InputKind(r.byte());
+            if (!r.readingAfterInput) run.deliveredAt = DWORD(r.number());
+            topIndex = std::clamp<int64_t>(r.signedNumber(), -1, INT32_MAX);
+            for (int64_t& n : numbers) n = r.signedNumber();
+        }
+        if (r.readingAfterInput) run.deliveredAt = r.now();
+        Window* top = topAt(int(topIndex));
         // A backend gives points on a screen of 16-bit coordinates and numbers of 32 bits; a
         // recorded input beyond them is none it gave.
         bool pointer = kind == InputKind::MOVE || kind == InputKind::BUTTON;
@@ -431,6 +491,7 @@ void deliverRecordedInput() {
             if (numbers[i] < -most - 1 || numbers[i] > most) r.impossible("input that no backend gives");
         }
         int a = int(numbers[0]), b = int(numbers[1]), c = int(numbers[2]), d = int(numbers[3]);
+        if (kind == InputKind::MOVE) r.lastMove = {int(topIndex), a, b};
         run.deliveringRecorded = true;
         switch (kind) {
         case InputKind::MOVE: inputMouseMove(top, a, b); break;
@@ -497,11 +558,13 @@ struct RecordingBackend : Backend {
         underneath([&] { polled([&] { inner->pollInput(); }); });
         run.writer.maybeFlush();
     }
-    // A wait that brought nothing but pointer moves waits on, up to MOVE_GATHERING_MS, for more
-    // of them or other input, so a pointer that moves all the time gives the program (and the
-    // recording) one move in that time. Not while a button is held or a window follows the
-    // pointer, which want every move; never past the program's own deadline.
-    static constexpr DWORD MOVE_GATHERING_MS = 50;
+    // Motion alone does not wake the program: a wait that brought nothing but pointer moves waits
+    // on for other input or the program's own deadline (its heartbeat's next tick), up to
+    // MOVE_GATHERING_MS, so the program takes the pointer where it came to as it reads its
+    // messages anyway, and a pointer that moves all the time costs the recording one move a tick.
+    // Not while a button is held, a window follows the pointer or a menu is open: those want
+    // every move.
+    static constexpr DWORD MOVE_GATHERING_MS = 100;
     void wait(bool hasDeadline, DWORD deadline) override {
         run.writer.tag(WAIT);
         underneath([&] {
@@ -512,7 +575,7 @@ struct RecordingBackend : Backend {
                 for (;;) {
                     CoreState& c = core();
                     if (!run.pendingMove.held || run.otherInputs || c.moving != 0 || c.keyDown[VK_LBUTTON] ||
-                        c.keyDown[VK_RBUTTON])
+                        c.keyDown[VK_RBUTTON] || menuTracking())
                         return;
                     DWORD now = inner->now();
                     DWORD until = first + MOVE_GATHERING_MS;
@@ -718,12 +781,7 @@ bool acceptInput(InputKind kind, Window* top, int a, int b, int c, int d) {
             applyHeldMove();
             ++run.otherInputs;
         }
-        Writer& w = run.writer;
-        w.tag(INPUT);
-        w.byte(uint8_t(kind));
-        w.number(backend()->now());
-        w.signedNumber(topIndexOf(top));
-        for (int v : {a, b, c, d}) w.signedNumber(v);
+        run.writer.input(kind, backend()->now(), topIndexOf(top), {a, b, c, d});
     }
     return true;
 }
@@ -785,7 +843,8 @@ int64_t recordingSequenceOf(const std::string& path) {
     else got = -2;
     ::close(fd);
     if (got == -2) return -2;
-    if (got != ssize_t(sizeof header) || !std::equal(MAGIC, MAGIC + MAGIC_SIZE, header) ||
+    bool chunked = std::equal(MAGIC, MAGIC + MAGIC_SIZE, header) || std::equal(MAGIC_THIRD, MAGIC_THIRD + MAGIC_SIZE, header);
+    if (got != ssize_t(sizeof header) || !chunked ||
         get32(header + MAGIC_SIZE + 8) != crc32Of(header, MAGIC_SIZE + 8))
         return 0;
     return int64_t(get64(header + MAGIC_SIZE) & 0x7FFFFFFFFFFFFFFFull);
@@ -813,7 +872,7 @@ bool startReplay(const std::string& path, bool showWindows, double speed, std::s
     bool legacy = startsWith(MAGIC_SECOND) || startsWith(MAGIC_FIRST);
     if (legacy) {
         stream.assign(bytes.begin() + long(MAGIC_SIZE), bytes.end());
-    } else if (!startsWith(MAGIC)) {
+    } else if (!startsWith(MAGIC) && !startsWith(MAGIC_THIRD)) {
         if (error) *error = path + " is not a recording";
         return false;
     } else if (std::string where; !joinChunks(bytes, stream, where)) {
@@ -824,6 +883,7 @@ bool startReplay(const std::string& path, bool showWindows, double speed, std::s
     run.replaying = true;
     run.reader.bytes = std::move(stream);
     run.reader.legacy = legacy;
+    run.reader.readingAfterInput = startsWith(MAGIC);
     run.reader.at = 0;
     run.reader.mostEvents = replayEventLimit;
     std::unique_ptr<Backend> shown = showWindows ? takeBackend() : nullptr;

@@ -10,6 +10,7 @@
 #include "shell/wndproc.h"
 #include "sim/commands.h"
 #include "tests/support/expected_image.h"
+#include "tests/support/record_fields.h"
 #include "tests/view/view_fixture.h"
 
 namespace {
@@ -51,23 +52,10 @@ protected:
 
 TEST_F(FacesTest, AdvisorsMemoAndNotices) {
     furnish();
-    game.capital = 2500000;
-    game.production = 1000;
-    game.unitMaterialCost = 1000;
-    game.priceIndex = 1;
-    game.payablesDays = 90;
-    game.sellerCapacity = 1200;
-    game.rawDemand = 1000;
-    game.primeRate = 6;
-    game.unemploymentRate = 3;
-    game.inflationRate = 5;
-    game.potentialMarket = 90000000;
-    game.marketSize = 2000000;
-    game.competition = 45;
-    game.marketAwareness = 40;
-    game.image = -20;
-    game.lawsuitExposure[0] = 125000;
-    game.lawsuitExposure[3] = 40000;
+    testsupport::setFields(game, "capital=2500000 production=1000 unitMaterialCost=1000 priceIndex=1 payablesDays=90 "
+                                 "sellerCapacity=1200 rawDemand=1000 primeRate=6 unemploymentRate=3 inflationRate=5 "
+                                 "potentialMarket=90000000 marketSize=2000000 competition=45 marketAwareness=40 "
+                                 "image=-20 lawsuitExposure[0]=125000 lawsuitExposure[3]=40000");
     captureOnOpen("DIALOG_ACCT", 5, 5);
     showAccountant(window);
     captureOnOpen("DIALOG_ECON", 5, 5);

@@ -10,6 +10,7 @@
 #include "sim/accounts.h"
 #include "sim/model.h"
 #include "tests/support/expected_image.h"
+#include "tests/support/record_fields.h"
 
 namespace {
 
@@ -58,33 +59,15 @@ TEST_F(FinanceTest, TheStatementsFace) {
 
 // Every line carries a figure of its own, so an item showing another line's value is seen.
 TEST_F(FinanceTest, EachItemShowsItsOwnLine) {
-    game.salesYtd = 1e6f;
-    game.costOfGoodsYtd = 2e6f;
-    game.sellerPayYtd = 3e6f;
-    game.advertisingYtd = 1e6f;  // marketing 4,000
-    game.shippingYtd = 5e6f;
-    game.grossProfitYtd = 6e6f;
-    game.managementYtd = 7e6f;
-    game.rentYtd = 8e6f;
-    game.depreciationYtd = 9e6f;
-    game.interestYtd = 10e6f;
-    game.otherExpenseYtd = 11e6f;
-    game.profitYtd = -12e6f;
+    // The income statement; marketing is the selling and the advertising, 4,000.
+    testsupport::setFields(game, "salesYtd=1e6 costOfGoodsYtd=2e6 sellerPayYtd=3e6 advertisingYtd=1e6 shippingYtd=5e6 "
+                                 "grossProfitYtd=6e6 managementYtd=7e6 rentYtd=8e6 depreciationYtd=9e6 "
+                                 "interestYtd=10e6 otherExpenseYtd=11e6 profitYtd=-12e6");
     // The balance sheet: receivables 1 * 90 days of 20,000 at 1 * 1 = 20,000; payables 30,000;
     // stock 40,000; equipment 50,000; credit line 50 / 125 of 110,000 = 44,000.
-    game.receivablesBase = 20000;
-    game.unitPrice = 1;
-    game.priceIndex = 1;
-    game.receivablesDays = 90;
-    game.production = 30000;
-    game.unitMaterialCost = 1;
-    game.payablesDays = 90;
-    game.inventory = 40000;
-    game.unitCost = 1;
-    game.furnitureAndEquipment = 50000;
-    game.creditLimit = 50;
-    game.capital = 60e6f;
-    game.retainedEarnings = 70e6f;
+    testsupport::setFields(game, "receivablesBase=20000 unitPrice=1 priceIndex=1 receivablesDays=90 production=30000 "
+                                 "unitMaterialCost=1 payablesDays=90 inventory=40000 unitCost=1 "
+                                 "furnitureAndEquipment=50000 creditLimit=50 capital=60e6 retainedEarnings=70e6");
     // cash = 44,000 + 60e6 - 12e6 + 70e6 - 50,000 + 30,000 - 40,000 - 20,000
     const Shown shown = showStatements();
     const char* expected[32] = {};

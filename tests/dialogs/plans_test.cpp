@@ -14,6 +14,7 @@
 #include "platform/win16.h"
 #include "res/ids/dialogs_plans.h"
 #include "sim/game_state.h"
+#include "tests/support/record_fields.h"
 
 namespace {
 
@@ -164,13 +165,8 @@ TEST_F(PlanDialogs, RadioGroupsKeepOneChecked) {
         dealerShown = IsDlgButtonChecked(dialog, MARKET_DEALER);
     });
     EXPECT_EQ(dealerShown, 1u);
-    EXPECT_EQ(game.channelDealer, 1);
-    EXPECT_EQ(game.channelMailOrder, 0);
-    EXPECT_EQ(game.channelOutside, 0);
-    EXPECT_EQ(game.positionService, 1);
-    EXPECT_EQ(game.positionQuality, 0);
-    EXPECT_EQ(game.positionPrice, 0);
-    EXPECT_EQ(game.positionFeatures, 0);
+    testsupport::expectFields(game, "channelDealer=1 channelMailOrder=0 channelOutside=0 positionService=1 "
+                                    "positionQuality=0 positionPrice=0 positionFeatures=0");
 }
 
 TEST_F(PlanDialogs, CheckBoxesToggle) {

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "sim/game_state.h"
+
 inline void put16(std::vector<uint8_t>& b, size_t at, int v) {
     b[at] = (uint8_t)(v & 0xFF);
     b[at + 1] = (uint8_t)((v >> 8) & 0xFF);
@@ -46,3 +48,34 @@ constexpr size_t slot(int floor, int index, int part) {
     return OFFICES + 128 * (size_t)floor + 8 * (size_t)index + 2 * (size_t)part;
 }
 }  // namespace save_offsets
+
+// The frame of a valid file laid out by hand: the company's name and stock symbol, the year and
+// its profitable years, floors up to `topFloor` shown on `currentFloor` (labelled " N" as the
+// elevator labels it), the speed and the quarter, and no fire. Offices are put with putOffice.
+inline std::vector<uint8_t> handMadeFrame(const char* company, const char* symbol, uint32_t year,
+                                          int profitableYears, int topFloor, int currentFloor, int speed,
+                                          int quarter) {
+    using namespace save_offsets;
+    std::vector<uint8_t> b(SAVE_FILE_SIZE, 0);
+    putText(b, COMPANY, company);
+    putText(b, SYMBOL, symbol);
+    put32(b, YEAR, year);
+    put16(b, PROFITABLE_YEARS, profitableYears);
+    b[FLOOR_LABEL] = ' ';
+    b[FLOOR_LABEL + 1] = uint8_t('1' + currentFloor);
+    put16(b, TOP_FLOOR, topFloor);
+    put16(b, SPEED, speed);
+    put16(b, CURRENT_FLOOR, currentFloor);
+    put16(b, QUARTER, quarter);
+    put16(b, FIRE_FLOOR, -1);
+    return b;
+}
+
+// An office of `kind` furnished as `furnishing` in slot `index` of `floor`, counted in the staff.
+inline void putOffice(std::vector<uint8_t>& b, int floor, int index, int furnishing, int kind) {
+    using namespace save_offsets;
+    put16(b, slot(floor, index, 0), furnishing);
+    put16(b, slot(floor, index, 1), kind);
+    const size_t count = STAFF_COUNT + 4 * size_t(kind);
+    putFloat(b, count, getFloat(b, count) + 1.0f);
+}

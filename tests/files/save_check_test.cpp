@@ -17,29 +17,14 @@ using namespace save_offsets;
 // A company of five floors, shown on the third, with one seller on floor 2 and one shipper on
 // floor 4, laid out byte by byte.
 std::vector<uint8_t> handMadeFile() {
-    std::vector<uint8_t> b(SAVE_FILE_SIZE, 0);
-    putText(b, COMPANY, "Acme Widgets");
+    std::vector<uint8_t> b = handMadeFrame("Acme Widgets", "ACME", 1950, 3, 4, 2, 2, 3);
     putText(b, PRODUCT, "Widget");
-    putText(b, SYMBOL, "ACME");
-    put32(b, YEAR, 1950);
-    put16(b, PROFITABLE_YEARS, 3);
-    b[FLOOR_LABEL] = ' ';
-    b[FLOOR_LABEL + 1] = '3';
-    put16(b, TOP_FLOOR, 4);
-    put16(b, SPEED, 2);
-    put16(b, CURRENT_FLOOR, 2);
-    put16(b, QUARTER, 3);
-    put16(b, slot(2, 5, 0), 2);
-    put16(b, slot(2, 5, 1), 1);
-    put16(b, slot(4, 15, 0), 3);
-    put16(b, slot(4, 15, 1), 3);
+    putOffice(b, 2, 5, 2, 1);
+    putOffice(b, 4, 15, 3, 3);
     put16(b, slot(4, 15, 2), 39);
     put16(b, WORKERS_ON_JOB, 1);
-    putFloat(b, STAFF_COUNT + 4, 1.0f);
-    putFloat(b, STAFF_COUNT + 12, 1.0f);
     putFloat(b, CAPITAL, 1000000.0f);
     putFloat(b, COMPANY_VALUE, 2500000.0f);
-    put16(b, FIRE_FLOOR, -1);
     return b;
 }
 

@@ -61,25 +61,10 @@ std::vector<uint8_t> encoded() {
 
 // A valid file of a company of five floors, laid out byte by byte from the record's table.
 std::vector<uint8_t> handMadeFile(const char* company, int profitableYears, int isPublic) {
-    std::vector<uint8_t> b(SAVE_FILE_SIZE, 0);
-    putText(b, COMPANY, company);
-    putText(b, SYMBOL, "HAND");
-    put32(b, YEAR, 1962);
-    put16(b, PROFITABLE_YEARS, profitableYears);
-    b[FLOOR_LABEL] = ' ';
-    b[FLOOR_LABEL + 1] = '2';
-    put16(b, TOP_FLOOR, 4);
-    put16(b, SPEED, 3);
-    put16(b, CURRENT_FLOOR, 1);
-    put16(b, QUARTER, 4);
-    put16(b, slot(1, 3, 0), 1);
-    put16(b, slot(1, 3, 1), 2);
-    put16(b, slot(4, 0, 0), 3);
-    put16(b, slot(4, 0, 1), 0);
-    putFloat(b, STAFF_COUNT + 0, 1.0f);
-    putFloat(b, STAFF_COUNT + 8, 1.0f);
+    std::vector<uint8_t> b = handMadeFrame(company, "HAND", 1962, profitableYears, 4, 1, 3, 4);
+    putOffice(b, 1, 3, 1, 2);
+    putOffice(b, 4, 0, 3, 0);
     put16(b, IS_PUBLIC, isPublic);
-    put16(b, FIRE_FLOOR, -1);
     return b;
 }
 

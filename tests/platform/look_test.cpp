@@ -7,6 +7,7 @@
 #include "platform/core/controls/control_common.h"
 #include "platform/internal/draw.h"
 #include "res/ids/dialogs_advisors.h"
+#include "tests/support/pixel_probes.h"
 #include "ui_fixtures.h"
 
 namespace {
@@ -42,20 +43,19 @@ TEST(Look, SampleDialogShowsEveryControlKind) {
     ASSERT_EQ(image.height, 262);
     expectImage(image, "sample_dialog");
     // Rectangles and frame: the grey rect (140, 4) 20 x 20 units is light grey, the white one
-    // white, the black frame black on its edge and see-through inside.
-    EXPECT_EQ(image.at(245 + 17, 7 + 17), PAL_LIGHTGREY);
-    EXPECT_EQ(image.at(287 + 17, 7 + 17), PAL_WHITE);
-    EXPECT_EQ(image.at(245, 49 + 10), PAL_BLACK);
-    EXPECT_EQ(image.at(245 + 30, 49 + 17), PAL_LIGHTGREY);
-    // The edit field is white inside a black frame.
-    EXPECT_EQ(image.at(84, 7 + 10), PAL_BLACK);
-    EXPECT_EQ(image.at(84 + 136, 7 + 10), PAL_WHITE);
-    // The missing bitmap 1050 shows its placeholder: a dark frame around a grey box.
-    EXPECT_EQ(image.at(245, 91 + 3), PAL_DARKGREY);
-    EXPECT_EQ(image.at(245 + 34, 91 + 30), PAL_DARKGREY);
-    // The default button has the heavy black frame: two black pixel rows at its top.
-    EXPECT_EQ(image.at(10 + 40, 227), PAL_BLACK);
-    EXPECT_EQ(image.at(10 + 40, 228), PAL_BLACK);
+    // white, the black frame black on its edge and see-through inside. The edit field is white
+    // inside a black frame. The missing bitmap 1050 shows its placeholder: a dark frame around a
+    // grey box. The default button has the heavy black frame: two black pixel rows at its top.
+    testsupport::expectPixels(image, {{245 + 17, 7 + 17, PAL_LIGHTGREY, "the grey rectangle"},
+                                      {287 + 17, 7 + 17, PAL_WHITE, "the white rectangle"},
+                                      {245, 49 + 10, PAL_BLACK, "the black frame's edge"},
+                                      {245 + 30, 49 + 17, PAL_LIGHTGREY, "inside the black frame"},
+                                      {84, 7 + 10, PAL_BLACK, "the edit field's frame"},
+                                      {84 + 136, 7 + 10, PAL_WHITE, "inside the edit field"},
+                                      {245, 91 + 3, PAL_DARKGREY, "the placeholder's frame"},
+                                      {245 + 34, 91 + 30, PAL_DARKGREY, "the placeholder's frame"},
+                                      {10 + 40, 227, PAL_BLACK, "the default button's frame"},
+                                      {10 + 40, 228, PAL_BLACK, "the default button's frame"}});
 }
 
 }  // namespace
@@ -83,16 +83,13 @@ TEST(Look, CaptionlessDialogFrameSurroundsTheClientArea) {
     EXPECT_EQ(client.x - outer.left, frame);
     EXPECT_EQ(client.y - outer.top, frame);
     uint8_t band = PAL_DARKBLUE;
-    struct Probe { int x, y; uint8_t expected; };
     int w = whole.width, h = whole.height;
-    const Probe probes[] = {
-        {0, 0, PAL_BLACK},          {w - 1, h / 2, PAL_BLACK},    {w / 2, h - 1, PAL_BLACK},
-        {1, h / 2, band},           {w / 2, 2, band},             {w - 3, h - 3, band},
-        {frame - 1, h / 2, PAL_BLACK}, {w / 2, h - frame, PAL_BLACK},
-        {frame + 2, frame + 2, PAL_LIGHTGREY},  // the face starts right inside
-    };
-    for (const Probe& p : probes)
-        EXPECT_EQ(whole.at(p.x, p.y), p.expected) << "at " << p.x << ", " << p.y;
+    testsupport::expectPixels(whole, {
+        {0, 0, PAL_BLACK, "outline"},          {w - 1, h / 2, PAL_BLACK, "outline"},    {w / 2, h - 1, PAL_BLACK, "outline"},
+        {1, h / 2, band, "band"},              {w / 2, 2, band, "band"},                {w - 3, h - 3, band, "band"},
+        {frame - 1, h / 2, PAL_BLACK, "line at the face"}, {w / 2, h - frame, PAL_BLACK, "line at the face"},
+        {frame + 2, frame + 2, PAL_LIGHTGREY, "the face, right inside"},
+    });
 }
 
 // While a dialog opened over it is active, the dialog beneath shows its frame's band in the

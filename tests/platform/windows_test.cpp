@@ -9,6 +9,7 @@
 #include "platform/headless.h"
 #include "platform/internal/core.h"
 #include "platform/win16.h"
+#include "tests/support/pixel_probes.h"
 #include "tests/support/windows.h"
 
 namespace {
@@ -105,14 +106,13 @@ TEST_F(Windows, ChildIdsAndTree) {
 }
 
 TEST_F(Windows, ChildPaintsIntoParentClippedToItself) {
-    HeadlessImage img = headlessCapture(top);
-    EXPECT_EQ(img.at(10, 10), PAL_BLACK);
-    EXPECT_EQ(img.at(39, 29), PAL_BLACK);
-    EXPECT_EQ(img.at(40, 29), PAL_LIGHTGREY);
-    EXPECT_EQ(img.at(39, 30), PAL_LIGHTGREY);
-    EXPECT_EQ(img.at(9, 10), PAL_LIGHTGREY);
-    EXPECT_EQ(img.at(100, 10), PAL_BLACK);
-    EXPECT_EQ(img.at(70, 20), PAL_LIGHTGREY);
+    testsupport::expectPixels(headlessCapture(top), {{10, 10, PAL_BLACK, "the left child's corner"},
+                                                     {39, 29, PAL_BLACK, "the left child's far corner"},
+                                                     {40, 29, PAL_LIGHTGREY, "right of the left child"},
+                                                     {39, 30, PAL_LIGHTGREY, "below the left child"},
+                                                     {9, 10, PAL_LIGHTGREY, "left of the left child"},
+                                                     {100, 10, PAL_BLACK, "the right child"},
+                                                     {70, 20, PAL_LIGHTGREY, "between the children"}});
 }
 
 TEST_F(Windows, HidingChildRepaintsParentBehindIt) {

@@ -197,16 +197,20 @@ TEST_F(NewPlayer, TheSupplyAndDemandGaugeMovesWithTheCompany) {
     closeWithoutSaving();
     EXPECT_EQ(runProgram(), 0);
     ASSERT_GT(shot.width, 0);
-    EXPECT_EQ(stock.left, 15);
-    EXPECT_EQ(stock.right, 20);
-    EXPECT_EQ(orders.left, 23);
-    EXPECT_EQ(orders.right, 28);
-    EXPECT_EQ(stock.bottom, 257);
-    EXPECT_EQ(orders.bottom, 257);
-    EXPECT_LT(stock.top, 257);
-    EXPECT_LT(orders.top, 257);
-    EXPECT_GE(stock.top, 257 - 33);
-    EXPECT_GE(orders.top, 257 - 33);
+    // Each gauge's bar stands on its foot at 257, at most 33 high.
+    const struct {
+        const char* gauge;
+        RECT bar;
+        int left, right;
+    } gauges[] = {{"stock", stock, 15, 20}, {"orders", orders, 23, 28}};
+    for (const auto& g : gauges) {
+        SCOPED_TRACE(g.gauge);
+        EXPECT_EQ(g.bar.left, g.left);
+        EXPECT_EQ(g.bar.right, g.right);
+        EXPECT_EQ(g.bar.bottom, 257);
+        EXPECT_LT(g.bar.top, 257);
+        EXPECT_GE(g.bar.top, 257 - 33);
+    }
     int inverted = 0;
     for (int y = 200; y < 262; ++y)
         for (int x = 12; x < 31; ++x) {

@@ -167,7 +167,7 @@ uint32_t le32(const std::vector<uint8_t>& b, size_t at) {
 TEST_F(Replay, TheExitStatusTellsWholeCutDamagedDivergedAndNotARecordingApart) {
     record();
     const std::vector<uint8_t> whole = fileBytes(recording);
-    ASSERT_EQ(std::string(whole.begin(), whole.begin() + 8), "QUBREC3\n");
+    ASSERT_EQ(std::string(whole.begin(), whole.begin() + 8), "QUBREC4\n");
     // The chunks: after the 20-byte header, each a length, a checksum and the bytes.
     std::vector<size_t> chunks;
     for (size_t at = 20; at + 8 <= whole.size(); at += 8 + le32(whole, at)) chunks.push_back(at);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/resource.h"
+#include "tests/support/record_fields.h"
 
 using EconomyTest = SimTest;
 
@@ -24,13 +25,8 @@ TEST_F(EconomyTest, TableHoldsEveryYearAndHeadlinesExactlyWhereFlagged) {
 TEST_F(EconomyTest, Loading1929WithHeadline) {
     game.year = 1929;
     loadEconomy(1);
-    EXPECT_EQ(+game.inflationRate, -3);
-    EXPECT_EQ(+game.unemploymentRate, 3);
-    EXPECT_EQ(+game.primeRate, 6);
-    EXPECT_EQ(+game.marketSize, 97);
-    EXPECT_EQ(+game.djia, 334);
-    EXPECT_EQ(+game.warIndex, 0);
-    EXPECT_EQ(+game.priceIndex, 191);
+    testsupport::expectFields(game, "inflationRate=-3 unemploymentRate=3 primeRate=6 marketSize=97 djia=334 "
+                                    "warIndex=0 priceIndex=191");
     EXPECT_STREQ(simRun().headlineText, "WALL STREET STOCK VALUES CRASH!");
     EXPECT_EQ(simRun().headlinesPending, 1);
 }
@@ -45,8 +41,7 @@ TEST_F(EconomyTest, HeadlineOnlyWhenAskedAndOnlyForFlaggedYears) {
     simRun().headlinesPending = 1;
     game.year = 1930;
     loadEconomy(1);
-    EXPECT_EQ(+game.djia, 274);
-    EXPECT_EQ(+game.priceIndex, 174);
+    testsupport::expectFields(game, "djia=274 priceIndex=174");
     EXPECT_STREQ(simRun().headlineText, "PENDING");
     EXPECT_EQ(simRun().headlinesPending, 1);
 }

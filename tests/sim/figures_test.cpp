@@ -6,6 +6,7 @@
 
 #include "sim/accounts.h"
 #include "sim/model.h"
+#include "tests/support/record_fields.h"
 
 namespace {
 
@@ -22,34 +23,14 @@ protected:
     void SetUp() override {
         SimTest::SetUp();
         staff(2, 3, 4, 5);
-        game.grossMargin = 30;
-        game.materialsShare = 70;
-        game.laborShare = 30;
-        game.technology = 3;
-        game.research = 10;
-        game.ageRangeLow = 20;
-        game.ageRangeHigh = 60;
-        game.educationLevel = 8;
-        game.incomeLevel = 30;
-        game.warSensitivity = -1;
-        game.recessionSensitivity = -2;
-        game.boomSensitivity = 1;
-        game.inflationSensitivity = 2;
-        game.managementPay = 5;
-        game.skilledPay = -5;
-        game.unskilledPay = 10;
-        game.benefits = 2;
+        testsupport::setFields(game, "grossMargin=30 materialsShare=70 laborShare=30 technology=3 research=10 "
+                                     "ageRangeLow=20 ageRangeHigh=60 educationLevel=8 incomeLevel=30 "
+                                     "warSensitivity=-1 recessionSensitivity=-2 boomSensitivity=1 "
+                                     "inflationSensitivity=2 managementPay=5 skilledPay=-5 unskilledPay=10 benefits=2");
         // The values a new game derives from its plans once, set as such a game would hold them.
-        game.channelReach = 4;
-        game.sellerPayRate = 35;
-        game.salesShare = 12.5f;
-        game.marketResearchShare = 20;
-        game.publicRelationsShare = 15;
-        game.staffQuality = 5;
-        game.serviceScore = 20;
-        game.reputation = -10;
-        game.marketAwareness = 30;
-        game.inventory = 5000;
+        testsupport::setFields(game, "channelReach=4 sellerPayRate=35 salesShare=12.5 marketResearchShare=20 "
+                                     "publicRelationsShare=15 staffQuality=5 serviceScore=20 reputation=-10 "
+                                     "marketAwareness=30 inventory=5000");
         game.positionQuality = game.positionPrice = game.positionService = game.positionFeatures = 0;
     }
 };
@@ -114,22 +95,10 @@ TEST_F(FiguresTest, TheBookingsOfOneQuarter) {
     game.adPrintMedia = 1;
     game.adTelevision = 1;  // 1901: no television yet
     game.liabilityInsurance = 1;
-    game.creditLimit = 40;
-    game.primeRate = 5;
-    game.capital = 1e6f;
-    game.retainedEarnings = 2e5f;
-    game.salesYtd = 100000;
-    game.costOfGoodsYtd = 20000;
-    game.sellerPayYtd = 5000;
-    game.advertisingYtd = 1000;
-    game.shippingYtd = 3000;
-    game.managementYtd = 4000;
-    game.rentYtd = 500;
-    game.depreciationYtd = 200;
-    game.interestYtd = 100;
-    game.otherExpenseYtd = 50;
-    game.furnitureAndEquipment = 20000;
-    game.accountsReceivable = 30000;
+    testsupport::setFields(game, "creditLimit=40 primeRate=5 capital=1e6 retainedEarnings=2e5 salesYtd=100000 "
+                                 "costOfGoodsYtd=20000 sellerPayYtd=5000 advertisingYtd=1000 shippingYtd=3000 "
+                                 "managementYtd=4000 rentYtd=500 depreciationYtd=200 interestYtd=100 "
+                                 "otherExpenseYtd=50 furnitureAndEquipment=20000 accountsReceivable=30000");
     recomputeModel();
     runQuarterOperations();
 

@@ -8,6 +8,7 @@
 
 #include "sim/game_state.h"
 #include "sim/random.h"
+#include "tests/support/record_fields.h"
 
 namespace {
 
@@ -133,22 +134,11 @@ TEST(NewGame, ResetsADirtyRecordAndLeavesUnnamedFieldsAlone) {
     EXPECT_NEAR(+game.publicRelationsShare, 16.666667f, 1e-5);
     EXPECT_NEAR(+game.marketResearchShare, 16.666667f, 1e-5);
     EXPECT_NEAR(+game.salesShare, 16.666667f, 1e-5);
-    EXPECT_EQ(+game.sellerPayRate, 30);
-    EXPECT_EQ(+game.channelReach, 10);
-    EXPECT_EQ(+game.staffQuality, 0);
     EXPECT_EQ(+game.companyName[0], 0);
     EXPECT_EQ(std::memcmp(game.floorLabel, " 1", 2), 0);
-    EXPECT_EQ(+game.year, 1901);
-    EXPECT_EQ(+game.quarter, 1);
-    EXPECT_EQ(+game.speedLevel, 1);
-    EXPECT_EQ(+game.fireFloor, -1);
-    EXPECT_EQ(+game.capital, 1000000.0f);
-    EXPECT_EQ(+game.priceIndex, 1.0f);
-    EXPECT_EQ(+game.marketAwareness, 1.0f);
-    EXPECT_EQ(+game.grossMargin, 40);
-    EXPECT_EQ(+game.stockFinancing, 1);
-    EXPECT_EQ(+game.homeFinancing, 0);
-    EXPECT_EQ(+game.salesRecorded, 1);
+    testsupport::expectFields(game, "sellerPayRate=30 channelReach=10 staffQuality=0 year=1901 quarter=1 "
+                                    "speedLevel=1 fireFloor=-1 capital=1000000 priceIndex=1 marketAwareness=1 "
+                                    "grossMargin=40 stockFinancing=1 homeFinancing=0 salesRecorded=1");
 
     // Fields a new game does not name keep what they held, byte for byte.
     for (const char* name : {"primeRate", "recessionIndex", "warIndex", "inflationRate", "boomIndex", "orders",

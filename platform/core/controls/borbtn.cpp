@@ -167,14 +167,10 @@ void paintBorBtn(HWND hwnd, BorBtnState* s) {
 }
 
 LRESULT handleBorBtnMessage(HWND hwnd, BorBtnState* s, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (isBitmapStatic(hwnd)) {
-        if (forwardMouseToParent(hwnd, message, wParam, lParam)) return 0;
-    } else {
-        bool clicked = false;
-        if (trackPress(hwnd, s->press, message, wParam, lParam, &clicked)) {
-            if (clicked) notifyParent(hwnd, BN_CLICKED);
-            return 0;
-        }
+    bool clicked = false;
+    if (buttonInput(hwnd, s->press, isBitmapStatic(hwnd), message, wParam, lParam, &clicked)) {
+        if (clicked) notifyParent(hwnd, BN_CLICKED);
+        return 0;
     }
     switch (message) {
     case WM_PAINT: paintBorBtn(hwnd, s); return 0;
@@ -184,13 +180,7 @@ LRESULT handleBorBtnMessage(HWND hwnd, BorBtnState* s, UINT message, WPARAM wPar
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
-    case BM_SETSTYLE: {
-        DWORD style = (DWORD)GetWindowLong(hwnd, GWL_STYLE);
-        style = (style & ~BS_TYPEMASK) | ((DWORD)wParam & BS_TYPEMASK);
-        SetWindowLong(hwnd, GWL_STYLE, (LONG)style);
-        if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    }
+    case BM_SETSTYLE: setButtonStyle(hwnd, wParam, lParam); return 0;
     case BM_GETSTATE: return s->press.pressed ? BST_PUSHED : 0;
     case BM_SETSTATE:
         s->press.pressed = wParam != 0;

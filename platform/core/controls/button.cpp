@@ -185,14 +185,10 @@ LRESULT dialogCode(HWND hwnd) {
 }
 
 LRESULT handleButtonMessage(HWND hwnd, ButtonState* s, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (buttonType(hwnd) == BS_GROUPBOX) {
-        if (forwardMouseToParent(hwnd, message, wParam, lParam)) return 0;
-    } else {
-        bool clicked = false;
-        if (trackPress(hwnd, s->press, message, wParam, lParam, &clicked)) {
-            if (clicked) click(hwnd, s);
-            return 0;
-        }
+    bool clicked = false;
+    if (buttonInput(hwnd, s->press, buttonType(hwnd) == BS_GROUPBOX, message, wParam, lParam, &clicked)) {
+        if (clicked) click(hwnd, s);
+        return 0;
     }
     switch (message) {
     case WM_PAINT: paintButton(hwnd); return 0;
@@ -222,13 +218,7 @@ LRESULT handleButtonMessage(HWND hwnd, ButtonState* s, UINT message, WPARAM wPar
             InvalidateRect(hwnd, nullptr, FALSE);
         }
         return 0;
-    case BM_SETSTYLE: {
-        DWORD style = (DWORD)GetWindowLong(hwnd, GWL_STYLE);
-        style = (style & ~BS_TYPEMASK) | ((DWORD)wParam & BS_TYPEMASK);
-        SetWindowLong(hwnd, GWL_STYLE, (LONG)style);
-        if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    }
+    case BM_SETSTYLE: setButtonStyle(hwnd, wParam, lParam); return 0;
     case BM_CLICK:
         if (IsWindowEnabled(hwnd)) click(hwnd, s);
         return 0;

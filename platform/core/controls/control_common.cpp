@@ -332,6 +332,20 @@ bool trackPress(HWND hwnd, PressTracker& press, UINT message, WPARAM wParam, LPA
     }
 }
 
+bool buttonInput(HWND hwnd, PressTracker& press, bool transparent, UINT message, WPARAM wParam,
+                 LPARAM lParam, bool* clicked) {
+    *clicked = false;
+    if (transparent) return forwardMouseToParent(hwnd, message, wParam, lParam);
+    return trackPress(hwnd, press, message, wParam, lParam, clicked);
+}
+
+void setButtonStyle(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+    DWORD style = (DWORD)GetWindowLong(hwnd, GWL_STYLE);
+    style = (style & ~BS_TYPEMASK) | ((DWORD)wParam & BS_TYPEMASK);
+    SetWindowLong(hwnd, GWL_STYLE, (LONG)style);
+    if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
+}
+
 std::vector<HWND> groupOf(HWND hwnd) {
     Window* w = windowFromHandle(hwnd);
     Window* parent = w ? windowFromHandle(w->parent) : nullptr;

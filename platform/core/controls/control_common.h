@@ -125,6 +125,13 @@ struct PressTracker {
 // true when the message was used.
 bool trackPress(HWND hwnd, PressTracker& press, UINT message, WPARAM wParam, LPARAM lParam,
                 bool* clicked);
+// The mouse and space bar of a button: a transparent one (a group box, a bitmap static) passes the
+// mouse on to its parent, any other tracks its press. Answers true when the message was used;
+// sets *clicked when a press completes.
+bool buttonInput(HWND hwnd, PressTracker& press, bool transparent, UINT message, WPARAM wParam,
+                 LPARAM lParam, bool* clicked);
+// BM_SETSTYLE: the button type of the style becomes `wParam`'s; repainted when lParam says so.
+void setButtonStyle(HWND hwnd, WPARAM wParam, LPARAM lParam);
 
 // The controls of hwnd's group among its siblings: from the nearest WS_GROUP control at or before
 // it up to the next WS_GROUP control.
