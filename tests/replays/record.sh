@@ -9,6 +9,8 @@
 #                       storey built, the marketing plan looked at, twelve quarters (with the
 #                       events they bring), then Quit without saving
 #   setup_keeps_typing  the setup dialog's text kept across a plan dialog, then one quarter
+#   challenge           a challenge chosen from Extras over a company just started, and its first
+#                       year with offices of each kind
 set -euo pipefail
 
 binary=$(realpath "$1")
@@ -114,6 +116,32 @@ setup_keeps_typing)
     wait_layer_gone DIALOG_SETUP 10 || fail "Enter did not start the company"
     wait_title 'Quberon - \(Untitled\)' 10 >/dev/null || fail "the main window did not appear"
     wait_quarters 1 60 || fail "the first quarter did not close"
+    ;;
+challenge)
+    # A company started, then a challenge chosen from Extras: the company is left unsaved and the
+    # challenge's own company is set up, in its fixed year; a year of it with offices of each kind.
+    xdotool key Return
+    wait_layer_gone DIALOG_SETUP 10 || fail "Enter did not start the company"
+    wait_title 'Quberon - \(Untitled\)' 10 >/dev/null || fail "the main window did not appear"
+    sleep 1
+    xdotool key alt+x
+    sleep 0.4
+    xdotool key c
+    wait_layer DIALOG_CHALLENGES 10 || fail "Extras, Challenges did not open the list"
+    sleep 1
+    xdotool key Return
+    answer_no
+    wait_layer DIALOG_SETUP 10 || fail "the challenge's setup did not open"
+    sleep 0.5
+    type_setup "Challenge Taken" CHAL Widgets
+    xdotool key Return
+    wait_layer_gone DIALOG_SETUP 10 || fail "Enter did not start the challenge"
+    sleep 1
+    place_offices 0 70,90
+    place_offices 1 150,90 205,90
+    place_offices 2 290,90 70,170
+    place_offices 3 150,170
+    wait_quarters 4 240 || fail "the challenge's first year did not close"
     ;;
 *)
     fail "no game called $game"
