@@ -11,6 +11,7 @@
 #include "platform/win16.h"
 #include "shell/globals.h"
 #include "sim/game_state.h"
+#include "tests/support/record_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -80,17 +81,9 @@ TEST_F(AdvisorsTest, CurrentRatioAndItsSentence) {
 }
 
 TEST_F(AdvisorsTest, ReceivablesAndCreditLineEnterTheCash) {
-    game.receivablesBase = 300;
-    game.unitPrice = 75;
-    game.priceIndex = 1;
-    game.receivablesDays = 45;
-    game.inventory = 10;
-    game.unitCost = 50;
-    game.furnitureAndEquipment = 0;
-    game.creditLimit = 25;
-    game.capital = 1000000;
-    game.accountsPayable = 0;
-    game.production = 0;
+    testsupport::setFields(game, "receivablesBase=300 unitPrice=75 priceIndex=1 receivablesDays=45 inventory=10 "
+                                 "unitCost=50 furnitureAndEquipment=0 creditLimit=25 capital=1000000 "
+                                 "accountsPayable=0 production=0");
     computeCurrentRatio();
     EXPECT_FLOAT_EQ(+game.accountsReceivable, 300 * 75 * 0.5f);
     float creditLine = 25 * (500 + 11250) / 125.0f;

@@ -11,6 +11,7 @@
 #include "res/ids/dialogs_advisors.h"
 #include "res/ids/dialogs_notices.h"
 #include "res/ids/strings_memos.h"
+#include "tests/support/record_fields.h"
 #include "tests/view/view_fixture.h"
 
 namespace {
@@ -30,18 +31,10 @@ protected:
 };
 
 TEST_F(DialogsTest, AccountantShowsTheRatioAndDrawsItsBarAfter200ms) {
-    game.capital = 2500;
-    game.production = 1000;
-    game.unitMaterialCost = 1;
-    game.priceIndex = 1;
-    game.payablesDays = 90;
-    game.creditLimit = 0;
-    game.staffCount[0] = 0;
-    game.staffCount[1] = 4;
+    testsupport::setFields(game, "capital=2500 production=1000 unitMaterialCost=1 priceIndex=1 payablesDays=90 "
+                                 "creditLimit=0 staffCount[0]=0 staffCount[1]=4 embezzlerCount=2 isPublic=1 "
+                                 "profitableYears=2");
     game.sellerCapacity = game.rawDemand = 100;  // productivity 100
-    game.embezzlerCount = 2;
-    game.isPublic = 1;
-    game.profitableYears = 2;
     std::vector<std::string> items;
     HeadlessImage opened, early, late;
     headlessOnWindow("DIALOG_ACCT", [&](HWND dialog) {
@@ -152,11 +145,7 @@ TEST_F(DialogsTest, EconomistAndLawyerShowTheirFigures) {
 }
 
 TEST_F(DialogsTest, MemoSequenceOfOneClick) {
-    game.inventory = 100;
-    game.production = 50;
-    game.orders = 200;
-    game.rawDemand = 200;
-    game.shippingCapacity = 150;
+    testsupport::setFields(game, "inventory=100 production=50 orders=200 rawDemand=200 shippingCapacity=150");
     std::vector<std::pair<std::string, std::string>> memos;
     headlessOnWindow("DIALOG_MEMO", [&](HWND dialog) {
         memos.emplace_back(item(dialog, MEMO_SENDER), item(dialog, MEMO_MESSAGE));

@@ -65,11 +65,7 @@ TEST_F(FacesTest, AdvisorsMemoAndNotices) {
     captureOnOpen("DIALOG_PR_AGENT", 5, 5);
     showPrAgent(window);
 
-    game.inventory = 10;
-    game.production = 0;
-    game.orders = 200;
-    game.rawDemand = 200;
-    game.shippingCapacity = 500;
+    testsupport::setFields(game, "inventory=10 production=0 orders=200 rawDemand=200 shippingCapacity=500");
     captureOnOpen("DIALOG_MEMO", 20, 20);
     runMemoChecks(0, window);
 

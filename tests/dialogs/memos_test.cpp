@@ -5,6 +5,7 @@
 #include "dialogs/memos.h"
 #include "platform/headless.h"
 #include "sim/game_state.h"
+#include "tests/support/record_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,7 @@ protected:
         headlessReset();
         initGameState();
         // Quiet figures: no check holds.
-        game.inventory = 100;
-        game.production = 100;
-        game.orders = 100;
-        game.rawDemand = 100;
-        game.shippingCapacity = 100;
+        testsupport::setFields(game, "inventory=100 production=100 orders=100 rawDemand=100 shippingCapacity=100");
     }
 
     static std::vector<int> messages() {

@@ -13,8 +13,6 @@
 
 namespace {
 
-using HistoryFiles = FilePlayer;
-
 HistoryRow row(float year, float quarter, float value, float cash, int isPublic = 0,
                float price = 0) {
     HistoryRow r{};
@@ -35,6 +33,28 @@ std::vector<HistoryRow> threeQuarters() {
     return {row(1929, 2, 611522.f, 80000.f), row(1929, 3, 500000.25f, -15258.f, 1, 101.5f),
             row(1929, 4, 15258.f, 0.125f, 1, 7.f)};
 }
+
+class HistoryFiles : public FilePlayer {
+protected:
+    // `company` with three quarters of history, saved as `name`: the history file written beside it.
+    std::vector<uint8_t> saveThreeQuarters(const char* company, const std::string& name) {
+        companyHistory = threeQuarters();
+        setCompany(company);
+        chooseName("FILESAVE", name);
+        fileCommand(FILE_SAVE_AS, 0, window);
+        return readBytes(name + ".QUH");
+    }
+    // `name` opened with `sidecar` as its history file: the question to save the game before
+    // answered No, the message about the history file taken.
+    void openWithSidecar(const std::string& name, const std::vector<uint8_t>& sidecar) {
+        writeBytes(name + ".QUH", sidecar);
+        seen.clear();
+        answer(IDNO);
+        chooseName("FILEOPEN", name);
+        answer(IDOK);
+        fileCommand(FILE_OPEN, 0, window);
+    }
+};
 
 TEST_F(HistoryFiles, ASaveAndOpenRoundTripKeepsTheHistory) {
     setCompany("Chartered Co");
@@ -79,11 +99,7 @@ TEST_F(HistoryFiles, ASidecarOfAnotherGameOrNoneStartsTheHistoryAtTheLoadedQuart
 }
 
 TEST_F(HistoryFiles, ADamagedSidecarIsIgnoredWithOneMessageAndTheSaveStillLoads) {
-    companyHistory = threeQuarters();
-    setCompany("Damaged Co");
-    chooseName("FILESAVE", "damaged");
-    fileCommand(FILE_SAVE_AS, 0, window);
-    std::vector<uint8_t> good = readBytes("damaged.QUH");
+    std::vector<uint8_t> good = saveThreeQuarters("Damaged Co", "damaged");
 
     std::vector<std::vector<uint8_t>> damages;
     damages.push_back({});                                           // empty
@@ -92,14 +108,9 @@ TEST_F(HistoryFiles, ADamagedSidecarIsIgnoredWithOneMessageAndTheSaveStillLoads)
     damages.push_back(good);
     damages.back()[0] = 'X';                                         // not a history file
     for (size_t i = 0; i < damages.size(); ++i) {
-        writeBytes("damaged.QUH", damages[i]);
         initGameState();
         companyHistory = threeQuarters();
-        seen.clear();
-        answer(IDNO);
-        chooseName("FILEOPEN", "damaged");
-        answer(IDOK);
-        fileCommand(FILE_OPEN, 0, window);
+        openWithSidecar("damaged", damages[i]);
         EXPECT_TRUE(companyHistory.empty()) << "damage " << i;
         EXPECT_STREQ(game.companyName, "Damaged Co") << "damage " << i;
         EXPECT_EQ(seen.back(), "Damaged History File damaged.QUH") << "damage " << i;
@@ -107,22 +118,13 @@ TEST_F(HistoryFiles, ADamagedSidecarIsIgnoredWithOneMessageAndTheSaveStillLoads)
 }
 
 TEST_F(HistoryFiles, ASidecarCutShortKeepsItsWholeRowsAndSaysItIsDamaged) {
-    companyHistory = threeQuarters();
-    setCompany("Cut Co");
-    chooseName("FILESAVE", "cut");
-    fileCommand(FILE_SAVE_AS, 0, window);
-    std::vector<uint8_t> good = readBytes("cut.QUH");
+    std::vector<uint8_t> good = saveThreeQuarters("Cut Co", "cut");
     const size_t rowSize = HISTORY_COLUMN_COUNT * 4;
     // Cut in the trailer, in the last row, and just after the first row: bytes cut, rows kept.
     const std::pair<size_t, size_t> cuts[] = {{2, 3}, {4 + 7, 2}, {4 + 2 * rowSize, 1}};
     for (auto [cut, whole] : cuts) {
-        writeBytes("cut.QUH", std::vector<uint8_t>(good.begin(), good.end() - long(cut)));
         companyHistory.clear();
-        seen.clear();
-        answer(IDNO);
-        chooseName("FILEOPEN", "cut");
-        answer(IDOK);
-        fileCommand(FILE_OPEN, 0, window);
+        openWithSidecar("cut", std::vector<uint8_t>(good.begin(), good.end() - long(cut)));
         std::vector<HistoryRow> expected = threeQuarters();
         expected.resize(whole);
         EXPECT_EQ(companyHistory, expected) << "cut " << cut;

@@ -8,6 +8,7 @@
 #include "platform/headless.h"
 #include "platform/win16.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -15,10 +16,7 @@ using NestedDialogs = ScratchDir;
 
 TEST_F(NestedDialogs, TheOuterSaveDialogKeepsItsOwnRecordExtensionAndFlag) {
     headlessReset();
-    WNDCLASS wc{};
-    wc.lpfnWndProc = DefWindowProc;
-    wc.lpszClassName = "NESTED";
-    RegisterClass(&wc);
+    testsupport::registerTestClass("NESTED", DefWindowProc);
     HWND window = CreateWindow("NESTED", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 540, 365, 0, 0, 0, nullptr);
     int opened = 0;
     OFSTRUCT innerRecord;

@@ -9,6 +9,7 @@
 
 #include "files/save_check.h"
 #include "tests/files/save_bytes.h"
+#include "tests/support/record_fields.h"
 
 namespace {
 
@@ -34,14 +35,8 @@ TEST(SaveCheck, AHandMadeFileLaidOutByteByBytePasses) {
     ASSERT_EQ(checkSaveFile(b.data(), (long)b.size(), loaded), nullptr);
     EXPECT_STREQ(loaded.companyName, "Acme Widgets");
     EXPECT_STREQ(loaded.stockSymbol, "ACME");
-    EXPECT_EQ(+loaded.year, 1950);
-    EXPECT_EQ(+loaded.topFloor, 4);
-    EXPECT_EQ(+loaded.currentFloor, 2);
-    EXPECT_EQ(+loaded.offices[2][5].furnishing, 2);
-    EXPECT_EQ(+loaded.offices[2][5].kind, 1);
-    EXPECT_EQ(+loaded.offices[4][15].animationTicks, 39);
-    float value = loaded.companyValue;
-    EXPECT_EQ(value, 2500000.0f);
+    testsupport::expectFields(loaded, "year=1950 topFloor=4 currentFloor=2 offices[2][5].furnishing=2 "
+                                      "offices[2][5].kind=1 offices[4][15].animationTicks=39 companyValue=2500000");
 }
 
 TEST(SaveCheck, AFreshGameAndABurningFloorPass) {

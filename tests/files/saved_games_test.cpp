@@ -14,6 +14,7 @@
 #include "sim/model.h"
 #include "tests/files/file_player.h"
 #include "tests/files/save_bytes.h"
+#include "tests/support/record_fields.h"
 
 namespace {
 
@@ -129,12 +130,8 @@ TEST_F(SavedGames, AHandMadeFileLoadsWithItsCompanyYearFloorsAndOffices) {
     fileCommand(FILE_OPEN, 0, window);
     EXPECT_STREQ(game.companyName, "Handmade Co");
     EXPECT_STREQ(game.stockSymbol, "HAND");
-    EXPECT_EQ(+game.year, 1962);
-    EXPECT_EQ(+game.topFloor, 4);
-    EXPECT_EQ(+game.currentFloor, 1);
-    EXPECT_EQ(+game.offices[1][3].furnishing, 1);
-    EXPECT_EQ(+game.offices[1][3].kind, 2);
-    EXPECT_EQ(+game.offices[4][0].furnishing, 3);
+    testsupport::expectFields(game, "year=1962 topFloor=4 currentFloor=1 offices[1][3].furnishing=1 "
+                                    "offices[1][3].kind=2 offices[4][0].furnishing=3");
     EXPECT_EQ(title(), "Quberon - hand.QUB");
 }
 

@@ -36,6 +36,7 @@
 #include "sim/game_state.h"
 #include "sim/history.h"
 #include "tests/shell/shell_harness.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -174,10 +175,7 @@ struct Messages {
     HWND window = 0;
     Messages() {
         headlessReset();
-        WNDCLASS wc{};
-        wc.lpfnWndProc = DefWindowProc;
-        wc.lpszClassName = "STRANGE";
-        RegisterClass(&wc);
+        testsupport::registerTestClass("STRANGE", DefWindowProc);
         window = CreateWindow("STRANGE", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 540, 365, 0, 0, 0, nullptr);
         headlessOnWindow("Quberon", [this](HWND box) {
             char text[512] = "";

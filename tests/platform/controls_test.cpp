@@ -38,10 +38,8 @@ TEST(Buttons, ClickSendsClickedWithTheControlAndPlainBoxesDoNotCheckThemselves) 
     HWND check = 0;
     runSample([&](HWND dlg) {
         check = GetDlgItem(dlg, ID_CHECK);
-        POINT p = itemCentre(dlg, ID_CHECK);
-        headlessClick(SAMPLE, p.x, p.y);
-        POINT a = itemCentre(dlg, ID_AUTOCHECK);
-        headlessClick(SAMPLE, a.x, a.y);
+        clickItem(SAMPLE, dlg, ID_CHECK);
+        clickItem(SAMPLE, dlg, ID_AUTOCHECK);
         headlessCall([dlg] {
             EXPECT_EQ(IsDlgButtonChecked(dlg, ID_CHECK), 0u);     // plain: the procedure decides
             EXPECT_EQ(IsDlgButtonChecked(dlg, ID_AUTOCHECK), 1u);  // automatic: checks itself
@@ -59,8 +57,7 @@ TEST(Buttons, ClickSendsClickedWithTheControlAndPlainBoxesDoNotCheckThemselves) 
 TEST(Buttons, ReleasingOutsideTheButtonCancelsTheClick) {
     resetUi();
     runSample([](HWND dlg) {
-        POINT p = itemCentre(dlg, IDCANCEL);
-        headlessMouseDown(SAMPLE, p.x, p.y);
+        POINT p = pressItem(SAMPLE, dlg, IDCANCEL);
         headlessCall([dlg] {
             EXPECT_EQ(SendDlgItemMessage(dlg, IDCANCEL, BM_GETSTATE, 0, 0) & BST_PUSHED, (LONG)BST_PUSHED);
         });
@@ -103,15 +100,13 @@ TEST(Buttons, SetStyleMakesADefaultButtonWithoutChangingTheDefaultCommand) {
 TEST(BitmapButtons, PushButtonLooksPressedWhileHeldAndSendsItsCommand) {
     resetUi();
     runSample([](HWND dlg) {
-        POINT p = itemCentre(dlg, ID_PICTURE_BUTTON);
-        headlessMouseDown(SAMPLE, p.x, p.y);
+        POINT p = pressItem(SAMPLE, dlg, ID_PICTURE_BUTTON);
         headlessCall([dlg] {
             EXPECT_EQ(SendDlgItemMessage(dlg, ID_PICTURE_BUTTON, BM_GETSTATE, 0, 0), (LONG)BST_PUSHED);
             EXPECT_TRUE(notificationsOf(ID_PICTURE_BUTTON).empty());
         });
         headlessMouseUp(SAMPLE, p.x, p.y);
-        POINT q = itemCentre(dlg, ID_PICTURE);  // the bitmap static sends nothing
-        headlessClick(SAMPLE, q.x, q.y);
+        clickItem(SAMPLE, dlg, ID_PICTURE);  // the bitmap static sends nothing
         headlessCall([dlg] { EndDialog(dlg, 1); });
     });
     EXPECT_EQ(notificationsOf(ID_PICTURE_BUTTON), std::vector<WORD>{BN_CLICKED});
@@ -212,12 +207,20 @@ HWND prepareBar(HWND dlg, int minPos, int maxPos, int pos) {
     return bar;
 }
 
-TEST(ScrollBar, ArrowsGiveLineCodesAndTheShaftPageCodes) {
+// The sample run afresh with its scroll bar at `pos` of its range, played by `script` (which ends
+// the dialog) with the bar's geometry; returns the bar.
+HWND playBar(int minPos, int maxPos, int pos, const std::function<void(HWND, HWND, const BarGeometry&)>& script) {
     resetUi();
     HWND bar = 0;
     runSample([&](HWND dlg) {
-        bar = prepareBar(dlg, 1, 100, 50);
-        BarGeometry g = barOf(dlg);
+        bar = prepareBar(dlg, minPos, maxPos, pos);
+        script(dlg, bar, barOf(dlg));
+    });
+    return bar;
+}
+
+TEST(ScrollBar, ArrowsGiveLineCodesAndTheShaftPageCodes) {
+    HWND bar = playBar(1, 100, 50, [](HWND dlg, HWND, const BarGeometry& g) {
         headlessClick(SAMPLE, g.left + 3, g.y);    // left arrow
         headlessClick(SAMPLE, g.right - 3, g.y);   // right arrow
         headlessClick(SAMPLE, g.left + 18, g.y);   // shaft left of the thumb
@@ -230,19 +233,15 @@ TEST(ScrollBar, ArrowsGiveLineCodesAndTheShaftPageCodes) {
 }
 
 TEST(ScrollBar, DraggingTheThumbTracksAndReportsThePositionOnRelease) {
-    resetUi();
-    HWND bar = 0;
     int posAfter = 0;
-    runSample([&](HWND dlg) {
-        bar = prepareBar(dlg, 0, 100, 0);
-        BarGeometry g = barOf(dlg);
+    HWND bar = playBar(0, 100, 0, [&posAfter](HWND dlg, HWND scrollBar, const BarGeometry& g) {
         int thumb = g.left + 14 + 7;  // the thumb at position 0 sits right of the left arrow
         headlessMouseDown(SAMPLE, thumb, g.y);
         headlessMouseMove(SAMPLE, thumb + 20, g.y);
         headlessMouseMove(SAMPLE, thumb + 500, g.y);  // far past the end: the last position
         headlessMouseUp(SAMPLE, thumb + 500, g.y);
-        headlessCall([&, dlg] {
-            posAfter = GetScrollPos(bar, SB_CTL);
+        headlessCall([&posAfter, dlg, scrollBar] {
+            posAfter = GetScrollPos(scrollBar, SB_CTL);
             EndDialog(dlg, 1);
         });
     });
@@ -260,11 +259,7 @@ TEST(ScrollBar, DraggingTheThumbTracksAndReportsThePositionOnRelease) {
 }
 
 TEST(ScrollBar, HeldArrowRepeatsUntilReleased) {
-    resetUi();
-    HWND bar = 0;
-    runSample([&](HWND dlg) {
-        bar = prepareBar(dlg, 1, 100, 50);
-        BarGeometry g = barOf(dlg);
+    HWND bar = playBar(1, 100, 50, [](HWND dlg, HWND, const BarGeometry& g) {
         headlessMouseDown(SAMPLE, g.right - 3, g.y);
         headlessMouseUp(SAMPLE, g.right - 3, g.y, 600);
         headlessCall([dlg] { EndDialog(dlg, 1); });

@@ -4,6 +4,7 @@
 
 #include "platform/internal/core.h"
 #include "ui_fixtures.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -94,11 +95,7 @@ LRESULT plainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 HWND makeOwner() {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = plainWindowProc;
-    wc.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
-    wc.lpszClassName = "UiTestOwner";
-    RegisterClass(&wc);
+    testsupport::registerTestClass("UiTestOwner", plainWindowProc, (HBRUSH)GetStockObject(WHITE_BRUSH));
     HWND owner = CreateWindow("UiTestOwner", "Owner", WS_OVERLAPPEDWINDOW, 30, 40, 540, 365, 0, 0, 0,
                               nullptr);
     ShowWindow(owner, SW_SHOWNORMAL);
@@ -188,8 +185,7 @@ TEST(DialogBox, ClickOnAPictureOrLabelReachesTheProcedureInDialogCoordinates) {
         return message == WM_INITDIALOG || message == WM_LBUTTONDOWN;
     };
     int result = runSample([](HWND dlg) {
-        POINT p = itemCentre(dlg, 501);
-        headlessClick(SAMPLE_PLAIN, p.x, p.y);
+        clickItem(SAMPLE_PLAIN, dlg, 501);
     }, 0, SAMPLE_PLAIN);
     EXPECT_EQ(result, 1);
     auto downs = recorder().of(WM_LBUTTONDOWN);
@@ -206,8 +202,7 @@ TEST(DialogBox, ButtonReleaseOverAPictureReachesTheProcedure) {
         return message == WM_INITDIALOG || message == WM_LBUTTONUP;
     };
     int result = runSample([](HWND dlg) {
-        POINT p = itemCentre(dlg, 501);
-        headlessMouseDown(SAMPLE_PLAIN, p.x, p.y);
+        POINT p = pressItem(SAMPLE_PLAIN, dlg, 501);
         headlessCall([dlg] { EXPECT_TRUE(IsWindow(dlg)); });  // the press alone closes nothing
         headlessMouseUp(SAMPLE_PLAIN, p.x, p.y);
     }, 0, SAMPLE_PLAIN);
@@ -364,8 +359,7 @@ TEST(DialogKeys, ClickOnAControlGivesItTheFocus) {
         resetUi();
         runSample([&](HWND dlg) {
             SetFocus(GetDlgItem(dlg, IDCANCEL));
-            POINT p = itemCentre(dlg, c.id);
-            headlessClick(SAMPLE, p.x, p.y);
+            clickItem(SAMPLE, dlg, c.id);
             headlessCall([&, dlg] {
                 EXPECT_EQ(GetFocus(), GetDlgItem(dlg, c.id)) << c.id;
                 EndDialog(dlg, 1);
@@ -471,8 +465,7 @@ TEST(DialogBox, ADisabledControlIgnoresClicksWhichGoToTheDialog) {
     resetUi();
     runSample([](HWND dlg) {
         EnableWindow(GetDlgItem(dlg, IDCANCEL), FALSE);
-        POINT p = itemCentre(dlg, IDCANCEL);
-        headlessClick(SAMPLE, p.x, p.y);
+        clickItem(SAMPLE, dlg, IDCANCEL);
         headlessCall([dlg] { EndDialog(dlg, 1); });
     });
     for (const Recorded& r : recorder().of(WM_COMMAND)) EXPECT_NE(LOWORD(r.wParam), IDCANCEL);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui_fixtures.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -290,10 +291,7 @@ TEST(Menus, ClosingAPopupGivesItsAreaBackToTheWindow) {
 
 TEST(Menus, SetMenuGivesAndTakesTheBar) {
     resetUi();
-    WNDCLASS wc{};
-    wc.lpfnWndProc = menuWindowProc;
-    wc.lpszClassName = "UiNoMenu";
-    RegisterClass(&wc);
+    testsupport::registerTestClass("UiNoMenu", menuWindowProc);
     HWND w = CreateWindow("UiNoMenu", "Plain", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0, 300, 200, 0, 0, 0, nullptr);
     EXPECT_EQ(GetMenu(w), 0u);
     RECT client;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui_fixtures.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -65,10 +66,7 @@ TEST(MessageBox, ClicksAnswerWithTheButtonClicked) {
 
 TEST(MessageBox, HarnessSeesCaptionAndTextAndTheOwnerIsDisabled) {
     resetUi();
-    WNDCLASS wc{};
-    wc.lpfnWndProc = DefWindowProc;
-    wc.lpszClassName = "UiBoxOwner";
-    RegisterClass(&wc);
+    testsupport::registerTestClass("UiBoxOwner", DefWindowProc);
     HWND owner = CreateWindow("UiBoxOwner", "Quberon - (Untitled)", WS_OVERLAPPEDWINDOW, 0, 0, 540,
                               365, 0, 0, 0, nullptr);
     ShowWindow(owner, SW_SHOWNORMAL);

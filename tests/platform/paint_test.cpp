@@ -12,6 +12,7 @@
 #include <cstdio>
 #include "platform/win16.h"
 #include "tests/support/windows.h"
+#include "tests/support/pixel_probes.h"
 
 namespace {
 
@@ -62,8 +63,8 @@ TEST_F(Paint, ShowingPaintsWholeClientAfterErasing) {
     EXPECT_EQ(paints, 1);
     EXPECT_EQ(lastPaintRect.right, 100);
     EXPECT_EQ(lastPaintRect.bottom, 80);
-    EXPECT_EQ(pixel(0, 0), PAL_BLUE);
-    EXPECT_EQ(pixel(99, 79), PAL_BLUE);
+    testsupport::expectPixels(headlessCapture(hwnd), {{0, 0, PAL_BLUE, "the first corner"},
+                                                      {99, 79, PAL_BLUE, "the last corner"}});
 }
 
 TEST_F(Paint, InvalidateWithoutEraseSkipsBackgroundAndClipsToRegion) {
@@ -76,12 +77,13 @@ TEST_F(Paint, InvalidateWithoutEraseSkipsBackgroundAndClipsToRegion) {
     EXPECT_EQ(paints, 2);
     EXPECT_EQ(lastPaintRect.left, 10);
     EXPECT_EQ(lastPaintRect.bottom, 40);
-    EXPECT_EQ(pixel(10, 10), PAL_RED);
-    EXPECT_EQ(pixel(19, 19), PAL_RED);
-    EXPECT_EQ(pixel(20, 19), PAL_BLUE);  // right edge outside
-    EXPECT_EQ(pixel(19, 20), PAL_BLUE);  // bottom edge outside
-    EXPECT_EQ(pixel(30, 25), PAL_BLUE);  // inside the bounding box but not the region
-    EXPECT_EQ(pixel(55, 35), PAL_RED);
+    testsupport::expectPixels(headlessCapture(hwnd),
+                              {{10, 10, PAL_RED, "the first rectangle"},
+                               {19, 19, PAL_RED, "the first rectangle"},
+                               {20, 19, PAL_BLUE, "its right edge, outside"},
+                               {19, 20, PAL_BLUE, "its bottom edge, outside"},
+                               {30, 25, PAL_BLUE, "inside the bounding box but not the region"},
+                               {55, 35, PAL_RED, "the second rectangle"}});
 }
 
 TEST_F(Paint, InvalidateWithEraseSendsEraseOnce) {

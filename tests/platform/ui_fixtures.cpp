@@ -92,6 +92,18 @@ POINT itemCentre(HWND dialog, int id) {
     return POINT{(int16_t)((r.left + r.right) / 2), (int16_t)((r.top + r.bottom) / 2)};
 }
 
+POINT clickItem(const char* target, HWND dialog, int id) {
+    POINT p = itemCentre(dialog, id);
+    headlessClick(target, p.x, p.y);
+    return p;
+}
+
+POINT pressItem(const char* target, HWND dialog, int id) {
+    POINT p = itemCentre(dialog, id);
+    headlessMouseDown(target, p.x, p.y);
+    return p;
+}
+
 int runSample(const std::function<void(HWND)>& script, HWND owner, const char* name) {
     const char* which = name ? name : SAMPLE;
     headlessOnWindow(which, script, 1);

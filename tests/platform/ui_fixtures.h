@@ -56,6 +56,10 @@ void resetUi();
 // The centre of item `id` of the open dialog in the dialog's client pixels.
 POINT itemCentre(HWND dialog, int id);
 RECT itemRect(HWND dialog, int id);
+// A click in the centre of item `id` of `dialog`, the window the layer knows as `target`; the
+// press alone; each returns the point.
+POINT clickItem(const char* target, HWND dialog, int id);
+POINT pressItem(const char* target, HWND dialog, int id);
 
 
 // Runs the sample dialog with `script` called when it opens; returns DialogBox's result.

@@ -14,11 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/bwcc.h"
 #include "platform/headless.h"
 #include "platform/resource.h"
 #include "platform/win16.h"
 #include "shell/globals.h"
 #include "shell/mouse.h"
+#include "res/ids/dialog_finance.h"
+#include "res/ids/dialog_hall_of_fame.h"
+#include "res/ids/dialog_zoom.h"
+#include "res/ids/dialogs_advisors.h"
+#include "res/ids/dialogs_notices.h"
+#include "res/ids/dialogs_plans.h"
+#include "res/ids/dialogs_startup.h"
 
 namespace {
 
@@ -132,10 +140,27 @@ struct Units {
     int id, cx, cy;
 };
 const Units DIALOG_PICTURES[] = {
-    {1501, 212, 134}, {1009, 39, 39},  {1010, 39, 39},  {1101, 121, 18}, {1201, 121, 18}, {1301, 121, 18},
-    {1801, 264, 173}, {1601, 251, 116}, {1602, 251, 117}, {1603, 251, 116}, {1604, 250, 117}, {1606, 144, 110},
-    {1200, 114, 128}, {1605, 102, 103}, {1610, 149, 93},  {1611, 149, 92},  {1802, 214, 137}, {1423, 112, 15},
-    {1102, 46, 8},    {1103, 46, 8},    {1104, 46, 8},
+    {borBtnBitmapId(STARTUP_PICTURE), 212, 134},
+    {borBtnBitmapId(SETUP_HOUSE), 39, 39},
+    {borBtnBitmapId(SETUP_STOCK), 39, 39},
+    {borBtnBitmapId(BUSINESS_TITLE_PICTURE), 121, 18},
+    {borBtnBitmapId(MARKET_TITLE_PICTURE), 121, 18},
+    {borBtnBitmapId(FINANCIAL_TITLE_PICTURE), 121, 18},
+    {borBtnBitmapId(FINANCE_SHEETS_PICTURE), 264, 173},
+    {borBtnBitmapId(ACCOUNTANT_PICTURE), 251, 116},
+    {borBtnBitmapId(ECONOMIST_PICTURE), 251, 117},
+    {borBtnBitmapId(LAWYER_PICTURE), 251, 116},
+    {borBtnBitmapId(PR_AGENT_PICTURE), 250, 117},
+    {borBtnBitmapId(MEMO_PICTURE), 144, 110},
+    {borBtnBitmapId(HEADLINE_PICTURE), 114, 128},
+    {borBtnBitmapId(STRIKE_PICTURE), 102, 103},
+    {borBtnBitmapId(BANKRUPT_PICTURE), 149, 93},
+    {borBtnBitmapId(AUDIT_PICTURE), 149, 92},
+    {borBtnBitmapId(ZOOM_PICTURE), 214, 137},
+    {borBtnBitmapId(HALL_TITLE_PICTURE), 112, 15},
+    {borBtnBitmapId(PLAN_SCALE_PICTURE), 46, 8},
+    {borBtnBitmapId(PLAN_EDUCATION_SCALE_PICTURE), 46, 8},
+    {borBtnBitmapId(PLAN_DAYS_SCALE_PICTURE), 46, 8},
 };
 
 TEST(ArtCatalogue, EveryNamedPictureIsAValidBmpAtItsSize) {
@@ -311,9 +336,14 @@ TEST(ArtCoordinates, TheBarBoxesLieUnderTheBars) {
         RECT r;
     };
     const Box boxes[] = {
-        {1601, {231, 85, 384, 96}},  {1604, {243, 45, 393, 55}},  {1604, {243, 67, 393, 77}},
-        {1604, {243, 90, 393, 100}}, {1604, {243, 113, 318, 123}}, {1604, {319, 113, 393, 123}},
-        {1802, {323, 30, 357, 95}},  {1802, {323, 128, 357, 193}},
+        {borBtnBitmapId(ACCOUNTANT_PICTURE), {231, 85, 384, 96}},
+        {borBtnBitmapId(PR_AGENT_PICTURE), {243, 45, 393, 55}},
+        {borBtnBitmapId(PR_AGENT_PICTURE), {243, 67, 393, 77}},
+        {borBtnBitmapId(PR_AGENT_PICTURE), {243, 90, 393, 100}},
+        {borBtnBitmapId(PR_AGENT_PICTURE), {243, 113, 318, 123}},
+        {borBtnBitmapId(PR_AGENT_PICTURE), {319, 113, 393, 123}},
+        {borBtnBitmapId(ZOOM_PICTURE), {323, 30, 357, 95}},
+        {borBtnBitmapId(ZOOM_PICTURE), {323, 128, 357, 193}},
     };
     for (const Box& b : boxes) {
         Image img = numbered(b.id);
@@ -326,7 +356,7 @@ TEST(ArtCoordinates, TheBarBoxesLieUnderTheBars) {
     }
     // the economist's four columns stand on y 97 inside a chart of paper and dots only, under the
     // chart's top edge at y 0
-    Image econ = numbered(1602);
+    Image econ = numbered(borBtnBitmapId(ECONOMIST_PICTURE));
     for (int left : {161, 234, 308, 376})
         for (int y = 1; y < 97; ++y)
             for (int x = left; x < left + 44; ++x) {
@@ -334,7 +364,7 @@ TEST(ArtCoordinates, TheBarBoxesLieUnderTheBars) {
                 ASSERT_TRUE(p == WHITE || p == CORRIDOR) << "economist chart at " << x << "," << y;
             }
     for (int x = 158; x < 424; ++x) ASSERT_EQ(econ.at(x, 0), 0) << "the chart's top edge at " << x;
-    for (int id : {601, 602, 603, 604}) {
+    for (int id : {ACCOUNTANT_PICTURE, ECONOMIST_PICTURE, LAWYER_PICTURE, PR_AGENT_PICTURE}) {
         bool found = false;
         for (size_t i = 0; i < dialogTemplateCount(); ++i) {
             const DialogTemplate* t = dialogTemplateAt(i);
@@ -345,7 +375,7 @@ TEST(ArtCoordinates, TheBarBoxesLieUnderTheBars) {
                     EXPECT_EQ(t->items[j].y, 0) << id;
                 }
         }
-        if (!found) ADD_FAILURE() << "no advisor template shows picture " << id + 1000;
+        if (!found) ADD_FAILURE() << "no advisor template shows picture " << borBtnBitmapId(id);
     }
 }
 
@@ -359,7 +389,7 @@ TEST(ArtLoading, LoadBitmapGivesThePictureAtItsSize) {
     EXPECT_EQ(info.bmWidth, 530);
     EXPECT_EQ(info.bmHeight, 300);
     DeleteObject(floor);
-    HBITMAP memo = LoadBitmap(app().instance, MAKEINTRESOURCE(1606));
+    HBITMAP memo = LoadBitmap(app().instance, MAKEINTRESOURCE(borBtnBitmapId(MEMO_PICTURE)));
     ASSERT_NE(memo, HBITMAP(0));
     DeleteObject(memo);
 }
@@ -485,7 +515,9 @@ TEST(ArtCoordinates, TheScaleMarksLineUpWithTheThumbs) {
     struct Marks {
         int first, last, step;
     };
-    std::map<int, Marks> marks = {{102, {10, 90, 10}}, {103, {0, 16, 2}}, {104, {20, 180, 20}}};
+    std::map<int, Marks> marks = {{PLAN_SCALE_PICTURE, {10, 90, 10}},
+                                  {PLAN_EDUCATION_SCALE_PICTURE, {0, 16, 2}},
+                                  {PLAN_DAYS_SCALE_PICTURE, {20, 180, 20}}};
     int pairs = 0;
     for (const char* planName : {"BUSINESS_PLAN", "FINANCIAL_PLAN"}) {
         const DialogTemplate* plan = findDialogTemplate(planName);
@@ -501,8 +533,8 @@ TEST(ArtCoordinates, TheScaleMarksLineUpWithTheThumbs) {
                 for (const Range& r : ranges)
                     if (std::strcmp(r.plan, planName) == 0 && r.bar == bar.id) range = &r;
                 ASSERT_NE(range, nullptr) << planName << " bar " << bar.id << " has a scale but no known range";
-                Image img = numbered(scale.id + 1000);
-                ASSERT_EQ(img.error, "") << scale.id + 1000;
+                Image img = numbered(borBtnBitmapId(scale.id));
+                ASSERT_EQ(img.error, "") << borBtnBitmapId(scale.id);
                 const Marks& m = marks[scale.id];
                 for (int v = m.first; v <= m.last; v += m.step) {
                     ScrollParts p = scrollParts(bar.cx * 7 / 4, bar.cy * 14 / 8, range->min, range->max, v);
@@ -513,7 +545,7 @@ TEST(ArtCoordinates, TheScaleMarksLineUpWithTheThumbs) {
                     for (int dx = -1; dx <= 1; ++dx)
                         if (tick + dx >= 0 && tick + dx < img.width && img.at(tick + dx, 1) == 0) found = true;
                     EXPECT_TRUE(found) << planName << " bar " << bar.id << " value " << v << ": no tick of "
-                                       << scale.id + 1000 << " at x " << tick;
+                                       << borBtnBitmapId(scale.id) << " at x " << tick;
                 }
                 ++pairs;
             }
@@ -525,7 +557,8 @@ TEST(ArtCoordinates, TheScaleMarksLineUpWithTheThumbs) {
 // Every figure of a scale is whole: no ink in the picture's outer columns, where a figure centred
 // under an end mark would be cut off ("16" at the right end of the Education scale).
 TEST(ArtCoordinates, TheScaleFiguresStayInsideThePicture) {
-    for (int id : {1102, 1103, 1104}) {
+    for (int id : {borBtnBitmapId(PLAN_SCALE_PICTURE), borBtnBitmapId(PLAN_EDUCATION_SCALE_PICTURE),
+                   borBtnBitmapId(PLAN_DAYS_SCALE_PICTURE)}) {
         Image img = numbered(id);
         ASSERT_TRUE(img.error.empty()) << img.error;
         int inkAtEdges = 0, ink = 0;

@@ -22,6 +22,7 @@
 #include "shell_harness.h"
 #include "sim/clock.h"
 #include "sim/game_state.h"
+#include "res/ids/menu_main.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ protected:
         closeStartupPicture();
         headlessType("DIALOG_SETUP", name);
         headlessKey("DIALOG_SETUP", VK_RETURN);
-        headlessMenuCommand(MAIN_TITLE, 408, 300);  // "No Events"
+        headlessMenuCommand(MAIN_TITLE, CMD_EVENT_NO_EVENTS, 300);  // "No Events"
         for (int q = 0; q < quarters; ++q) headlessCall([] {}, 15100);
         headlessCall([] {}, 200);
         if (atEnd) headlessCall(atEnd);

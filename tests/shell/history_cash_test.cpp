@@ -13,6 +13,7 @@
 #include "shell_harness.h"
 #include "sim/game_state.h"
 #include "sim/history.h"
+#include "res/ids/menu_main.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST(HistoryCash, EveryRowsCashIsWhatTheStatementsShowForItsQuarter) {
     headlessKey("DIALOG_SETUP", VK_RETURN);
     // Offices of every kind, so the company sells, owes and is owed.
     for (int i = 0; i < 6; ++i) headlessClick(MAIN_TITLE, 70 + 60 * (i % 4), 70 + 80 * (i / 4), 300);
-    headlessMenuCommand(MAIN_TITLE, 408, 300);  // "No Events"
+    headlessMenuCommand(MAIN_TITLE, CMD_EVENT_NO_EVENTS, 300);  // "No Events"
     const int quarters = 16;
     // A slow quarter is 15 seconds: the button is clicked every five, so every quarter that
     // closed is looked at, however the quarters' ends fall.

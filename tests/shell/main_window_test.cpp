@@ -12,6 +12,7 @@
 #include "shell_harness.h"
 #include "sim/game_state.h"
 #include "sim/runtime.h"
+#include "res/ids/menu_main.h"
 
 namespace {
 
@@ -128,11 +129,11 @@ TEST_F(MainWindow, NoEventsGreysOnlyTheEventItems) {
         for (UINT id = 401; id <= 407; ++id) into.push_back(grey(id));
         into.push_back(checked(408));
     };
-    headlessMenuCommand(MAIN_TITLE, 408, 200);
+    headlessMenuCommand(MAIN_TITLE, CMD_EVENT_NO_EVENTS, 200);
     headlessCall([&] { snapshot(on); });
     int16_t flagOn = -1;
     headlessCall([&] { flagOn = simRun().noEvents; });
-    headlessMenuCommand(MAIN_TITLE, 408);
+    headlessMenuCommand(MAIN_TITLE, CMD_EVENT_NO_EVENTS);
     headlessCall([&] { snapshot(off); });
     EXPECT_EQ(withMainWindow([] {}), 0);
     //                               401    402   403   404   405   406   407   408 checked
@@ -152,16 +153,16 @@ TEST_F(MainWindow, NoTickRunsUnderADialog) {
         std::function<void()> close;
     };
     const std::vector<Case> cases = {
-        {100, "DIALOG_STARTUP", [] { headlessClick("DIALOG_STARTUP", 180, 120); }},
-        {106, "DIALOG_SETUP", [] { headlessKey("DIALOG_SETUP", VK_RETURN); }},
-        {201, "BUSINESS_PLAN", [] { headlessKey("BUSINESS_PLAN", VK_RETURN); }},
-        {202, "FINANCIAL_PLAN", [] { headlessKey("FINANCIAL_PLAN", VK_RETURN); }},
-        {203, "MARKET_PLAN", [] { headlessKey("MARKET_PLAN", VK_RETURN); }},
-        {301, "DIALOG_ACCT", [] { headlessClick("DIALOG_ACCT", 20, 20); }},
-        {302, "DIALOG_ECON", [] { headlessClick("DIALOG_ECON", 20, 20); }},
-        {303, "DIALOG_LAWYER", [] { headlessClick("DIALOG_LAWYER", 20, 20); }},
-        {304, "DIALOG_PR_AGENT", [] { headlessClick("DIALOG_PR_AGENT", 20, 20); }},
-        {601, "DIALOG_HISTORY", [] { headlessKey("DIALOG_HISTORY", VK_ESCAPE); }},
+        {CMD_ABOUT, "DIALOG_STARTUP", [] { headlessClick("DIALOG_STARTUP", 180, 120); }},
+        {CMD_SETUP, "DIALOG_SETUP", [] { headlessKey("DIALOG_SETUP", VK_RETURN); }},
+        {CMD_PLAN_BUSINESS, "BUSINESS_PLAN", [] { headlessKey("BUSINESS_PLAN", VK_RETURN); }},
+        {CMD_PLAN_FINANCIAL, "FINANCIAL_PLAN", [] { headlessKey("FINANCIAL_PLAN", VK_RETURN); }},
+        {CMD_PLAN_MARKETING, "MARKET_PLAN", [] { headlessKey("MARKET_PLAN", VK_RETURN); }},
+        {CMD_ADVISOR_ACCOUNTANT, "DIALOG_ACCT", [] { headlessClick("DIALOG_ACCT", 20, 20); }},
+        {CMD_ADVISOR_ECONOMIST, "DIALOG_ECON", [] { headlessClick("DIALOG_ECON", 20, 20); }},
+        {CMD_ADVISOR_LAWYER, "DIALOG_LAWYER", [] { headlessClick("DIALOG_LAWYER", 20, 20); }},
+        {CMD_ADVISOR_PR_AGENT, "DIALOG_PR_AGENT", [] { headlessClick("DIALOG_PR_AGENT", 20, 20); }},
+        {CMD_EXTRAS_HISTORY, "DIALOG_HISTORY", [] { headlessKey("DIALOG_HISTORY", VK_ESCAPE); }},
     };
     struct Seen {
         uint32_t atOpen = 0, beforeClose = 0, after = 0;
@@ -171,7 +172,7 @@ TEST_F(MainWindow, NoTickRunsUnderADialog) {
     uint32_t firstSecond = 0;
     // Paused, so that no quarter closes and no event opens a notice during the minute this takes;
     // the heartbeat runs at "Pause" too.
-    headlessMenuCommand(MAIN_TITLE, 501);
+    headlessMenuCommand(MAIN_TITLE, CMD_SPEED_PAUSE);
     headlessCall([&] { firstSecond = app().heartbeatTicksRun; }, 1000);
     for (size_t i = 0; i < cases.size(); ++i) {
         headlessMenuCommand(MAIN_TITLE, cases[i].command, 300);
@@ -197,7 +198,7 @@ TEST_F(MainWindow, NoTickRunsUnderADialog) {
 // tick; the bankruptcy notice ends the program, and a second release by the window's destruction
 // afterwards is harmless.
 TEST_F(MainWindow, BankruptcyNoticeEndsTheProgram) {
-    headlessMenuCommand(MAIN_TITLE, 501, 300);
+    headlessMenuCommand(MAIN_TITLE, CMD_SPEED_PAUSE, 300);
     headlessCall([] { simRun().bankruptPending = 1; });
     bool bankruptShown = false;
     headlessOnWindow("DIALOG_BANKRUPT", [&](HWND) { bankruptShown = true; }, 1);
@@ -222,7 +223,7 @@ TEST_F(MainWindow, ClosingTheWindowAsksTheSaveQuestionFirst) {
     headlessKey("Quberon", VK_ESCAPE);
     headlessCall([&] { afterCancel = app().heartbeatTicksRun; }, 100);
     headlessCall([&] { later = app().heartbeatTicksRun; }, 1000);
-    headlessMenuCommand(MAIN_TITLE, 201);  // the business plan
+    headlessMenuCommand(MAIN_TITLE, CMD_PLAN_BUSINESS);  // the business plan
     headlessCall([&] { inDialog = app().heartbeatTicksRun; }, 300);
     headlessCloseWindow(MAIN_TITLE);
     headlessKey("Quberon", VK_ESCAPE);
@@ -246,11 +247,11 @@ TEST_F(MainWindow, QuitAsksFirst) {
     uint32_t afterCancel = 0, later = 0;
     int questions = 0;
     headlessOnWindow("Quberon", [&](HWND) { ++questions; });
-    headlessMenuCommand(MAIN_TITLE, 107, 300);
+    headlessMenuCommand(MAIN_TITLE, CMD_QUIT, 300);
     headlessKey("Quberon", VK_ESCAPE);
     headlessCall([&] { afterCancel = app().heartbeatTicksRun; }, 100);
     headlessCall([&] { later = app().heartbeatTicksRun; }, 1000);
-    headlessMenuCommand(MAIN_TITLE, 107);
+    headlessMenuCommand(MAIN_TITLE, CMD_QUIT);
     headlessKey("Quberon", 'N');
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(questions, 2);
@@ -287,9 +288,9 @@ TEST_F(MainWindow, SpeedDecidesWhenTheQuarterEnds) {
 // A paused company still takes the notices the Events menu raises, on the next tick.
 TEST_F(MainWindow, PausedCompanyHoldsTheAudit) {
     DWORD commandAt = 0, auditAt = 0;
-    headlessMenuCommand(MAIN_TITLE, 501, 300);
+    headlessMenuCommand(MAIN_TITLE, CMD_SPEED_PAUSE, 300);
     headlessCall([&] { commandAt = headlessNow(); });
-    headlessMenuCommand(MAIN_TITLE, 407);
+    headlessMenuCommand(MAIN_TITLE, CMD_EVENT_TAX_AUDIT);
     headlessOnWindow("DIALOG_AUDIT", [&](HWND) { auditAt = headlessNow(); }, 1);
     headlessKey("DIALOG_AUDIT", VK_RETURN, 0, 500);
     EXPECT_EQ(withMainWindow([] {}), 0);
@@ -304,7 +305,7 @@ TEST_F(MainWindow, BankruptcyAndAuditOnOneTick) {
     std::vector<std::string> shown;
     for (const char* name : {"DIALOG_BANKRUPT", "DIALOG_AUDIT"})
         headlessOnWindow(name, [&shown, name](HWND) { shown.push_back(name); });
-    headlessMenuCommand(MAIN_TITLE, 501, 300);
+    headlessMenuCommand(MAIN_TITLE, CMD_SPEED_PAUSE, 300);
     headlessCall([] {
         simRun().bankruptPending = 1;
         simRun().auditPending = 1;
@@ -319,7 +320,7 @@ TEST_F(MainWindow, BankruptcyAndAuditOnOneTick) {
 TEST_F(MainWindow, ExpandOfficeStopsAtEighteenFloors) {
     std::vector<int16_t> floors;
     for (int i = 0; i < 18; ++i) {
-        headlessMenuCommand(MAIN_TITLE, 401, 50);
+        headlessMenuCommand(MAIN_TITLE, CMD_EXPAND_OFFICE, 50);
         headlessCall([&] { floors.push_back(game.topFloor); });
     }
     EXPECT_EQ(withMainWindow([] {}), 0);
@@ -333,7 +334,7 @@ TEST_F(MainWindow, ExpandOfficeStopsAtEighteenFloors) {
 TEST_F(MainWindow, AboutPlaysTheThemeUnderThePicture) {
     size_t logBefore = 0;
     headlessCall([&] { logBefore = headlessSoundLog().size(); }, 300);
-    headlessMenuCommand(MAIN_TITLE, 100);
+    headlessMenuCommand(MAIN_TITLE, CMD_ABOUT);
     bool themeWhileOpen = false;
     headlessCall([&] { themeWhileOpen = currentWaveName() == "theme.wav"; });
     headlessClick("DIALOG_STARTUP", 180, 120, 500);
@@ -353,7 +354,7 @@ TEST_F(MainWindow, AboutPlaysTheThemeUnderThePicture) {
 TEST_F(MainWindow, SetupFromTheMenuRenamesTheCompany) {
     std::vector<HWND> owners;
     headlessOnWindow("DIALOG_SETUP", [&](HWND dialog) { owners.push_back(GetParent(dialog)); });
-    headlessMenuCommand(MAIN_TITLE, 106, 300);
+    headlessMenuCommand(MAIN_TITLE, CMD_SETUP, 300);
     clickUnits("DIALOG_SETUP", SETUP_MARKETING);
     headlessKey("MARKET_PLAN", VK_RETURN);
     retype("DIALOG_SETUP", SETUP_COMPANY, "Renamed Inc");

@@ -112,7 +112,7 @@ TEST_F(MouseTest, SprayOnTheBurningFloor) {
         click(mainView().officeSlotRects[6].left + 10, mainView().officeSlotRects[6].top + 10);
         for (int q = 0; q < 4; ++q) EXPECT_EQ(+game.fireSlots[6][q], c.after[q]) << q;
         EXPECT_EQ(countWave("spray.wav"), 1);
-        EXPECT_EQ(headlessCurrentCursor(), LoadCursor(app().instance, MAKEINTRESOURCE(2)));
+        EXPECT_EQ(headlessCurrentCursor(), LoadCursor(app().instance, MAKEINTRESOURCE(CURSOR_SPRAYING)));
     }
     EXPECT_EQ(+game.offices[2][6].furnishing, 1) << "the office stays: no tool is applied";
     EXPECT_EQ(+game.staffCount[KIND_SELLER], 1.0f);
@@ -146,8 +146,8 @@ TEST_F(MouseTest, DamagedRecordIsClickedSafely) {
 
 TEST_F(MouseTest, CursorOfEachArea) {
     HCURSOR arrow = LoadCursor(0, IDC_ARROW);
-    HCURSOR hand = LoadCursor(app().instance, MAKEINTRESOURCE(133));
-    HCURSOR extinguisher = LoadCursor(app().instance, MAKEINTRESOURCE(1));
+    HCURSOR hand = LoadCursor(app().instance, MAKEINTRESOURCE(CURSOR_HAND));
+    HCURSOR extinguisher = LoadCursor(app().instance, MAKEINTRESOURCE(CURSOR_EXTINGUISHER));
     mainView().toolCursor = LoadCursor(app().instance, MAKEINTRESOURCE(3));
     struct Case {
         int x, y;

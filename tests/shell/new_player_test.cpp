@@ -17,6 +17,7 @@
 #include "tests/support/scratch_dir.h"
 #include "tests/support/main_window.h"
 #include "view/pictures.h"
+#include "res/ids/menu_main.h"
 
 namespace {
 
@@ -101,13 +102,13 @@ TEST_F(SpeedMark, ShowsTheSpeedThatRuns) {
     clickUnits("DIALOG_SETUP", SETUP_START);
     const char* const SAVED_TITLE = "Quberon - FAST.QUB";
     headlessCall([&] { atStart = speedMarks(); }, 300);
-    headlessMenuCommand(MAIN_TITLE, 408);  // No Events: nothing opens on its own meanwhile
-    headlessMenuCommand(MAIN_TITLE, 504);  // Fast
-    headlessMenuCommand(MAIN_TITLE, 105);  // Save As
+    headlessMenuCommand(MAIN_TITLE, CMD_EVENT_NO_EVENTS);  // No Events: nothing opens on its own meanwhile
+    headlessMenuCommand(MAIN_TITLE, CMD_SPEED_FAST);  // Fast
+    headlessMenuCommand(MAIN_TITLE, CMD_SAVE_AS);  // Save As
     headlessCall([&] { afterSave = speedMarks(); }, 300);
     headlessMenuCommand(SAVED_TITLE, 101);  // New: nothing changed since the save, no question
     headlessCall([&] { afterNew = speedMarks(); }, 300);
-    headlessMenuCommand(MAIN_TITLE, 102);  // Open
+    headlessMenuCommand(MAIN_TITLE, CMD_OPEN);  // Open
     headlessCall([&] {
         afterOpen = speedMarks();
         speedAfterOpen = game.speedLevel;

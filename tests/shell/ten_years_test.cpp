@@ -12,6 +12,7 @@
 #include "shell_harness.h"
 #include "sim/accounts.h"
 #include "sim/game_state.h"
+#include "res/ids/menu_main.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_P(TenYears, AtEachSpeedTheBooksBalanceEveryYear) {
         for (int i = 0; i < 8; ++i) place(3, 0);
         game.grossMargin = 45;
     });
-    headlessMenuCommand(MAIN_TITLE, 408);  // No Events
+    headlessMenuCommand(MAIN_TITLE, CMD_EVENT_NO_EVENTS);  // No Events
     headlessMenuCommand(MAIN_TITLE, speedCommand);
     // Looks every second whether the eleventh year has begun and its statements are closed, then
     // ends the program.

@@ -10,6 +10,7 @@
 #include "shell/mouse.h"
 #include "sim/game_state.h"
 #include "tests/shell/shell_harness.h"
+#include "res/ids/menu_main.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST(Uncovering, BombedOfficesSurviveAMenuAndADialogOverThem) {
     headlessOnWindow("DLG_HEADLINES", [](HWND h) { PostMessage(h, WM_LBUTTONDOWN, 0, 0); });
     closeStartupPicture();
     headlessKey("DIALOG_SETUP", VK_RETURN);
-    headlessMenuCommand(MAIN_TITLE, 501, 300);  // pause: no office life moves meanwhile
+    headlessMenuCommand(MAIN_TITLE, CMD_SPEED_PAUSE, 300);  // pause: no office life moves meanwhile
     // Offices of every kind in the sixteen slots (their layout is fixed).
     static const int lefts[4][4] = {{43, 125, 180, 263}, {43, 125, 180, 263}, {43, 125, 180, 263},
                                     {43, 98, 208, 263}};
@@ -41,7 +42,7 @@ TEST(Uncovering, BombedOfficesSurviveAMenuAndADialogOverThem) {
     headlessCall([&] {
         for (int s = 0; s < 16; ++s) furnished[s] = game.offices[game.currentFloor][s].furnishing >= 1;
     });
-    headlessMenuCommand(MAIN_TITLE, 405);  // the terrorist, on the next tick
+    headlessMenuCommand(MAIN_TITLE, CMD_EVENT_TERRORIST);  // the terrorist, on the next tick
 
     HeadlessImage before, after, screen;
     std::vector<int> bombed;
@@ -55,7 +56,7 @@ TEST(Uncovering, BombedOfficesSurviveAMenuAndADialogOverThem) {
     headlessCall([&] { menuWasOpen = menuOpenWindow() == app().mainWindow; }, 100);
     headlessKey("", VK_ESCAPE);
     headlessKey("", VK_ESCAPE);
-    headlessMenuCommand(MAIN_TITLE, 105, 100);  // "Save As ..."
+    headlessMenuCommand(MAIN_TITLE, CMD_SAVE_AS, 100);  // "Save As ..."
     headlessCall([&] { dialogWasOpen = headlessFindWindow("FILESAVE") != 0; }, 100);
     headlessKey("FILESAVE", VK_ESCAPE);
     headlessCall([&] {

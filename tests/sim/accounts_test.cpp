@@ -110,12 +110,7 @@ TEST_F(AccountsTest, CompanyValueAndBankruptcy) {
     // Exactly 0 is not bankruptcy; below it is. A company with nothing that books anything:
     initGameState();
     loadEconomy(0);
-    game.technology = 0;
-    game.advertising = 0;
-    game.inventory = 0;
-    game.accountsReceivable = 0;
-    recomputeModel();
-    game.managementPayroll = 0;
+    bookNothing();
     game.capital = 0;
     simRun().bankruptPending = 0;
     runQuarterOperations();

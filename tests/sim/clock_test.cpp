@@ -146,12 +146,7 @@ TEST_F(ClockTest, YearEndCountsOnlyProfitsAboveZeroAndClosesTheYear) {
     game.profitableYears = 0;
     game.quarter = 4;
     game.marketSize = 0;
-    game.technology = 0;
-    game.advertising = 0;
-    game.accountsReceivable = 0;
-    game.inventory = 0;
-    recomputeModel();
-    game.managementPayroll = 0;
+    bookNothing();
     tickAt(simRun().lastQuarterTick + 900);
     EXPECT_EQ(+game.profitableYears, 0);
     EXPECT_EQ(+game.retainedEarnings, 0);

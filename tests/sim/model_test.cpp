@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sim/model.h"
+#include "tests/support/record_fields.h"
 
 using ModelTest = SimTest;
 
@@ -81,11 +82,7 @@ TEST_F(ModelTest, ImageAndCompetitionStayInTheirRanges) {
         EXPECT_GE(+game.competition, 1);
         EXPECT_LE(+game.competition, 99);
     }
-    game.grossMargin = 0;
-    game.positionPrice = 1;
-    game.reputation = 0;
-    game.positionQuality = 0;
-    game.positionFeatures = 0;
+    testsupport::setFields(game, "grossMargin=0 positionPrice=1 reputation=0 positionQuality=0 positionFeatures=0");
     recomputeModel();
     EXPECT_EQ(+game.image, 40);  // the price term: 40 - margin
 }

@@ -17,6 +17,7 @@
 #include "sim/economy.h"
 #include "sim/game_state.h"
 #include "sim/listener.h"
+#include "sim/model.h"
 #include "sim/random.h"
 #include "sim/runtime.h"
 
@@ -115,6 +116,17 @@ protected:
         for (int i = 0; i < assemblers; ++i) place(2, 8 + i / 16);
         for (int i = 0; i < shippers; ++i) place(3, 12 + i / 16);
         if (game.topFloor < 15) game.topFloor = 15;
+    }
+
+    // A company that books nothing in a quarter: no technology, advertising, stock or receivables,
+    // the model run on that, and no management to pay.
+    static void bookNothing() {
+        game.technology = 0;
+        game.advertising = 0;
+        game.inventory = 0;
+        game.accountsReceivable = 0;
+        recomputeModel();
+        game.managementPayroll = 0;
     }
 
     // Occupied slots of each kind, counted from the building.

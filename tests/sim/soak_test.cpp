@@ -3,6 +3,7 @@
 #include "sim_fixture.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "platform/win16.h"
@@ -17,25 +18,29 @@ namespace {
 
 int16_t anyOf(int low, int high) { return int16_t(low + randomBelow(high - low + 1)); }
 
+// One plan bar: its field and its range.
+struct Bar {
+    int16_t GameState::*field;
+    int low, high;
+};
+
+// Each bar in turn somewhere in its range, its ends included half of the time.
+void drawBars(std::initializer_list<Bar> bars) {
+    for (const Bar& b : bars)
+        game.*b.field = randomBelow(2) ? anyOf(b.low, b.high) : int16_t(randomBelow(2) ? b.low : b.high);
+}
+
 // Every bar somewhere in its range, its ends included half of the time; one flag of each group.
 void randomPlans() {
-    auto bar = [](int low, int high) { return randomBelow(2) ? anyOf(low, high) : int16_t(randomBelow(2) ? low : high); };
-    game.ageRangeLow = bar(1, 100);
-    game.ageRangeHigh = bar(1, 100);
-    game.incomeLevel = bar(1, 100);
-    game.educationLevel = bar(0, 16);
-    game.laborShare = bar(1, 100);
+    drawBars({{&GameState::ageRangeLow, 1, 100}, {&GameState::ageRangeHigh, 1, 100},
+              {&GameState::incomeLevel, 1, 100}, {&GameState::educationLevel, 0, 16},
+              {&GameState::laborShare, 1, 100}});
     game.materialsShare = int16_t(101 - game.laborShare);
-    game.technology = bar(1, 100);
-    game.research = bar(1, 100);
-    game.recessionSensitivity = bar(-10, 10);
-    game.boomSensitivity = bar(-10, 10);
-    game.warSensitivity = bar(-10, 10);
-    game.inflationSensitivity = bar(-10, 10);
-    game.salesEffort = bar(1, 100);
-    game.publicRelations = bar(1, 100);
-    game.marketResearch = bar(1, 100);
-    game.advertising = bar(1, 100);
+    drawBars({{&GameState::technology, 1, 100},           {&GameState::research, 1, 100},
+              {&GameState::recessionSensitivity, -10, 10}, {&GameState::boomSensitivity, -10, 10},
+              {&GameState::warSensitivity, -10, 10},       {&GameState::inflationSensitivity, -10, 10},
+              {&GameState::salesEffort, 1, 100},           {&GameState::publicRelations, 1, 100},
+              {&GameState::marketResearch, 1, 100},        {&GameState::advertising, 1, 100}});
     int channel = randomBelow(3), position = randomBelow(4);
     game.channelMailOrder = channel == 0, game.channelDealer = channel == 1, game.channelOutside = channel == 2;
     game.positionQuality = position == 0, game.positionPrice = position == 1;
@@ -44,15 +49,11 @@ void randomPlans() {
     game.adPrintMedia = anyOf(0, 1), game.adDirectMail = anyOf(0, 1);
     game.liabilityInsurance = anyOf(0, 1), game.propertyInsurance = anyOf(0, 1);
     game.interruptionInsurance = anyOf(0, 1);
-    game.grossMargin = bar(0, 100);
-    game.receivablesDays = bar(1, 200);
-    game.payablesDays = bar(1, 200);
-    game.payrollTaxes = bar(1, 200);
-    game.creditLimit = bar(0, 100);
-    game.managementPay = bar(-25, 25);
-    game.skilledPay = bar(-25, 25);
-    game.unskilledPay = bar(-25, 25);
-    game.benefits = bar(-25, 25);
+    drawBars({{&GameState::grossMargin, 0, 100},     {&GameState::receivablesDays, 1, 200},
+              {&GameState::payablesDays, 1, 200},    {&GameState::payrollTaxes, 1, 200},
+              {&GameState::creditLimit, 0, 100},     {&GameState::managementPay, -25, 25},
+              {&GameState::skilledPay, -25, 25},     {&GameState::unskilledPay, -25, 25},
+              {&GameState::benefits, -25, 25}});
 }
 
 // Builds or empties a few offices on random floors, as the building tools do.

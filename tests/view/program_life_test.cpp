@@ -14,6 +14,7 @@
 #include "view/office_life.h"
 #include "view/ticker.h"
 #include "view/window_scenes.h"
+#include "res/ids/menu_main.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(ProgramLife, TheHeartbeatDrivesTheLifeWhileTheGameRunsAndOnlyTheMailWhilePa
         game.isPublic = 1;  // from now on the ticker runs
     }, 1000);
     headlessCall([&] { c = snapshot(); }, 1000);
-    headlessMenuCommand(MAIN_TITLE, 501);  // "Pause"
+    headlessMenuCommand(MAIN_TITLE, CMD_SPEED_PAUSE);  // "Pause"
     headlessCall([&] {
         restWindows();
         game.orders = 100;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scenes_fixture.h"
+#include "platform/bwcc.h"
 #include "res/ids/dialog_zoom.h"
 #include "view/zoom.h"
 
@@ -33,7 +34,7 @@ protected:
     }
 
     static HeadlessImage framePicture() {
-        HBITMAP frame = LoadBitmap(0, MAKEINTRESOURCE(1802));
+        HBITMAP frame = LoadBitmap(0, MAKEINTRESOURCE(borBtnBitmapId(ZOOM_PICTURE)));
         HeadlessImage image = pictureImage(frame, 374, 239);
         DeleteObject(frame);
         return image;
