@@ -345,10 +345,12 @@ void build(HelpState& s, HWND owner) {
     s.window = createDialogWindow("Help", WS_POPUP | WS_CAPTION | DS_MODALFRAME, at.x, at.y,
                                   CLIENT_WIDTH, CLIENT_HEIGHT, owner, 0, helpProc);
     if (!s.window) return;
+    // The topic list runs the window's whole height, beside the page and the Close button beneath
+    // it, so that every topic stands in view whole; one list grown longer still scrolls.
     int pageHeight = CLIENT_HEIGHT - 2 * MARGIN - BUTTON_HEIGHT - MARGIN;
     s.list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL |
-                          LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, MARGIN, MARGIN, LIST_WIDTH, pageHeight,
-                          s.window, (HMENU)ID_TOPICS, 0, nullptr);
+                          LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, MARGIN, MARGIN, LIST_WIDTH,
+                          CLIENT_HEIGHT - 2 * MARGIN, s.window, (HMENU)ID_TOPICS, 0, nullptr);
     int pageX = MARGIN + LIST_WIDTH + MARGIN;
     int pageWidth = CLIENT_WIDTH - pageX - MARGIN - SCROLL_WIDTH;
     s.page = CreateWindow(PAGE_CLASS, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, pageX, MARGIN,

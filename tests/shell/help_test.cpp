@@ -135,7 +135,30 @@ TEST(HelpWindow, F1InAPlanOpensItsPage) {
     expectImage(page, "help_financial_plan");
 }
 
-// One kind of dialog: how the player opens it, the page its F1 opens, and whether Escape closes it.
+// Every topic stands whole in the list at the window's size: the last ("Keys", opened from the
+// menu) is shown without the list scrolling away from the first, and so is every other.
+TEST(HelpWindow, TheWholeTopicListIsInView) {
+    newCompany();
+    int count = 0;
+    std::vector<int> tops;
+    auto topIndex = [&] {
+        HWND list = GetFocus();  // the topic list has the focus when the window opens
+        count = int(SendMessage(list, LB_GETCOUNT, 0, 0));
+        tops.push_back(int(SendMessage(list, LB_GETTOPINDEX, 0, 0)));
+    };
+    headlessMenuCommand(MAIN_TITLE, CMD_HELP_KEYS);
+    headlessCall(topIndex);
+    headlessKey("", VK_HOME);
+    headlessCall(topIndex);
+    headlessKey("", VK_END);
+    headlessCall(topIndex);
+    headlessKey("", VK_ESCAPE);
+    endProgram();
+    EXPECT_EQ(count, int(helpTopicCount()));
+    EXPECT_EQ(tops, (std::vector<int>{0, 0, 0}));
+}
+
+
 // The zoom view closes when any key comes up: the release of the Escape that closed the help.
 struct DialogCase {
     const char* name;
