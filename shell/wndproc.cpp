@@ -271,7 +271,7 @@ void traceQuarter() {
     traceLine(line);
 }
 
-void simulationSteps(HWND window) {
+void simulationSteps() {
     animateWindows();
     animateOfficePeople();
     if (game.isPublic) advanceTicker();
@@ -333,7 +333,7 @@ void heartbeatTick(HWND window) {
     ++app().heartbeatTicksRun;
     syncFastForward(window);
     blinkMail();
-    if (game.speedLevel != 0) simulationSteps(window);
+    if (game.speedLevel != 0) simulationSteps();
     // The notices in their fixed order: headline, strike, bankruptcy (which releases everything and
     // posts WM_QUIT; the tick still goes on), tax audit, terrorist. None opens over an open menu
     // or a click in progress, which it would take from the player: the flags wait for a later tick.

@@ -81,9 +81,30 @@ RECT placeBox(int px, int py, int width, int height) {
     return RECT{(int16_t)x, (int16_t)y, (int16_t)(x + width), (int16_t)(y + height)};
 }
 
+// Opens the overlay of `top` for a box at `box` (screen pixels), the hint shown before going first;
+// the context to draw in, with `local` the box in window pixels, or 0 when there is none.
+HDC openBox(Window* top, const RECT& box, RECT& local) {
+    local = {(int16_t)(box.left - top->x), (int16_t)(box.top - top->y), (int16_t)(box.right - top->x),
+             (int16_t)(box.bottom - top->y)};
+    if (hints().shown) HideHint();
+    if (!showOverlay(top->hwnd, local)) return 0;
+    return overlayDC(top->hwnd);
+}
+
+// What is shown now: where, what for, and its words.
+void remember(Window* top, const RECT& box, const RECT& local, const RECT& area, std::string text, bool note) {
+    HintState& s = hints();
+    s.shown = true;
+    s.note = note;
+    s.shownTop = top->hwnd;
+    s.shownBox = box;
+    s.shownLocal = local;
+    s.shownArea = area;
+    s.text = std::move(text);
+}
+
 // The note: a navy title band with the title in white over a white sheet with the text.
 void drawNote(Window* top, int x, int y, const std::string& title, const std::string& text) {
-    HintState& s = hints();
     HFONT font = hintFont();
     std::vector<std::string> lines = wrapText(font, text, 200, false);
     int width = measureText(systemFont(), title.c_str(), (int)title.size()).cx;
@@ -94,11 +115,8 @@ void drawNote(Window* top, int x, int y, const std::string& title, const std::st
     int left = std::clamp(x, 0, std::max(0, screenWidth() - width));
     int topY = std::clamp(y, 0, std::max(0, screenHeight() - height));
     RECT box{(int16_t)left, (int16_t)topY, (int16_t)(left + width), (int16_t)(topY + height)};
-    RECT local = {(int16_t)(box.left - top->x), (int16_t)(box.top - top->y), (int16_t)(box.right - top->x),
-                  (int16_t)(box.bottom - top->y)};
-    if (s.shown) HideHint();
-    if (!showOverlay(top->hwnd, local)) return;
-    HDC hdc = overlayDC(top->hwnd);
+    RECT local;
+    HDC hdc = openBox(top, box, local);
     if (!hdc) return;
     drawFill(hdc, local, PAL_WHITE);
     RECT bar = {local.left, local.top, local.right, (int16_t)(local.top + band)};
@@ -111,17 +129,10 @@ void drawNote(Window* top, int x, int y, const std::string& title, const std::st
         drawTextAt(hdc, local.left + 1 + PAD_X + 4, local.top + band + PAD_Y + 3 + (int)i * lineHeight,
                    lines[i].c_str(), (int)lines[i].size(), font, PAL_BLACK);
     ReleaseDC(top->hwnd, hdc);
-    s.shown = true;
-    s.note = true;
-    s.shownTop = top->hwnd;
-    s.shownBox = box;
-    s.shownLocal = local;
-    s.shownArea = RECT{0, 0, (int16_t)screenWidth(), (int16_t)screenHeight()};
-    s.text = title + "\n" + text;
+    remember(top, box, local, RECT{0, 0, (int16_t)screenWidth(), (int16_t)screenHeight()}, title + "\n" + text, true);
 }
 
 void draw(Window* top, int pointerX, int pointerY, const RECT& areaOnScreen, const std::string& text) {
-    HintState& s = hints();
     HFONT font = hintFont();
     std::vector<std::string> lines = wrapText(font, text, MOST_WIDTH, false);
     if (lines.empty()) return;
@@ -131,11 +142,8 @@ void draw(Window* top, int pointerX, int pointerY, const RECT& areaOnScreen, con
     width += 2 * PAD_X + 2;
     int height = (int)lines.size() * lineHeight + 2 * PAD_Y + 2;
     RECT box = placeBox(pointerX, pointerY, width, height);
-    RECT local = {(int16_t)(box.left - top->x), (int16_t)(box.top - top->y), (int16_t)(box.right - top->x),
-                  (int16_t)(box.bottom - top->y)};
-    if (s.shown) HideHint();
-    if (!showOverlay(top->hwnd, local)) return;
-    HDC hdc = overlayDC(top->hwnd);
+    RECT local;
+    HDC hdc = openBox(top, box, local);
     if (!hdc) return;
     drawFill(hdc, local, PAL_YELLOW);
     drawFrame(hdc, local, PAL_BLACK);
@@ -143,13 +151,7 @@ void draw(Window* top, int pointerX, int pointerY, const RECT& areaOnScreen, con
         drawTextAt(hdc, local.left + 1 + PAD_X, local.top + 1 + PAD_Y + (int)i * lineHeight, lines[i].c_str(),
                    (int)lines[i].size(), font, PAL_BLACK);
     ReleaseDC(top->hwnd, hdc);
-    s.shown = true;
-    s.note = false;
-    s.shownTop = top->hwnd;
-    s.shownBox = box;
-    s.shownLocal = local;
-    s.shownArea = areaOnScreen;
-    s.text = text;
+    remember(top, box, local, areaOnScreen, text, false);
 }
 
 // Asks the window under the rest point, or the first of its parents with a source.

@@ -19,6 +19,7 @@
 #include "platform/file_io.h"
 #include "platform/file_io_internal.h"
 #include "platform/internal/core_state.h"
+#include "platform/internal/draw.h"
 #include "platform/internal/input_hook.h"
 #include "platform/internal/outside.h"
 #include "platform/kernel.h"
@@ -697,6 +698,50 @@ struct ReplayBackend : Backend {
         desk->title = line();
         show([&] { inner->windowTitled(*desk); });
         desk->title = kept;
+        presentWithLine(screenSurface(), {});
+    }
+    // The line is also drawn over the top of the picture as it goes to the display (a title bar
+    // may be hidden, by fullscreen or a tiling desktop): into a copy, so the program's own screen
+    // stays what it drew. It covers the main window's menu bar (no use in a replay), drawn with the
+    // layer's font in a bitmap of its own.
+    HDC lineDC = 0;
+    HBITMAP lineBitmap = 0;
+    ~ReplayBackend() override {
+        if (lineDC) DeleteDC(lineDC);
+        if (lineBitmap) DeleteObject(lineBitmap);
+    }
+    static int lineHeight() {
+        const Window* desk = desktopWindow();
+        return std::max(desk ? desk->y + desk->ncTop : 0, fontHeight(systemFont()) + 4);
+    }
+    void presentWithLine(const Surface& screen, std::vector<RECT> changed) {
+        const int height = lineHeight();
+        if (!inner || screen.width <= 0 || screen.height < height) return;
+        show([&] {
+            Surface shown = screen;
+            drawLine(shown, height);
+            changed.push_back(RECT{0, 0, int16_t(shown.width), int16_t(height)});
+            inner->presentScreen(shown, changed);
+        });
+    }
+    void drawLine(Surface& onto, int height) {
+        Surface* strip = lineBitmap ? bitmapSurface(lineBitmap) : nullptr;
+        if (!strip || strip->width != onto.width || strip->height != height) {
+            // The first time, after the layer was reset, or for a menu bar of another size.
+            if (strip) DeleteDC(lineDC), DeleteObject(lineBitmap);
+            lineDC = CreateCompatibleDC(0);
+            lineBitmap = CreateCompatibleBitmap(lineDC, onto.width, height);
+            SelectObject(lineDC, lineBitmap);
+            strip = bitmapSurface(lineBitmap);
+            if (!strip) return;
+        }
+        drawFill(lineDC, RECT{0, 0, int16_t(onto.width), int16_t(height)}, PAL_DARKBLUE);
+        std::string text = line();
+        for (size_t at; (at = text.find("\u00D7")) != std::string::npos;) text.replace(at, 2, "\xD7");  // the font's ×
+        SIZE size = measureText(systemFont(), text.c_str(), int(text.size()));
+        drawTextAt(lineDC, std::max(0, (onto.width - int(size.cx)) / 2), (height - fontHeight(systemFont())) / 2,
+                   text.c_str(), int(text.size()), systemFont(), PAL_WHITE);
+        for (int y = 0; y < height; ++y) std::copy_n(strip->row(y), onto.width, onto.row(y));
     }
     void windowCreated(Window& w) override {
         show([&] { inner->windowCreated(w); });
@@ -710,7 +755,7 @@ struct ReplayBackend : Backend {
     void windowMoved(Window& w) override { show([&] { inner->windowMoved(w); }); }
     void windowTitled(Window&) override { showLine(); }
     void presentScreen(const Surface& screen, const std::vector<RECT>& changed) override {
-        show([&] { inner->presentScreen(screen, changed); });
+        presentWithLine(screen, changed);
     }
     void pollInput() override {
         run.reader.expect(POLL, "input");

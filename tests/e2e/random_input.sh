@@ -268,6 +268,12 @@ for _ in $(seq 1 20); do
     [ "$(dialogs_open)" -gt 0 ] && click_client 250 170 60
     sleep 0.5
 done
+# A quarter that closed meanwhile may have put the company out of business, which ends the game.
+if ! game_running; then
+    [ "$(count_lines '^window: shown "DIALOG_BANKRUPT"$')" -gt 0 ] || fail "the game ended while its dialogs were closed"
+    echo "PASS: seed $seed, $steps steps, then out of business while the dialogs were closed"
+    exit 0
+fi
 python3 "$source_dir/tests/e2e/x11_close.py" "$main_window"
 answer_no
 wait_ended 10 "the program did not end after the save question"

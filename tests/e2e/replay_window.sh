@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A recording replayed in a window under Xvfb with openbox, with the player's controls: the line at
-# the top names the quarter and the pace; Space pauses, Right runs to the next quarter's end and
+# the top (the title, and a band over the picture's menu bar) names the quarter and the pace; Space pauses, Right runs to the next quarter's end and
 # pauses there, Plus doubles the pace; at the end a message box sums the replay up.
 # Usage: replay_window.sh QUBERON_BINARY SOURCE_DIR
 set -euo pipefail
@@ -13,7 +13,7 @@ shot_prefix=replay-window-
 # shellcheck source=lib.bash
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
-require_tools Xvfb xdotool openbox xprop
+require_tools Xvfb xdotool openbox xprop import convert
 start_xvfb
 start_window_manager
 
@@ -42,6 +42,9 @@ paused_at=$(title)
 sleep 2
 [ "$(title)" = "$paused_at" ] || fail "the paused replay went on: \"$(title)\""
 shot paused
+# The line is drawn over the top of the picture too, where a title bar may be hidden.
+top_left=$(import -window "$game_window" png:- | convert png:- -format '%[pixel:p{4,4}]' info:)
+case "$top_left" in *"(0,0,128)"* | navy) ;; *) fail "the picture's top is $top_left, not the line's navy" ;; esac
 # Right: on to the next quarter's end, paused there with the next quarter named.
 xdotool key Right
 for _ in $(seq 1 $(($(generous 60) * 10))); do
