@@ -13,7 +13,6 @@
 #include "files/save_check.h"
 #include "platform/win16.h"
 #include "sim/challenge.h"
-#include "sim/clock.h"
 #include "sim/economy.h"
 #include "sim/game_state.h"
 
@@ -146,7 +145,6 @@ void setFileTitle(HWND window, const char* name) {
 }
 
 void showLoadedGame(HWND window) {
-    startQuarterAfresh();
     setPublicOfferingItem(window);
     InvalidateRect(window, nullptr, TRUE);
 }

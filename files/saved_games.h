@@ -47,8 +47,8 @@ SavedGameFiles& savedGameFiles();
 int16_t fileCommand(int16_t code, HINSTANCE instance, HWND window);
 // "Quberon - <name>", or "Quberon - (Untitled)" for an empty name.
 void setFileTitle(HWND window, const char* name);
-// A company that came from a file or an autosave is shown: its quarter starts afresh, the
-// "Public Offering" item as its years allow, the whole window repainted.
+// A company that came from a file or an autosave is shown: the "Public Offering" item as its
+// years allow, the whole window repainted.
 void showLoadedGame(HWND window);
 // File > New without its menu: the save question (false on Cancel), then an untitled new company
 // in the open game, in its year's economy, the window repainted.

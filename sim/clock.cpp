@@ -119,8 +119,6 @@ void quarterTick() {
     simRun().lastQuarterTick = clockJiffies();
 }
 
-void startQuarterAfresh() { simRun().lastQuarterTick = clockJiffies(); }
-
 void closeYear() {
     game.retainedEarnings = bounded(double(game.retainedEarnings) + game.profitYtd);
     game.salesYtd = game.costOfGoodsYtd = game.sellerPayYtd = game.shippingYtd = game.spareCostYtd = 0;

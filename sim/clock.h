@@ -15,9 +15,6 @@ uint32_t clockJiffies();
 // events and, after the fourth quarter, the year-end statements (the listener's yearClosing) and
 // close.
 void quarterTick();
-// A company put into the record from a file or an autosave starts its quarter now: the record keeps
-// no part of a quarter, and the clock of the game before it (or of a run before) is none of its own.
-void startQuarterAfresh();
 // While the player holds the fast-forward key the quarter clock runs this many times as fast; the
 // heartbeat, the animations and the stored speed stay as they are.
 constexpr uint32_t FAST_FORWARD_FACTOR = 8;

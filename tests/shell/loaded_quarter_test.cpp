@@ -1,7 +1,8 @@
-// A loaded company starts its quarter afresh, whichever way it comes in: File > Open, "Load
-// Autosave..." or the resume offer after a run that ended out of order. The record keeps no part of
-// a quarter, so the quarter in progress before the load, or the clock of a run before, must not
-// close the loaded company's quarter at once.
+// A load keeps the quarter clock, whichever way the company comes in: File > Open, "Load
+// Autosave..." or the resume offer after a run that ended out of order. The time a quarter started
+// is set only when one closes (0 when the program starts), so the loaded company's quarter closes
+// when the one in progress before would have: at once, after a player who took longer than the rest
+// of that quarter to choose; the next one a quarter's length after that.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -58,9 +59,9 @@ protected:
         headlessCall([] {}, 24400);
     }
 
-    // From the load on: no quarter closes in the first second, one closes a quarter's length
-    // after the load, and the loaded company's date is the one the file held until then.
-    void expectAFreshQuarter(int16_t loadedQuarter) {
+    // From the load on: the loaded company's quarter closes within the first second, and the next
+    // one a quarter's length after that.
+    void expectTheQuarterInProgressBefore(int16_t loadedQuarter) {
         headlessCall([this] { closedAtLoad = simRun().quartersClosed; });
         headlessCall([this] {
             closedSoon = simRun().quartersClosed - closedAtLoad;
@@ -70,10 +71,10 @@ protected:
         headlessCall([this] { closedAfterLength = simRun().quartersClosed - closedAtLoad; }, 1000);
         closeWithoutSaving(100);
         EXPECT_EQ(runProgram(), 0);
-        EXPECT_EQ(closedSoon, 0u) << "the loaded company's quarter closed at once";
-        EXPECT_EQ(quarterSoon, loadedQuarter);
-        EXPECT_EQ(closedBeforeLength, 0u);
-        EXPECT_EQ(closedAfterLength, 1u);
+        EXPECT_EQ(closedSoon, 1u) << "the loaded company's quarter did not close when the one before was due";
+        EXPECT_EQ(quarterSoon, loadedQuarter + 1);
+        EXPECT_EQ(closedBeforeLength, 1u);
+        EXPECT_EQ(closedAfterLength, 2u);
     }
 
     uint32_t closedAtLoad = 0, closedSoon = 0, closedBeforeLength = 0, closedAfterLength = 0;
@@ -90,7 +91,7 @@ TEST_F(LoadedQuarter, FileOpen) {
     headlessType("FILEOPEN", "loaded");
     headlessKey("FILEOPEN", VK_RETURN);
     headlessCall([] { EXPECT_STREQ(game.companyName, "Loaded Co"); });
-    expectAFreshQuarter(2);
+    expectTheQuarterInProgressBefore(2);
 }
 
 TEST_F(LoadedQuarter, LoadAutosave) {
@@ -98,7 +99,7 @@ TEST_F(LoadedQuarter, LoadAutosave) {
     headlessMenuCommand(MAIN_TITLE, CMD_EXTRAS_LOAD_AUTOSAVE);
     headlessKey("Quberon", 'N');
     headlessKey("DIALOG_LOAD_AUTOSAVE", VK_RETURN, 0, CHOOSING_MS);
-    expectAFreshQuarter(2);
+    expectTheQuarterInProgressBefore(2);
 }
 
 TEST_F(LoadedQuarter, ResumeAfterARunEndedOutOfOrder) {
@@ -110,7 +111,7 @@ TEST_F(LoadedQuarter, ResumeAfterARunEndedOutOfOrder) {
     headlessSetDataDirectory(dir + "/data");
     closeStartupPicture();
     headlessKey("Quberon", 'Y', 0, QUARTER_MS + CHOOSING_MS);
-    expectAFreshQuarter(2);
+    expectTheQuarterInProgressBefore(2);
 }
 
 }  // namespace
