@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "files/autosave.h"
 #include "files/challenge_file.h"
@@ -139,9 +140,8 @@ const char* savedPath(const char* name) {
 }  // namespace
 
 void setFileTitle(HWND window, const char* name) {
-    char title[CURRENT_FILE_NAME_SIZE + 32];
-    std::snprintf(title, sizeof title, "%s - %s", PRODUCT, shownName(name));
-    SetWindowText(window, title);
+    const std::string title = std::string(PRODUCT) + " - " + shownName(name);
+    SetWindowText(window, title.c_str());
 }
 
 void showLoadedGame(HWND window) {
