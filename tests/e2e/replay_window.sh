@@ -5,13 +5,9 @@
 # Usage: replay_window.sh QUBERON_BINARY SOURCE_DIR
 set -euo pipefail
 
-binary=$(realpath "$1")
-source_dir=$(realpath "$2")
-shots=${QUBERON_SHOTS:-}
-work=$(mktemp -d)
-shot_prefix=replay-window-
 # shellcheck source=lib.bash
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+take_arguments replay-window- "$@"
 
 require_tools Xvfb xdotool openbox xprop import convert
 start_xvfb

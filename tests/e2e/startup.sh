@@ -7,12 +7,9 @@
 # Usage: startup.sh QUBERON_BINARY SOURCE_DIR
 set -euo pipefail
 
-binary=$(realpath "$1")
-source_dir=$(realpath "$2")
-shots=${QUBERON_SHOTS:-}
-work=$(mktemp -d)
 # shellcheck source=lib.bash
-source "$source_dir/tests/e2e/lib.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+take_arguments "" "$@"
 
 require_tools Xvfb xdotool python3 openbox xprop
 start_xvfb 91 199

@@ -12,13 +12,9 @@
 # Usage: window.sh QUBERON_BINARY SOURCE_DIR
 set -euo pipefail
 
-binary=$(realpath "$1")
-source_dir=$(realpath "$2")
-shots=${QUBERON_SHOTS:-}
-work=$(mktemp -d)
-shot_prefix=window-
 # shellcheck source=lib.bash
-source "$source_dir/tests/e2e/lib.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+take_arguments window- "$@"
 
 require_tools Xvfb xdotool xprop openbox python3 import convert
 
