@@ -97,6 +97,11 @@ void Canvas::polygon(const std::vector<Point>& pts, uint8_t c) {
     polyline(pts, c);
 }
 
+void Canvas::polygon(const std::vector<Point>& pts, uint8_t c, uint8_t outline) {
+    polygon(pts, c);
+    polyline(pts, outline);
+}
+
 void Canvas::polyline(const std::vector<Point>& pts, uint8_t c) {
     for (size_t i = 0; i < pts.size(); ++i) {
         Point a = pts[i], b = pts[(i + 1) % pts.size()];
@@ -165,30 +170,30 @@ Canvas Canvas::scaled(int factor) const {
     return out;
 }
 
-Canvas Canvas::mirrored() const {
-    Canvas out(width, height, 0);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) out.set(width - 1 - x, y, get(x, y));
+// A w x h copy of `src` with each of its pixels (x, y) moved to where(x, y).
+template <typename Where>
+static Canvas rearranged(const Canvas& src, int w, int h, Where where) {
+    Canvas out(w, h, 0);
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x) {
+            Point p = where(x, y);
+            out.set(p.x, p.y, src.get(x, y));
+        }
     return out;
+}
+
+Canvas Canvas::mirrored() const {
+    return rearranged(*this, width, height, [&](int x, int y) { return Point{width - 1 - x, y}; });
 }
 
 Canvas Canvas::flipped() const {
-    Canvas out(width, height, 0);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) out.set(x, height - 1 - y, get(x, y));
-    return out;
+    return rearranged(*this, width, height, [&](int x, int y) { return Point{x, height - 1 - y}; });
 }
 
 Canvas Canvas::rotatedLeft() const {
-    Canvas out(height, width, 0);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) out.set(y, width - 1 - x, get(x, y));
-    return out;
+    return rearranged(*this, height, width, [&](int x, int y) { return Point{y, width - 1 - x}; });
 }
 
 Canvas Canvas::rotatedRight() const {
-    Canvas out(height, width, 0);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) out.set(height - 1 - y, x, get(x, y));
-    return out;
+    return rearranged(*this, height, width, [&](int x, int y) { return Point{height - 1 - y, x}; });
 }

@@ -40,6 +40,8 @@ struct Canvas {
     void ellipse(int cx, int cy, int rx, int ry, uint8_t c);
     void ellipseOutline(int cx, int cy, int rx, int ry, uint8_t c);
     void polygon(const std::vector<Point>& points, uint8_t c);
+    // The polygon filled in `c` and outlined in `outline`.
+    void polygon(const std::vector<Point>& points, uint8_t c, uint8_t outline);
     void polyline(const std::vector<Point>& points, uint8_t c);
     // Two colours in a checkerboard, the 16-colour way to mix a shade.
     void dither(int x, int y, int w, int h, uint8_t a, uint8_t b);

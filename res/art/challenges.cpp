@@ -11,19 +11,6 @@ namespace {
 int px(int units) { return unitsToPixelsX(units); }
 int py(int units) { return unitsToPixelsY(units); }
 
-// Capitals in navy with a white highlight and a dark shadow on the dialog grey, as the plans'.
-Canvas title(const std::string& text) {
-    Canvas c(px(121), py(18), SILVER);
-    int size = 22;
-    while (size > 10 && textWidth(text, SERIF_BOLD, size) > c.width - 6) --size;
-    int x = (c.width - textWidth(text, SERIF_BOLD, size)) / 2, y = (c.height - textHeight(SERIF_BOLD, size)) / 2;
-    drawText(c, x + 1, y + 1, text, SERIF_BOLD, size, GREY);
-    drawText(c, x - 1, y - 1, text, SERIF_BOLD, size, WHITE);
-    drawText(c, x, y, text, SERIF_BOLD, size, NAVY);
-    c.hline(x, c.width - x, c.height - 3, MAROON);
-    return c;
-}
-
 // A banner across the top of a notice: lettering with a lower-right shadow on a bar.
 void banner(Canvas& c, const std::string& text, uint8_t back, uint8_t fore) {
     c.fill(0, 0, c.width, 34, back);
@@ -102,10 +89,8 @@ Canvas lost() {
     c.hline(0, c.width - 1, 139, BLACK);
     // the calendar: torn pages on the desk, the last page standing
     const int left = 28, top = 52, w = 96, h = 84;
-    c.polygon({{left - 14, 150}, {left + 10, 141}, {left + 30, 152}, {left + 6, 158}}, WHITE);
-    c.polyline({{left - 14, 150}, {left + 10, 141}, {left + 30, 152}, {left + 6, 158}, {left - 14, 150}}, BLACK);
-    c.polygon({{left + 70, 146}, {left + 96, 142}, {left + 104, 154}, {left + 80, 157}}, WHITE);
-    c.polyline({{left + 70, 146}, {left + 96, 142}, {left + 104, 154}, {left + 80, 157}, {left + 70, 146}}, BLACK);
+    c.polygon({{left - 14, 150}, {left + 10, 141}, {left + 30, 152}, {left + 6, 158}}, WHITE, BLACK);
+    c.polygon({{left + 70, 146}, {left + 96, 142}, {left + 104, 154}, {left + 80, 157}}, WHITE, BLACK);
     c.fill(left + 3, top + 3, w, h, GREY);  // its shadow, down and right
     c.fill(left, top, w, h, WHITE);
     c.fill(left, top, w, 22, RED);
@@ -140,7 +125,7 @@ Canvas lost() {
 }  // namespace
 
 void drawChallengePictures(Catalogue& cat) {
-    addNumbered(cat, 1701, title("CHALLENGES"));
+    addNumbered(cat, 1701, dialogTitle("CHALLENGES"));
     addNumbered(cat, 1620, won());
     addNumbered(cat, 1621, lost());
 }

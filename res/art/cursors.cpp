@@ -19,8 +19,7 @@ Canvas extinguisher(bool spraying) {
     c.line(12, 9, 16, 12, BLACK);
     c.fill(1, 1, 4, 3, BLACK);
     c.set(1, 1, GREY);
-    c.polygon({{14, 12}, {22, 8}, {31, 26}, {23, 30}}, RED);  // the cylinder
-    c.polyline({{14, 12}, {22, 8}, {31, 26}, {23, 30}}, BLACK);
+    c.polygon({{14, 12}, {22, 8}, {31, 26}, {23, 30}}, RED, BLACK);  // the cylinder
     c.line(17, 14, 23, 11, WHITE);
     c.fill(16, 7, 5, 4, BLACK);  // the valve
     c.line(19, 6, 24, 3, BLACK);
@@ -98,17 +97,13 @@ Canvas pointingHand() {
 // A curved arrow sweeping round to point down-left: dismissing an office; hot spot at its tip.
 Canvas curvedArrow() {
     Canvas c = blank();
-    for (int a = 0; a <= 20; ++a) {
-        // an arc from the right round the top to the left
-        double t = 3.14159 * (0.05 + 0.9 * a / 20.0);
-        int x = 16 + int(11 * std::cos(t) + 0.5), y = 16 - int(11 * std::sin(t) + 0.5);
-        c.ellipse(x, y, 2, 2, BLACK);
-    }
+    std::vector<Point> arc;  // from the right round the top to the left
     for (int a = 0; a <= 20; ++a) {
         double t = 3.14159 * (0.05 + 0.9 * a / 20.0);
-        int x = 16 + int(11 * std::cos(t) + 0.5), y = 16 - int(11 * std::sin(t) + 0.5);
-        c.set(x, y, WHITE);
+        arc.push_back({16 + int(11 * std::cos(t) + 0.5), 16 - int(11 * std::sin(t) + 0.5)});
     }
+    for (Point p : arc) c.ellipse(p.x, p.y, 2, 2, BLACK);
+    for (Point p : arc) c.set(p.x, p.y, WHITE);
     c.polygon({{0, 14}, {11, 14}, {5, 22}}, BLACK);
     c.polygon({{2, 15}, {9, 15}, {5, 20}}, WHITE);
     return c;

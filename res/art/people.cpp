@@ -23,72 +23,53 @@ const Costume COSTUMES[4] = {
     {GREEN, LIME, GREEN, BLACK, RED, MAROON, GREEN},
 };
 
-// The six poses of a seated worker facing down, 13 x 10, seen from above: the crown of the head
-// (the face a sliver at its front edge), the shoulders either side, and the arms reaching forward
-// to the desk. o outline, h hair (or hat), k skin, s cloth, l cloth lit, d cloth shaded, t collar.
-// The poses move the arms and the head: both hands on the desk, a hand at either ear (on the
-// telephone), the hands together (writing), spread wide, and the head turned aside.
-const std::vector<std::string> SEATED[6] = {
-    {"....ooooo....",
-     "...ohhhhho...",
-     ".oohhhhhhhoo.",
-     "osshhhhhhhsso",
-     "osshhhhhhhsso",
-     "osshkkkkkhsso",
-     "osssotttossso",
-     "osso.....osso",
-     "okko.....okko",
-     ".oo.......oo."},
-    {"....ooooo....",
-     "...ohhhhho...",
-     ".oohhhhhhhoo.",
-     "okkhhhhhhhsso",
-     "okkhhhhhhhsso",
-     "oskhkkkkkhsso",
-     "osssotttossso",
-     ".ooo.....osso",
-     ".........okko",
-     "..........oo."},
-    {"....ooooo....",
-     "...ohhhhho...",
-     ".oohhhhhhhoo.",
-     "osshhhhhhhkko",
-     "osshhhhhhhkko",
-     "osshkkkkkhkso",
-     "osssotttossso",
-     "osso.....ooo.",
-     "okko.........",
-     ".oo.........."},
-    {"....ooooo....",
-     "...ohhhhho...",
-     ".oohhhhhhhoo.",
-     "osshhhhhhhsso",
-     "osshhhhhhhsso",
-     "osshkkkkkhsso",
-     "osssotttossso",
-     ".osso...osso.",
-     "..okko.okko..",
-     "...oo...oo..."},
-    {"....ooooo....",
-     "...ohhhhho...",
-     ".oohhhhhhhoo.",
-     "osshhhhhhhsso",
-     "osshhhhhhhsso",
-     "osshkkkkkhsso",
-     "osssotttossso",
-     "okko.....okko",
-     ".oo.......oo.",
-     "............."},
-    {"....ooooo....",
-     "...ohhhhho...",
-     ".oohhhhhhhoo.",
-     "osshhhhhhhsso",
-     "osshhhhhhhsso",
-     "osshhkkkkksso",
-     "ossssottoosso",
-     "osso.....osso",
-     "okko.....okko",
-     ".oo.......oo."},
+// A seated worker facing down, 13 x 10, seen from above: the crown of the head (the face a sliver
+// at its front edge), the shoulders either side, and the arms reaching forward to the desk.
+// o outline, h hair (or hat), k skin, s cloth, t collar. The head and shoulders are the same in
+// every pose; the poses move the arms below them, and two change a little above them.
+const std::vector<std::string> HEAD_AND_SHOULDERS = {
+    "....ooooo....",
+    "...ohhhhho...",
+    ".oohhhhhhhoo.",
+    "osshhhhhhhsso",
+    "osshhhhhhhsso",
+    "osshkkkkkhsso",
+    "osssotttossso",
+};
+
+// A pose: its arms in the three rows under the shoulders, what it changes of the head and
+// shoulders (drawn over them at `at`), or the pose it is left for right of.
+struct Pose {
+    std::vector<std::string> arms;
+    Point at;
+    std::vector<std::string> change;
+    int mirrorOf = -1;
+};
+
+const std::vector<std::string> HANDS_ON_THE_DESK = {
+    "osso.....osso",
+    "okko.....okko",
+    ".oo.......oo.",
+};
+
+// Both hands on the desk, a hand at either ear (on the telephone), the hands together (writing),
+// spread wide, and the head turned aside.
+const Pose POSES[6] = {
+    {HANDS_ON_THE_DESK, {0, 0}, {}},
+    {{".ooo.....osso",
+      ".........okko",
+      "..........oo."}, {0, 3}, {"okk",
+                                 "okk",
+                                 "osk"}},
+    {{}, {0, 0}, {}, 1},
+    {{".osso...osso.",
+      "..okko.okko..",
+      "...oo...oo..."}, {0, 0}, {}},
+    {{"okko.....okko",
+      ".oo.......oo.",
+      "............."}, {0, 0}, {}},
+    {HANDS_ON_THE_DESK, {4, 5}, {"hkkkkk",
+                                 "sottoo"}},
 };
 
 // What each pixel of a figure is made of, drawn before the colours so that the light can be
@@ -97,34 +78,50 @@ enum Stuff : uint8_t { BARE = 0, EDGE = 1, HAIR = 2, FACE = 3, CLOTH = 4, COLLAR
 
 // A seated worker facing down, 13 x 10, as stuff.
 Canvas seatedFacingDown(int pose) {
+    const Pose& p = POSES[pose];
+    if (p.mirrorOf >= 0) return seatedFacingDown(p.mirrorOf).mirrored();
+    const std::string keys = "ohkst";
+    const std::vector<uint8_t> stuff = {EDGE, HAIR, FACE, CLOTH, COLLAR};
     Canvas c(13, 10, BARE);
-    sprite(c, 0, 0, SEATED[pose], "ohkslpdt", {EDGE, HAIR, FACE, CLOTH, CLOTH, HAIR, CLOTH, COLLAR});
+    sprite(c, 0, 0, HEAD_AND_SHOULDERS, keys, stuff);
+    sprite(c, 0, 7, p.arms, keys, stuff);
+    sprite(c, p.at.x, p.at.y, p.change, keys, stuff);
     return c;
 }
 
-// The figure in its job's colours, lit from the top left whichever way it faces: cloth along its
-// upper and left edges in the lit partner, along its lower and right edges in the shade, the hat's
-// lower right edge in its shade.
-Canvas dressed(const Canvas& stuff, int kind) {
-    const Costume& k = COSTUMES[kind];
+// A figure's stuff in its colours on the corridor grey, lit from the top left whichever way it
+// faces: `paint` gives each pixel's colour from its stuff and whether it lies on the figure's upper
+// or left edge (lit) or its lower or right edge (shaded), the edges where the stuff next to it, or
+// the picture's edge, is `open` (no part of the body).
+template <typename Open, typename Paint>
+Canvas coloured(const Canvas& stuff, Open open, Paint paint) {
     Canvas c(stuff.width, stuff.height, CORRIDOR);
-    auto open = [&](int x, int y) { return !stuff.inside(x, y) || stuff.get(x, y) <= EDGE; };
+    auto openAt = [&](int x, int y) { return !stuff.inside(x, y) || open(stuff.get(x, y)); };
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x) {
-            bool litEdge = open(x, y - 1) || open(x - 1, y);
-            bool darkEdge = open(x, y + 1) || open(x + 1, y);
-            switch (stuff.get(x, y)) {
-            case EDGE: c.set(x, y, BLACK); break;
-            case HAIR:
-                c.set(x, y, k.hat ? (darkEdge && !litEdge ? k.hatShade : k.hat) : k.hair);
-                break;
-            case FACE: c.set(x, y, SKIN); break;
-            case CLOTH: c.set(x, y, litEdge ? k.lit : darkEdge ? k.shade : k.cloth); break;
-            case COLLAR: c.set(x, y, k.collar); break;
-            default: break;
-            }
+            bool litEdge = openAt(x, y - 1) || openAt(x - 1, y);
+            bool darkEdge = openAt(x, y + 1) || openAt(x + 1, y);
+            c.set(x, y, paint(stuff.get(x, y), litEdge, darkEdge));
         }
     return c;
+}
+
+// The figure in its job's colours: cloth along its upper and left edges in the lit partner, along
+// its lower and right edges in the shade, the hat's lower right edge in its shade.
+Canvas dressed(const Canvas& stuff, int kind) {
+    const Costume& k = COSTUMES[kind];
+    return coloured(
+        stuff, [](uint8_t s) { return s <= EDGE; },
+        [&](uint8_t s, bool litEdge, bool darkEdge) -> uint8_t {
+            switch (s) {
+            case EDGE: return BLACK;
+            case HAIR: return k.hat ? (darkEdge && !litEdge ? k.hatShade : k.hat) : k.hair;
+            case FACE: return SKIN;
+            case CLOTH: return litEdge ? k.lit : darkEdge ? k.shade : k.cloth;
+            case COLLAR: return k.collar;
+            default: return CORRIDOR;
+            }
+        });
 }
 
 // The terrorist, 22 x 22, seen from above like the people at their desks and at their scale: the
@@ -176,28 +173,24 @@ Canvas terroristWalkingUp(int step) {
     return c;
 }
 
-// His colours, with the light from the top left whichever way he walks.
+// His colours, with the light on his case from the top left whichever way he walks.
 Canvas terroristColoured(const Canvas& stuff) {
-    Canvas c(stuff.width, stuff.height, CORRIDOR);
-    auto open = [&](int x, int y) { return !stuff.inside(x, y) || stuff.get(x, y) <= T_EDGE || stuff.get(x, y) == T_SHOE; };
-    for (int y = 0; y < c.height; ++y)
-        for (int x = 0; x < c.width; ++x) {
-            bool litEdge = open(x, y - 1) || open(x - 1, y);
-            bool darkEdge = open(x, y + 1) || open(x + 1, y);
-            switch (stuff.get(x, y)) {
-            case T_EDGE: c.set(x, y, BLACK); break;
-            case T_COAT: c.set(x, y, GREY); break;
-            case T_HAT: c.set(x, y, BLACK); break;
-            case T_BAND: c.set(x, y, MAROON); break;
-            case T_CASE: c.set(x, y, litEdge && !darkEdge ? RED : MAROON); break;
-            case T_CATCH: c.set(x, y, YELLOW); break;
-            case T_HAND: c.set(x, y, SKIN); break;
-            case T_SHOE: c.set(x, y, BLACK); break;
-            case T_LEG: c.set(x, y, NAVY); break;
-            default: break;
+    return coloured(
+        stuff, [](uint8_t s) { return s <= T_EDGE || s == T_SHOE; },
+        [](uint8_t s, bool litEdge, bool darkEdge) -> uint8_t {
+            switch (s) {
+            case T_EDGE: return BLACK;
+            case T_COAT: return GREY;
+            case T_HAT: return BLACK;
+            case T_BAND: return MAROON;
+            case T_CASE: return litEdge && !darkEdge ? RED : MAROON;
+            case T_CATCH: return YELLOW;
+            case T_HAND: return SKIN;
+            case T_SHOE: return BLACK;
+            case T_LEG: return NAVY;
+            default: return CORRIDOR;
             }
-        }
-    return c;
+        });
 }
 
 Canvas terroristWalking(int direction, int step) {

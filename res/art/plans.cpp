@@ -37,19 +37,6 @@ Canvas scale(int min, int max, int first, int last, int step, int labelEvery) {
     return c;
 }
 
-// Capitals in navy with a white highlight and a dark shadow, on the dialog grey.
-Canvas planTitle(const std::string& text) {
-    Canvas c(unitsToPixelsX(121), unitsToPixelsY(18), SILVER);
-    int size = 22;
-    while (size > 10 && textWidth(text, SERIF_BOLD, size) > c.width - 6) --size;
-    int x = (c.width - textWidth(text, SERIF_BOLD, size)) / 2, y = (c.height - textHeight(SERIF_BOLD, size)) / 2;
-    drawText(c, x + 1, y + 1, text, SERIF_BOLD, size, GREY);
-    drawText(c, x - 1, y - 1, text, SERIF_BOLD, size, WHITE);
-    drawText(c, x, y, text, SERIF_BOLD, size, NAVY);
-    c.hline(x, c.width - x, c.height - 3, MAROON);
-    return c;
-}
-
 Canvas house() {
     Canvas c(unitsToPixelsX(39), unitsToPixelsY(39), CYAN);
     c.fill(0, 44, 68, 24, GREEN);
@@ -57,8 +44,7 @@ Canvas house() {
     c.ellipse(56, 10, 5, 5, YELLOW);
     c.fill(14, 26, 40, 22, WHITE);                       // the walls
     c.frame(14, 26, 40, 22, BLACK);
-    c.polygon({{9, 27}, {34, 8}, {59, 27}}, RED);          // the roof
-    c.polyline({{9, 27}, {34, 8}, {59, 27}}, MAROON);
+    c.polygon({{9, 27}, {34, 8}, {59, 27}}, RED, MAROON);  // the roof
     c.fill(44, 10, 5, 10, MAROON);                        // the chimney
     c.fill(29, 34, 9, 14, MAROON);                        // the door
     c.set(36, 41, YELLOW);
@@ -138,9 +124,9 @@ void drawPlanPictures(Catalogue& cat) {
     addNumbered(cat, 1501, titlePicture());
     addNumbered(cat, 1009, house());
     addNumbered(cat, 1010, certificate());
-    addNumbered(cat, 1101, planTitle("BUSINESS PLAN"));
-    addNumbered(cat, 1201, planTitle("MARKETING PLAN"));
-    addNumbered(cat, 1301, planTitle("FINANCIAL PLAN"));
+    addNumbered(cat, 1101, dialogTitle("BUSINESS PLAN"));
+    addNumbered(cat, 1201, dialogTitle("MARKETING PLAN"));
+    addNumbered(cat, 1301, dialogTitle("FINANCIAL PLAN"));
     addNumbered(cat, 1102, scale(1, 100, 10, 90, 10, 2));
     addNumbered(cat, 1103, scale(0, 16, 0, 16, 2, 2));
     addNumbered(cat, 1104, scale(1, 200, 20, 180, 20, 4));  // the 1-to-200 day bars

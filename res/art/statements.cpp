@@ -137,8 +137,7 @@ void globe(Canvas& c, int x, int y) {
 }
 
 void megaphone(Canvas& c, int x, int y) {
-    c.polygon({{x, y + 6}, {x + 10, y + 6}, {x + 26, y - 2}, {x + 26, y + 22}, {x + 10, y + 14}, {x, y + 14}}, RED);
-    c.polyline({{x, y + 6}, {x + 10, y + 6}, {x + 26, y - 2}, {x + 26, y + 22}, {x + 10, y + 14}, {x, y + 14}}, BLACK);
+    c.polygon({{x, y + 6}, {x + 10, y + 6}, {x + 26, y - 2}, {x + 26, y + 22}, {x + 10, y + 14}, {x, y + 14}}, RED, BLACK);
     c.fill(x + 4, y + 14, 4, 7, GREY);
     c.line(x + 30, y + 2, x + 34, y - 2, BLACK);
     c.line(x + 30, y + 10, x + 36, y + 10, BLACK);
@@ -151,8 +150,7 @@ Canvas accountant() {
     // the green eyeshade, worn: its band round the head at the brow, its peak over the eyes
     c.fill(51, 29, 31, 3, GREEN);
     c.hline(51, 81, 29, BLACK);
-    c.polygon({{50, 32}, {82, 32}, {86, 37}, {46, 37}}, GREEN);
-    c.polyline({{50, 32}, {82, 32}, {86, 37}, {46, 37}, {50, 32}}, BLACK);
+    c.polygon({{50, 32}, {82, 32}, {86, 37}, {46, 37}}, GREEN, BLACK);
     c.hline(52, 80, 33, LIME);  // the light on the peak
     addingMachine(c, 92, 100);
     c.fill(134, 4, c.width - 138, 16, NAVY);

@@ -1,6 +1,8 @@
 // The shared drawing helpers of the picture families.
 #include "style.h"
 
+#include "catalogue.h"
+
 Canvas placeholder(int w, int h, const std::string& label) {
     Canvas c(w, h, SILVER);
     c.frame(0, 0, w, h, GREY);
@@ -31,6 +33,18 @@ void titleBar(Canvas& c, int x, int y, int w, int h, const std::string& text, Fa
               uint8_t back, uint8_t fore) {
     c.fill(x, y, w, h, back);
     drawTextCentred(c, x + w / 2, y + (h - textHeight(face, size)) / 2, text, face, size, fore);
+}
+
+Canvas dialogTitle(const std::string& text) {
+    Canvas c(unitsToPixelsX(121), unitsToPixelsY(18), SILVER);
+    int size = 22;
+    while (size > 10 && textWidth(text, SERIF_BOLD, size) > c.width - 6) --size;
+    int x = (c.width - textWidth(text, SERIF_BOLD, size)) / 2, y = (c.height - textHeight(SERIF_BOLD, size)) / 2;
+    drawText(c, x + 1, y + 1, text, SERIF_BOLD, size, GREY);
+    drawText(c, x - 1, y - 1, text, SERIF_BOLD, size, WHITE);
+    drawText(c, x, y, text, SERIF_BOLD, size, NAVY);
+    c.hline(x, c.width - x, c.height - 3, MAROON);
+    return c;
 }
 
 void frontFigure(Canvas& c, int cx, int top, int r, uint8_t shirt, uint8_t hair, bool tie) {

@@ -23,6 +23,9 @@ void field(Canvas& c, int x, int y, int w, int h);
 // A dark bar with light lettering across a dialog picture.
 void titleBar(Canvas& c, int x, int y, int w, int h, const std::string& text, Face face, int size,
               uint8_t back, uint8_t fore);
+// The title picture of a dialog, 121 x 18 units: capitals in navy with a white highlight and a
+// dark shadow on the dialog grey, underlined in maroon, as large as fits.
+Canvas dialogTitle(const std::string& text);
 
 // A little person seen from the front, head centre at (cx, top + r): for icons and small scenes.
 void frontFigure(Canvas& c, int cx, int top, int headRadius, uint8_t shirt, uint8_t hair, bool tie);

@@ -44,8 +44,11 @@ void deskFront(Canvas& c, int top, uint8_t wood, uint8_t dark) {
     for (int y = top + 8; y < c.height; y += 9) c.hline(0, c.width - 1, y, dark);
 }
 
-void frameBorder(Canvas& c) {
-    c.frame(0, 0, c.width, c.height, BLACK);
+// The brass name plate on the front of a desk, its top at `top`, centred under the figure.
+void namePlate(Canvas& c, int top, const std::string& text) {
+    c.fill(100, top, 104, 14, YELLOW);
+    c.frame(100, top, 104, 14, OLIVE);
+    drawTextCentred(c, 152, top + 1, text, SERIF_BOLD, 11, BLACK);
 }
 
 // An open hand with four fingers up and the thumb out to one side (-1 left, 1 right).
@@ -119,10 +122,7 @@ Canvas manager(int frame) {
     Point h = hands[s];
     arm(c, 112, 132, 98 - s * 2, 150, h.x, h.y, NAVY);
     openHand(c, h.x, h.y, 1);
-    c.fill(100, 170, 104, 14, YELLOW);  // the brass name plate
-    c.frame(100, 170, 104, 14, OLIVE);
-    drawTextCentred(c, 152, 171, "MANAGER", SERIF_BOLD, 11, BLACK);
-    frameBorder(c);
+    namePlate(c, 170, "MANAGER");
     return c;
 }
 
@@ -169,10 +169,7 @@ Canvas seller(int frame) {
     c.ellipse(tip.x, tip.y, 1, 1, WHITE);
     arm(c, 118, 128, (118 + h.x) / 2 - 4, (128 + h.y) / 2 + 12, h.x, h.y, RED);
     arm(c, 190, 130, 204, 146, 190 + s, 154 - s, RED);
-    c.fill(100, 168, 104, 14, YELLOW);
-    c.frame(100, 168, 104, 14, OLIVE);
-    drawTextCentred(c, 152, 169, "SALES", SERIF_BOLD, 11, BLACK);
-    frameBorder(c);
+    namePlate(c, 168, "SALES");
     return c;
 }
 
@@ -239,7 +236,6 @@ Canvas assembler(int frame) {
     c.ellipseOutline(bolt.x, bolt.y, 4, 4, BLACK);
     c.ellipse(bolt.x, bolt.y, 1, 1, BLACK);
     arm(c, 210, 130, 224, 144 - s * 2, g.x, g.y, SILVER, LIME);
-    frameBorder(c);
     return c;
 }
 
@@ -308,7 +304,6 @@ Canvas shipper(int frame) {
     farArm();
     // the near arm bends at the elbow, clear of his side, as it lifts the parcel
     arm(c, cx + 32, 138 + bend, cx + 46 + s * 6, 160 - s * 12, p.x + 42, p.y + 18, GREEN);
-    frameBorder(c);
     return c;
 }
 
@@ -379,7 +374,6 @@ Canvas thief(int frame) {
     notes(c, h.x + 2, h.y + 2);
     // tiptoe marks on the floor
     for (int i = 0; i < 3; ++i) c.fill(120 - i * 28, 178 + (i % 2) * 6, 8, 3, BLACK);
-    frameBorder(c);
     return c;
 }
 
@@ -389,6 +383,9 @@ void drawZoomPictures(Catalogue& cat) {
     const char* kinds[5] = {"MANAGER", "SELLER", "ASSEMBLER", "SHIPPER", "THIEF"};
     Canvas (*draw[5])(int) = {manager, seller, assembler, shipper, thief};
     for (int k = 0; k < 5; ++k)
-        for (int i = 0; i < 4; ++i)
-            addNamed(cat, std::string("ZOOM_") + kinds[k] + std::to_string(i + 1), draw[k](i));
+        for (int i = 0; i < 4; ++i) {
+            Canvas c = draw[k](i);
+            c.frame(0, 0, c.width, c.height, BLACK);  // every close-up framed in black
+            addNamed(cat, std::string("ZOOM_") + kinds[k] + std::to_string(i + 1), std::move(c));
+        }
 }
