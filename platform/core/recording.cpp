@@ -728,7 +728,10 @@ struct ReplayBackend : Backend {
         Surface* strip = lineBitmap ? bitmapSurface(lineBitmap) : nullptr;
         if (!strip || strip->width != onto.width || strip->height != height) {
             // The first time, after the layer was reset, or for a menu bar of another size.
-            if (strip) DeleteDC(lineDC), DeleteObject(lineBitmap);
+            if (strip) {
+                DeleteDC(lineDC);
+                DeleteObject(lineBitmap);
+            }
             lineDC = CreateCompatibleDC(0);
             lineBitmap = CreateCompatibleBitmap(lineDC, onto.width, height);
             SelectObject(lineDC, lineBitmap);
